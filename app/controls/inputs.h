@@ -1,0 +1,94 @@
+// The input controls: push buttons, caption-less check boxes, text fields and drop-down lists.
+#pragma once
+
+#include "controls/twips.h"
+
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QFont>
+#include <QLineEdit>
+#include <QPushButton>
+
+struct ButtonSpec {
+    const char *name = "";
+    QString caption;              // "&Quitter": the letter after & is the Alt shortcut
+    Twips box;
+    QFont font;
+    QColor face = {};             // invalid: the style's button face
+    QString toolTip;
+    bool hidden = false;
+};
+
+// A push button that is never the window's default button: Enter does not press it.
+class PushButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    PushButton(QWidget *parent, const ButtonSpec &spec);
+};
+
+struct CheckSpec {
+    const char *name = "";
+    Twips box;
+    QColor background = {};       // invalid: transparent
+    bool hidden = false;
+};
+
+// A check box without caption. Like its designers' toolkit it reports every change of
+// value, made by the pupil or by the program, through toggled().
+class CheckBox : public QCheckBox
+{
+    Q_OBJECT
+public:
+    CheckBox(QWidget *parent, const CheckSpec &spec);
+};
+
+struct FieldSpec {
+    const char *name = "";
+    Twips box;
+    QFont font;
+    QColor color = {};
+    bool hidden = false;
+};
+
+// A one-line text field without length limit that keeps its text when disabled.
+class TextField : public QLineEdit
+{
+    Q_OBJECT
+public:
+    TextField(QWidget *parent, const FieldSpec &spec);
+};
+
+struct ListSpec {
+    const char *name = "";
+    Twips box;
+    QFont font;
+    QStringList items;
+    bool editable = false;        // true: the pupil may also type a text of his own
+    QColor color = {};
+    bool hidden = false;
+};
+
+// A drop-down list whose text is empty until something is picked or typed.
+// picked() reports a pick with the mouse or the arrow keys; typing, Enter, leaving the
+// field and the mouse wheel report nothing, and an editable list keeps its typed text
+// exactly as typed.
+class ComboList : public QComboBox
+{
+    Q_OBJECT
+public:
+    ComboList(QWidget *parent, const ListSpec &spec);
+
+    // Replaces the items; the text stays empty.
+    void setItems(const QStringList &items);
+
+    void showPopup() override;
+
+signals:
+    void picked();
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};

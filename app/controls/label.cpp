@@ -1,0 +1,55 @@
+#include "controls/label.h"
+
+#include "controls/palette.h"
+
+Label::Label(QWidget *parent, const LabelSpec &spec)
+    : QLabel(parent), m_autoSize(spec.autoSize)
+{
+    setObjectName(QString::fromUtf8(spec.name));
+    setTextFormat(Qt::PlainText); // pupils type their names: never markup
+    setFont(spec.font);
+    setAlignment(spec.align | Qt::AlignTop);
+    setWordWrap(spec.wrap && !spec.autoSize);
+    setMargin(0);
+    setIndent(0);
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    setTextColor(spec.color);
+    if (spec.background.isValid()) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, spec.background);
+        setPalette(pal);
+        setAutoFillBackground(true);
+    }
+    if (spec.border) {
+        setFrameShape(QFrame::Box);
+        setLineWidth(1);
+    }
+    setGeometry(px(spec.box));
+    QLabel::setText(spec.text);
+    fit();
+    if (spec.hidden)
+        hide();
+}
+
+void Label::setText(const QString &text)
+{
+    QLabel::setText(text);
+    fit();
+}
+
+void Label::setTextColor(const QColor &color)
+{
+    QPalette pal = palette();
+    setActiveColor(pal, QPalette::WindowText, color);
+    setPalette(pal);
+}
+
+void Label::fit()
+{
+    if (!m_autoSize)
+        return;
+    // An auto-sized label keeps its left and top and takes the size of its text.
+    const QFontMetrics fm(font());
+    const int frame = 2 * frameWidth();
+    resize(fm.size(0, text()) + QSize(frame, frame));
+}

@@ -1,0 +1,38 @@
+// A label as the windows are designed: plain text only, transparent unless given a background,
+// auto-sized from its left and top or a fixed word-wrapped box.
+#pragma once
+
+#include "controls/twips.h"
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+
+struct LabelSpec {
+    const char *name = "";
+    QString text;
+    Twips box;                            // auto-sized labels take only left and top from it
+    QFont font;
+    QColor color = Qt::black;
+    QColor background = {};               // invalid: transparent
+    Qt::Alignment align = Qt::AlignLeft;
+    bool autoSize = false;                // grows right and down to fit its text on one line
+    bool wrap = true;                     // fixed boxes wrap at spaces
+    bool border = false;                  // single black line around the box
+    bool hidden = false;
+};
+
+class Label : public QLabel
+{
+    Q_OBJECT
+public:
+    Label(QWidget *parent, const LabelSpec &spec);
+
+    // Sets the text (always plain) and re-fits an auto-sized label.
+    void setText(const QString &text);
+    void setTextColor(const QColor &color);
+
+private:
+    void fit();
+    bool m_autoSize;
+};

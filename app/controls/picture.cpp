@@ -1,0 +1,106 @@
+#include "controls/picture.h"
+
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QSvgRenderer>
+
+QSize Picture::naturalSize(const QString &source)
+{
+    if (source.endsWith(QLatin1String(".svg"))) {
+        QSvgRenderer renderer(source);
+        return renderer.defaultSize();
+    }
+    return QImageReader(source).size();
+}
+
+QPixmap renderedPicture(const QString &source, const QSize &size)
+{
+    const QString key = source + QLatin1Char('@') + QString::number(size.width())
+                        + QLatin1Char('x') + QString::number(size.height());
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    if (source.endsWith(QLatin1String(".svg"))) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QSvgRenderer renderer(source);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        renderer.render(&p, QRectF(QPointF(0, 0), size));
+        p.end();
+        pixmap = QPixmap::fromImage(image);
+    } else {
+        pixmap = QPixmap(source).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+Picture::Picture(QWidget *parent, const PictureSpec &spec)
+    : QWidget(parent), m_stretch(spec.stretch)
+{
+    setObjectName(QString::fromUtf8(spec.name));
+    setFocusPolicy(Qt::NoFocus);
+    setToolTip(spec.toolTip);
+    setGeometry(px(spec.box));
+    setSource(spec.source);
+    if (spec.hidden)
+        hide();
+}
+
+Picture::Picture(QWidget *parent, const char *name, const Twips &box, PictureDrawing drawing,
+                 bool hidden)
+    : QWidget(parent), m_drawing(std::move(drawing))
+{
+    setObjectName(QString::fromUtf8(name));
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(px(box));
+    if (hidden)
+        hide();
+}
+
+void Picture::setSource(const QString &source)
+{
+    m_source = source;
+    if (!m_stretch && !source.isEmpty())
+        resize(naturalSize(source));
+    update();
+}
+
+void Picture::setDrawing(PictureDrawing drawing)
+{
+    m_drawing = std::move(drawing);
+    update();
+}
+
+void Picture::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (m_drawing) {
+        p.setRenderHint(QPainter::Antialiasing);
+        m_drawing(p, QRectF(rect()));
+        return;
+    }
+    if (m_source.isEmpty())
+        return;
+    p.drawPixmap(0, 0, renderedPicture(m_source, size()));
+}
+
+void Picture::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_leftPressed = true;
+    emit mousePressed(event->button(), event->position().toPoint());
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_leftPressed)
+        return;
+    m_leftPressed = false;
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+}

@@ -1,0 +1,60 @@
+// Pictures: an SVG or bitmap resource, or a drawing made in code, shown at its natural
+// size or stretched to its box. A picture takes clicks and reports mouse presses, never
+// takes the keyboard focus and keeps its colours when disabled.
+#pragma once
+
+#include "controls/twips.h"
+
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+
+// Draws a picture made in code into the given rectangle.
+using PictureDrawing = std::function<void(QPainter &, const QRectF &)>;
+
+struct PictureSpec {
+    const char *name = "";
+    QString source;                // resource path, such as ":/assets/frame/validation.svg"
+    Twips box;                     // natural-size pictures take only left and top from it
+    bool stretch = true;
+    QString toolTip;
+    bool hidden = false;
+};
+
+class Picture : public QWidget
+{
+    Q_OBJECT
+public:
+    Picture(QWidget *parent, const PictureSpec &spec);
+    // A picture drawn in code, always filling its box.
+    Picture(QWidget *parent, const char *name, const Twips &box, PictureDrawing drawing,
+            bool hidden = false);
+
+    void setSource(const QString &source);
+    QString source() const { return m_source; }
+    void setDrawing(PictureDrawing drawing);
+
+    // The natural size of a resource picture, in pixels.
+    static QSize naturalSize(const QString &source);
+
+signals:
+    void clicked();                                            // left press and release inside
+    void mousePressed(Qt::MouseButton button, const QPoint &pos);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QString m_source;
+    PictureDrawing m_drawing;
+    bool m_stretch = true;
+    bool m_leftPressed = false;
+};
+
+// The picture buttons of the exercise frame and elsewhere: a picture that is clicked.
+using PictureButton = Picture;
+
+// The image of a resource at a given pixel size, rendered once and cached.
+QPixmap renderedPicture(const QString &source, const QSize &size);

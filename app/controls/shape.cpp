@@ -1,0 +1,94 @@
+#include "controls/shape.h"
+
+#include <QPainter>
+
+Shape::Shape(QWidget *parent, const ShapeSpec &spec)
+    : QWidget(parent), m_spec(spec)
+{
+    setObjectName(QString::fromUtf8(spec.name));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(px(spec.box));
+    if (spec.hidden)
+        hide();
+}
+
+void Shape::setFillColor(const QColor &color)
+{
+    m_spec.fill = color;
+    update();
+}
+
+void Shape::setBorderColor(const QColor &color)
+{
+    m_spec.border = color;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing,
+                    m_spec.kind != ShapeKind::Rectangle && m_spec.kind != ShapeKind::Square);
+    const int w = m_spec.border.isValid() ? m_spec.borderWidth : 0;
+    // The whole stroke lies inside the box.
+    QRectF r = QRectF(rect()).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0);
+    if (m_spec.kind == ShapeKind::Circle || m_spec.kind == ShapeKind::Square
+        || m_spec.kind == ShapeKind::RoundedSquare) {
+        // The largest square centred in the box.
+        const qreal side = qMin(r.width(), r.height());
+        r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    }
+    if (w > 0) {
+        QPen pen(m_spec.border, w, m_spec.dashed ? Qt::DashLine : Qt::SolidLine);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+    } else {
+        p.setPen(Qt::NoPen);
+    }
+    p.setBrush(m_spec.fill.isValid() ? QBrush(m_spec.fill) : QBrush(Qt::NoBrush));
+    const qreal radius = qMin(r.width(), r.height()) / 6.0;
+    switch (m_spec.kind) {
+    case ShapeKind::Rectangle:
+    case ShapeKind::Square: p.drawRect(r); break;
+    case ShapeKind::RoundedRectangle:
+    case ShapeKind::RoundedSquare: p.drawRoundedRect(r, radius, radius); break;
+    case ShapeKind::Oval:
+    case ShapeKind::Circle: p.drawEllipse(r); break;
+    }
+}
+
+Line::Line(QWidget *parent, const LineSpec &spec)
+    : QWidget(parent), m_spec(spec)
+{
+    setObjectName(QString::fromUtf8(spec.name));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    const QPoint a = px(spec.x1, spec.y1);
+    const QPoint b = px(spec.x2, spec.y2);
+    const int pad = spec.width / 2 + 1;
+    const QRect box = QRect(a, b).normalized().adjusted(-pad, -pad, pad, pad);
+    setGeometry(box);
+    m_from = a - box.topLeft();
+    m_to = b - box.topLeft();
+    if (spec.hidden)
+        hide();
+}
+
+void Line::setColor(const QColor &color)
+{
+    m_spec.color = color;
+    update();
+}
+
+void Line::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const bool straight = m_from.x() == m_to.x() || m_from.y() == m_to.y();
+    p.setRenderHint(QPainter::Antialiasing, !straight);
+    QPen pen(m_spec.color, m_spec.width, m_spec.dashed ? Qt::DashLine : Qt::SolidLine);
+    pen.setCapStyle(Qt::FlatCap);
+    p.setPen(pen);
+    if (m_from == m_to)
+        p.drawPoint(m_from);
+    else
+        p.drawLine(m_from, m_to);
+}

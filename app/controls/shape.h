@@ -1,0 +1,65 @@
+// Drawings: rectangles, rounded rectangles, ovals, circles and straight lines.
+// They never take the mouse: clicks fall through to what lies beneath.
+#pragma once
+
+#include "controls/twips.h"
+
+#include <QColor>
+#include <QWidget>
+
+enum class ShapeKind { Rectangle, RoundedRectangle, Oval, Circle, Square, RoundedSquare };
+
+struct ShapeSpec {
+    const char *name = "";
+    ShapeKind kind = ShapeKind::Rectangle;
+    Twips box;
+    QColor fill = {};                 // invalid: not filled
+    QColor border = Qt::black;        // invalid: no border
+    int borderWidth = 1;              // pixels
+    bool dashed = false;
+    bool hidden = false;
+};
+
+class Shape : public QWidget
+{
+    Q_OBJECT
+public:
+    Shape(QWidget *parent, const ShapeSpec &spec);
+
+    void setFillColor(const QColor &color);
+    void setBorderColor(const QColor &color);
+    QColor fillColor() const { return m_spec.fill; }
+    QColor borderColor() const { return m_spec.border; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    ShapeSpec m_spec;
+};
+
+struct LineSpec {
+    const char *name = "";
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // twips
+    int width = 1;                      // pixels
+    QColor color = Qt::black;
+    bool dashed = false;
+    bool hidden = false;
+};
+
+class Line : public QWidget
+{
+    Q_OBJECT
+public:
+    Line(QWidget *parent, const LineSpec &spec);
+
+    void setColor(const QColor &color);
+    QColor color() const { return m_spec.color; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    LineSpec m_spec;
+    QPoint m_from, m_to; // in the widget's own coordinates
+};

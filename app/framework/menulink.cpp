@@ -1,0 +1,32 @@
+#include "framework/menulink.h"
+
+#include "shell/sessionstate.h"
+
+namespace {
+QPointer<QObject> s_owner;
+MenuLink *s_link = nullptr;
+}
+
+void MenuLink::attach(QObject *owner, MenuLink *link)
+{
+    s_owner = owner;
+    s_link = link;
+}
+
+MenuLink *MenuLink::current()
+{
+    return s_owner ? s_link : nullptr;
+}
+
+void recordResult(int n, Outcome outcome)
+{
+    session().result(n) = outcome == Outcome::Right ? ExerciseResult::Succeeded : ExerciseResult::Failed;
+    if (MenuLink *menu = MenuLink::current())
+        menu->showLight(n, outcome == Outcome::Right);
+}
+
+void releaseMenuEntry(int n)
+{
+    if (MenuLink *menu = MenuLink::current())
+        menu->releaseMenuEntry(n);
+}

@@ -1,0 +1,92 @@
+#include "shell/exerciseregistry.h"
+
+#include "exercises/exercice1.h"
+#include "exercises/exercice2.h"
+#include "exercises/exercice3.h"
+#include "exercises/exercice4.h"
+#include "exercises/exercice5.h"
+#include "exercises/exercice6.h"
+
+#include <array>
+
+namespace {
+
+using Factory = ExerciseWindow *(*)();
+
+template <class Window>
+ExerciseWindow *make() { return new Window; }
+
+struct Row {
+    const char *menuTitle;
+    const char *notion;
+    Factory create;
+};
+
+// One line per exercise: its menu title, the notion the report names, and its window.
+const std::array<Row, 20> rows = {{
+    {"Exercice 1 - Hérédité et caractères d'un individu", "Hérédité et caractères d'un individu", make<Exercice1>},
+    {"Exercice 2 - La localisation du programme génétique (1)", "La localisation du programme génétique dans la cellule", make<Exercice2>},
+    {"Exercice 3 - La localisation du programme génétique (2)", "La localisation du programme génétique dans la cellule", make<Exercice3>},
+    {"Exercice 4 - Chromosomes humains", "Les chromosomes humains", make<Exercice4>},
+    {"Exercice 5 - Caryotypes humains", "Les caryotypes humains", make<Exercice5>},
+    {"Exercice 6 - Anomalie chromosomique", "Les anomalies chromosomiques", make<Exercice6>},
+    {"Exercice 7 - Programme génétique et divisions cellulaires", "Le programme génétique et les divisions cellulaires", nullptr},
+    {"Exercice 8 - Division cellulaire et transmission des chromosomes", "La division cellulaire et la transmission des chromosomes", nullptr},
+    {"Exercice 9 - Les étapes de la division cellulaire", "Les étapes de la division cellulaire", nullptr},
+    {"Exercice 10 - Les gènes et les allèles", "Les gènes et leurs allèles", nullptr},
+    {"Exercice 11 - La transmission des allèles des groupes sanguins (1)", "La transmission des allèles", nullptr},
+    {"Exercice 12 - La transmission des allèles des groupes sanguins (2)", "La transmission des allèles", nullptr},
+    {"Exercice 13 - La transmission des allèles des groupes sanguins (3)", "La transmission des allèles", nullptr},
+    {"Exercice 14 - La transmission des allèles des groupes sanguins (4)", "La transmission des allèles", nullptr},
+    {"Exercice 15 - Les Chromosomes : supports des gènes", "Les chromosomes : supports de gènes", nullptr},
+    {"Exercice 16 - Cellules sexuelles et caryotypes", "Les cellules sexuelles et leurs caryotypes", nullptr},
+    {"Exercice 17 - Fécondation et chromosomes", "La fécondation et le déterminisme du sexe", nullptr},
+    {"Exercice 18 - Formation des cellules sexuelles et répartition des allèles", "La répartition des allèles dans les cellules sexuelles", nullptr},
+    {"Exercice 19 - La transmission du daltonisme", "La transmission des allèles", nullptr},
+    {"Exercice 20 - Maladie génétique et hérédité", "La transmission des allèles", nullptr},
+}};
+
+std::array<ExerciseEntry, 20> buildEntries()
+{
+    std::array<ExerciseEntry, 20> entries;
+    for (int n = 1; n <= 20; ++n) {
+        const QString k = QString::number(n);
+        entries[n - 1] = ExerciseEntry{
+            n,
+            QStringLiteral("Exercice") + k,
+            QStringLiteral("chkExo") + k,
+            QStringLiteral("lblExo") + k,
+            n - 1,
+            QStringLiteral("lbl") + k,
+            QStringLiteral("lblConseils") + k,
+            QString::fromUtf8(rows[n - 1].menuTitle),
+            QString::fromUtf8(rows[n - 1].notion),
+            n <= 10 ? 1 : 2,
+            (n - 1) % 10,
+        };
+    }
+    return entries;
+}
+
+} // namespace
+
+namespace ExerciseRegistry {
+
+const ExerciseEntry &entry(int n)
+{
+    static const std::array<ExerciseEntry, 20> entries = buildEntries();
+    return entries.at(n - 1);
+}
+
+ExerciseWindow *createWindow(int n)
+{
+    const Factory create = rows.at(n - 1).create;
+    return create ? create() : nullptr;
+}
+
+bool hasWindow(int n)
+{
+    return rows.at(n - 1).create != nullptr;
+}
+
+} // namespace ExerciseRegistry

@@ -1,0 +1,44 @@
+// The exercise menu: twenty entries in two columns, each a title, a check box that opens the
+// exercise and a traffic light; "&Quitter" leads to the results report.
+#pragma once
+
+#include "controls/sealedwindow.h"
+#include "framework/menulink.h"
+
+#include <QPointer>
+#include <array>
+
+class CheckBox;
+class Label;
+class Panel;
+class Picture;
+class PushButton;
+class Shape;
+class frmAuteur;
+
+class frmAccueil : public SealedWindow, public MenuLink
+{
+    Q_OBJECT
+public:
+    frmAccueil();
+
+    void showLight(int n, bool right) override;
+    void releaseMenuEntry(int n) override;
+
+private:
+    void onChkExoClick(int n);
+    void onCmdQuitterClick();
+    void onImage2Click();
+
+    Shape *Shape1;
+    Label *lblTitre2;
+    Picture *Image2;
+    PushButton *cmdQuitter;
+    Panel *Frame2;
+    Shape *Shape2;
+    std::array<Label *, 21> lblExo{};      // 1 to 20
+    std::array<CheckBox *, 21> chkExo{};   // 1 to 20
+    std::array<Picture *, 20> imgFeuvert{}; // 0 to 19
+    std::array<Picture *, 20> imgFeurouge{};
+    QPointer<frmAuteur> m_auteur;
+};

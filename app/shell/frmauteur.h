@@ -1,0 +1,16 @@
+// The credits window, opened by the ladybird of the menu.
+#pragma once
+
+#include <QWidget>
+
+class Label;
+
+class frmAuteur : public QWidget
+{
+    Q_OBJECT
+public:
+    frmAuteur();
+
+private:
+    Label *Label1;
+};

@@ -1,0 +1,41 @@
+#include "shell/frmpresentation.h"
+
+#include "controls/fonts.h"
+#include "controls/label.h"
+#include "controls/picture.h"
+#include "controls/windows.h"
+#include "shell/frminfo1.h"
+
+frmPresentation::frmPresentation()
+{
+    setObjectName(QStringLiteral("frmPresentation"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Lumivel3"));
+    setProgramIcon(this);
+    setBackground(this, Qt::black);
+    setClientAreaCentred(this, 7215, 6735);
+
+    // The picture reaches past the right and bottom edges and is clipped by them.
+    Image1   = new Picture(this, {.name = "Image1", .source = QStringLiteral(":/assets/frmPresentation/chromosome.svg"), .box = {0, 960, 7485, 6375}});
+    Label3   = new Label(this, {.name = "Label3", .text = QStringLiteral("Helixor 3"), .box = {1080, 240, 4905, 1125}, .font = arial(48, Bold), .color = QColor(0xc0, 0xc0, 0xff), .align = Qt::AlignHCenter});
+    lblSuite = new Label(this, {.name = "lblSuite", .text = QStringLiteral("Clique sur l'image pour continuer"), .box = {2880, 1320, 3015, 255}, .font = msSans(9.75), .color = QColor(0x80, 0x80, 0xff), .background = Qt::black, .hidden = true});
+
+    connect(Image1, &Picture::clicked, this, &frmPresentation::onImage1Click);
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setInterval(1500);
+    connect(&Timer1, &QTimer::timeout, this, &frmPresentation::onTimer1Tick);
+    Timer1.start();
+}
+
+void frmPresentation::onTimer1Tick()
+{
+    lblSuite->show();
+}
+
+void frmPresentation::onImage1Click()
+{
+    // The next window is shown before this one closes, so that the program never finds
+    // itself without a window in between.
+    (new frmInfo1)->show();
+    close();
+}

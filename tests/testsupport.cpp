@@ -1,0 +1,107 @@
+#include "testsupport.h"
+
+#include "controls/appearance.h"
+#include "controls/sealedwindow.h"
+#include "framework/exercisewindow.h"
+#include "shell/frmpresentation.h"
+#include "shell/sessionstate.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace TestSupport {
+
+void prepareApplication(QApplication &app)
+{
+    applyAppearance(app);
+    app.setQuitOnLastWindowClosed(false);
+    QApplication::setCursorFlashTime(0);
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+void resetRun()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        if (auto *sealed = qobject_cast<SealedWindow *>(w))
+            sealed->closeWindow();
+        else if (w->isWindow() && w->testAttribute(Qt::WA_DeleteOnClose))
+            w->close();
+    }
+    settle();
+    session() = SessionState{};
+}
+
+QWidget *window(const QString &name)
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows)
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+void click(QWidget *widget)
+{
+    if (!widget)
+        return;
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+void pick(QComboBox *list, const QString &item)
+{
+    const int index = list->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY2(index >= 0, qPrintable(QStringLiteral("no item '%1' in %2").arg(item, list->objectName())));
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    const QModelIndex modelIndex = view->model()->index(index, 0);
+    view->scrollTo(modelIndex);
+    const QRect r = view->visualRect(modelIndex);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    QTRY_VERIFY(!view->isVisible());
+}
+
+void type(QWidget *widget, const QString &text)
+{
+    widget->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(widget, text);
+}
+
+QWidget *menuAfterStartUp(const QString &nom, const QString &prenom, const QString &classe)
+{
+    (new frmPresentation)->show();
+    QWidget *presentation = window(QStringLiteral("frmPresentation"));
+    click(presentation->findChild<QWidget *>(QStringLiteral("Image1")));
+    settle();
+    QWidget *info = window(QStringLiteral("frmInfo1"));
+    click(info->findChild<QPushButton *>(QStringLiteral("cmdOK")));
+    settle();
+    QWidget *id = window(QStringLiteral("frmId"));
+    auto *txtNom = id->findChild<QLineEdit *>(QStringLiteral("txtNom"));
+    txtNom->setText(nom);
+    id->findChild<QLineEdit *>(QStringLiteral("txtPrenom"))->setText(prenom);
+    id->findChild<QLineEdit *>(QStringLiteral("txtClasse"))->setText(classe);
+    click(id->findChild<QPushButton *>(QStringLiteral("Command1")));
+    settle();
+    return window(QStringLiteral("frmAccueil"));
+}
+
+ExerciseWindow *openExercise(QWidget *menu, int n)
+{
+    auto *box = menu->findChild<QCheckBox *>(QStringLiteral("chkExo%1").arg(n));
+    click(box);
+    settle();
+    return qobject_cast<ExerciseWindow *>(window(QStringLiteral("Exercice%1").arg(n)));
+}
+
+} // namespace TestSupport

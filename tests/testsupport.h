@@ -1,0 +1,62 @@
+// What the tests share: the program's own appearance, finding controls by name and
+// driving them as a pupil does.
+#pragma once
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+#include <QWidget>
+
+class ExerciseWindow;
+class Picture;
+
+namespace TestSupport {
+
+// The look the program gives itself (style, palette, bundled fonts).
+void prepareApplication(QApplication &app);
+
+// Starts a new run: an empty session and no window left open.
+void resetRun();
+
+// The visible top-level window of that name, or nullptr.
+QWidget *window(const QString &name);
+
+// A control found by name; fails the test when it is missing.
+template <class T = QWidget>
+T *control(QWidget *window, const QString &name)
+{
+    T *found = window ? window->findChild<T *>(name) : nullptr;
+    if (!found)
+        qWarning("control %s not found in %s", qPrintable(name),
+                 window ? qPrintable(window->objectName()) : "(no window)");
+    return found;
+}
+
+// A left click in the middle of a control, as the pupil makes it.
+void click(QWidget *widget);
+// Picks an item of a drop-down list with the mouse (open, click the item).
+void pick(QComboBox *list, const QString &item);
+// Types text into a control that has been given the focus.
+void type(QWidget *widget, const QString &text);
+
+// The menu reached through the start-up chain with the given surname.
+QWidget *menuAfterStartUp(const QString &nom = QStringLiteral("Martin"),
+                          const QString &prenom = QStringLiteral("Léa"),
+                          const QString &classe = QStringLiteral("B"));
+// Ticks the entry of exercise N on the menu and returns its window.
+ExerciseWindow *openExercise(QWidget *menu, int n);
+
+// Lets deferred deletions and posted events run.
+void settle();
+
+} // namespace TestSupport
+
+// A QtTest main with the program's look.
+#define HELIXOR_TEST_MAIN(TestClass)                                                   \
+    int main(int argc, char *argv[])                                                   \
+    {                                                                                  \
+        QApplication app(argc, argv);                                                  \
+        TestSupport::prepareApplication(app);                                          \
+        TestClass test;                                                                \
+        return QTest::qExec(&test, argc, argv);                                        \
+    }
