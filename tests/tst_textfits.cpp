@@ -1,0 +1,104 @@
+// Every text of every window fits its box with the bundled fonts: labels, list items,
+// button captions and the messages the exercise frame shows.
+#include "testsupport.h"
+
+#include "controls/inputs.h"
+#include "controls/label.h"
+#include "framework/exercisewindow.h"
+#include "shell/windowcatalog.h"
+
+#include <QStyleOptionComboBox>
+
+class TextFitsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyTextFits_data();
+    void everyTextFits();
+};
+
+namespace {
+
+// What a text needs in a box of the label's width, as the label lays it out.
+QSize neededSize(const QLabel *label, const QString &text)
+{
+    const QFontMetrics fm(label->font());
+    const QRect contents = label->contentsRect();
+    if (label->wordWrap()) {
+        const QRect r = fm.boundingRect(QRect(0, 0, contents.width(), 100000),
+                                        int(label->alignment()) | Qt::TextWordWrap, text);
+        return r.size();
+    }
+    return fm.size(0, text);
+}
+
+void checkLabelText(const QLabel *label, const QString &text, QStringList &faults)
+{
+    if (text.isEmpty())
+        return;
+    const QSize need = neededSize(label, text);
+    const QSize have = label->contentsRect().size();
+    if (need.width() > have.width() || need.height() > have.height())
+        faults << QStringLiteral("%1 \"%2\": needs %3×%4 px, has %5×%6")
+                      .arg(label->objectName(), text.left(40))
+                      .arg(need.width()).arg(need.height()).arg(have.width()).arg(have.height());
+}
+
+// The width a list gives to the text of its chosen item.
+int listTextWidth(const QComboBox *list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    option.frame = list->hasFrame();
+    return list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+}
+
+} // namespace
+
+void TextFitsTest::everyTextFits_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const QString &name : WindowCatalog::names())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TextFitsTest::everyTextFits()
+{
+    QFETCH(QString, window);
+    std::unique_ptr<QWidget> w(WindowCatalog::create(window));
+    QVERIFY(w);
+    WindowCatalog::show(w.get());
+    QCoreApplication::processEvents();
+
+    QStringList faults;
+    for (const QLabel *label : w->findChildren<QLabel *>()) {
+        if (label->objectName() == QLatin1String("lblInfo") && qobject_cast<ExerciseWindow *>(w.get())) {
+            for (const QString &message : {Messages::start, Messages::success, Messages::error, Messages::correction})
+                checkLabelText(label, message, faults);
+        }
+        checkLabelText(label, label->text(), faults);
+    }
+    for (const QComboBox *list : w->findChildren<QComboBox *>()) {
+        const QFontMetrics fm(list->font());
+        const int room = listTextWidth(list);
+        for (int i = 0; i < list->count(); ++i) {
+            const int need = fm.horizontalAdvance(list->itemText(i));
+            if (need > room)
+                faults << QStringLiteral("%1 item \"%2\": needs %3 px, has %4")
+                              .arg(list->objectName(), list->itemText(i)).arg(need).arg(room);
+        }
+    }
+    for (const QPushButton *button : w->findChildren<QPushButton *>()) {
+        const QString caption = QString(button->text()).remove(QLatin1Char('&'));
+        const int need = QFontMetrics(button->font()).horizontalAdvance(caption) + 8;
+        if (!caption.isEmpty() && need > button->width())
+            faults << QStringLiteral("%1 caption \"%2\" does not fit").arg(button->objectName(), button->text());
+    }
+    if (auto *sealed = qobject_cast<SealedWindow *>(w.get()))
+        sealed->closeWindow();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n    "))));
+}
+
+HELIXOR_TEST_MAIN(TextFitsTest)
+#include "tst_textfits.moc"
