@@ -35,6 +35,7 @@ CheckBox::CheckBox(QWidget *parent, const CheckSpec &spec)
         QPalette pal = palette();
         pal.setColor(QPalette::Window, spec.background);
         setPalette(pal);
+        setBackgroundRole(QPalette::Window); // a button's own role would paint the face colour
         setAutoFillBackground(true);
     }
     setGeometry(px(spec.box));
@@ -80,7 +81,10 @@ ComboList::ComboList(QWidget *parent, const ListSpec &spec)
     }
     setGeometry(px(spec.box));
     setItems(spec.items);
-    connect(this, &QComboBox::activated, this, &ComboList::picked);
+    connect(this, &QComboBox::activated, this, [this] {
+        if (!m_leaving)
+            emit picked();
+    });
     if (spec.hidden)
         hide();
 }
@@ -109,6 +113,33 @@ void ComboList::showPopup()
 void ComboList::wheelEvent(QWheelEvent *event)
 {
     event->ignore(); // the wheel scrolls nothing here and picks nothing
+}
+
+void ComboList::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (isEditable() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        event->accept(); // Enter neither picks nor inserts: the typed text stays as it is
+        return;
+    }
+    // Nothing can be typed into a pick-only list: a letter does not pick the item it begins.
+    const bool typing = !event->text().isEmpty() && event->text().at(0).isPrint()
+                        && key != Qt::Key_Space
+                        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!isEditable() && typing) {
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void ComboList::focusOutEvent(QFocusEvent *event)
+{
+    // Leaving an editable list makes Qt look the typed text up among the items and report
+    // it as activated; that is typing, not a pick.
+    m_leaving = true;
+    QComboBox::focusOutEvent(event);
+    m_leaving = false;
 }
 
 bool ComboList::eventFilter(QObject *watched, QEvent *event)

@@ -1,6 +1,9 @@
 #include "controls/label.h"
 
 #include "controls/palette.h"
+#include "controls/stacking.h"
+
+#include <QPainter>
 
 Label::Label(QWidget *parent, const LabelSpec &spec)
     : QLabel(parent), m_autoSize(spec.autoSize)
@@ -27,6 +30,7 @@ Label::Label(QWidget *parent, const LabelSpec &spec)
     setGeometry(px(spec.box));
     QLabel::setText(spec.text);
     fit();
+    stackAsLightControl(this);
     if (spec.hidden)
         hide();
 }
@@ -52,4 +56,16 @@ void Label::fit()
     const QFontMetrics fm(font());
     const int frame = 2 * frameWidth();
     resize(fm.size(0, text()) + QSize(frame, frame));
+}
+
+void Label::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (frameShape() != QFrame::Box)
+        return;
+    // The frame is drawn in the text colour; a bordered label has a black line whatever its text.
+    QPainter p(this);
+    p.setPen(Qt::black);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

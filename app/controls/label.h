@@ -32,6 +32,9 @@ public:
     void setText(const QString &text);
     void setTextColor(const QColor &color);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void fit();
     bool m_autoSize;

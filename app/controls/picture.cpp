@@ -1,5 +1,7 @@
 #include "controls/picture.h"
 
+#include "controls/stacking.h"
+
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -47,6 +49,7 @@ Picture::Picture(QWidget *parent, const PictureSpec &spec)
     setToolTip(spec.toolTip);
     setGeometry(px(spec.box));
     setSource(spec.source);
+    stackAsPicture(this);
     if (spec.hidden)
         hide();
 }
@@ -58,6 +61,7 @@ Picture::Picture(QWidget *parent, const char *name, const Twips &box, PictureDra
     setObjectName(QString::fromUtf8(name));
     setFocusPolicy(Qt::NoFocus);
     setGeometry(px(box));
+    stackAsPicture(this);
     if (hidden)
         hide();
 }

@@ -1,5 +1,7 @@
 #include "controls/shape.h"
 
+#include "controls/stacking.h"
+
 #include <QPainter>
 
 Shape::Shape(QWidget *parent, const ShapeSpec &spec)
@@ -8,6 +10,7 @@ Shape::Shape(QWidget *parent, const ShapeSpec &spec)
     setObjectName(QString::fromUtf8(spec.name));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(px(spec.box));
+    stackAsLightControl(this);
     if (spec.hidden)
         hide();
 }
@@ -46,7 +49,8 @@ void Shape::paintEvent(QPaintEvent *)
         p.setPen(Qt::NoPen);
     }
     p.setBrush(m_spec.fill.isValid() ? QBrush(m_spec.fill) : QBrush(Qt::NoBrush));
-    const qreal radius = qMin(r.width(), r.height()) / 6.0;
+    // Classic rounded corners: small beside the box, never more than 10 px.
+    const qreal radius = qMin(qMin(r.width(), r.height()) / 8.0, 10.0);
     switch (m_spec.kind) {
     case ShapeKind::Rectangle:
     case ShapeKind::Square: p.drawRect(r); break;
@@ -69,6 +73,7 @@ Line::Line(QWidget *parent, const LineSpec &spec)
     setGeometry(box);
     m_from = a - box.topLeft();
     m_to = b - box.topLeft();
+    stackAsLightControl(this);
     if (spec.hidden)
         hide();
 }

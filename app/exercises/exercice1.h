@@ -1,7 +1,15 @@
-// Exercise 1 (being built).
+// Exercise 1, heredity and individual traits: three family portraits, and a two-sentence
+// text completed with three lists (whose ears, whose nose, what such traits are called).
 #pragma once
 
 #include "framework/exercisewindow.h"
+
+#include <QStringList>
+
+class ComboList;
+
+// The answer check over plain texts: cb1, cb2 and cb3 in that order.
+bool exercice1Right(const QStringList &texts);
 
 class Exercice1 : public ExerciseWindow
 {
@@ -10,7 +18,24 @@ public:
     Exercice1();
 
 protected:
-    void lockInputs() override {}
-    bool validate() override { return false; }
-    void showCorrection() override {}
+    void lockInputs() override;
+    bool validate() override;
+    void showCorrection() override;
+
+private:
+    Picture *Image8;
+    Picture *Image9;
+    Line *Line18;
+    Line *Line17;
+    Line *Line16;
+    Line *Line15;
+    Label *Label4;
+    ComboList *cb1;
+    Picture *imgPhoto3;
+    ComboList *cb2;
+    Label *Label5;
+    ComboList *cb3;
+    Shape *cadreRep;
+    Label *lblRep;
+    Label *Label1;
 };

@@ -1,7 +1,12 @@
-// Exercise 2 (being built).
+// Exercise 2: a cloning experiment on rabbits, whose caption the pupil completes with
+// eight drop-down lists; the grey young turns out to be the clone of the nucleus donor.
 #pragma once
 
 #include "framework/exercisewindow.h"
+
+#include <QList>
+
+class ComboList;
 
 class Exercice2 : public ExerciseWindow
 {
@@ -10,7 +15,11 @@ public:
     Exercice2();
 
 protected:
-    void lockInputs() override {}
-    bool validate() override { return false; }
-    void showCorrection() override {}
+    void lockInputs() override;
+    bool validate() override;
+    void showCorrection() override;
+
+private:
+    ComboList *cb1, *cb2, *cb3, *cb4, *cb5, *cb6, *cb8, *cb9;
+    Label *lblRep1, *lblRep2, *lblRep3, *lblRep4, *lblRep5, *lblRep6, *lblRep8, *lblRep9;
 };

@@ -1,17 +1,370 @@
 #include "exercises/exercice3.h"
 
+#include "controls/fonts.h"
+#include "framework/answers.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRandomGenerator>
+#include <QtMath>
+
 namespace {
+
+const QColor brown(0x89, 0x41, 0x25);
+const QColor leaderRed(0xc0, 0x00, 0x00);
+const QColor answerRed(0xff, 0x00, 0x00);
+
 FrameDesign design()
 {
     FrameDesign d;
     d.number = 3;
-    d.heading = QStringLiteral("Exercice 3");
-    d.titleBox = {5475, 600, 4305, 510};
+    d.heading = QStringLiteral("La localisation du programme génétique (2)");
+    d.titleBox = {3090, 600, 9075, 510};
+    d.rule = "Line9";
+    d.messageBackground = "Shape81";
+    d.questionFrame = "Shape3";
+    d.questionFrameBox = {240, 6240, 2415, 2775};
+    d.questionBox = {360, 6360, 2115, 1035};
+    d.question = QStringLiteral("Complète les légendes en utilisant les termes suivants :   - noyau,");
+    d.contentFrame = "Shape1";
     return d;
 }
+
+TextField *captionField(QWidget *parent, const char *name, const Twips &box)
+{
+    auto *field = new TextField(parent, {.name = name, .box = box, .font = arial(11.25)});
+    field->setAlignment(Qt::AlignHCenter);
+    return field;
+}
+
+Line *leader(QWidget *parent, const char *name, int x1, int y1, int x2, int y2)
+{
+    return new Line(parent, {.name = name, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .width = 3, .color = leaderRed});
+}
+
+// ---- The pictures. Both share one geometry, in the pixels of their 245 × 191 boxes, so
+// that the leader lines, drawn at fixed heights, end on the parts they name.
+
+constexpr QSize pictureSize(245, 191);
+
+// In the microscope view the lines arrive from the right and end at:
+//   nucleus (192, 64)   chromosomes (168, 96)   cytoplasm (192, 128)   cell wall (208, 160)
+const QPointF photoNucleusCentre(130, 82);
+constexpr double photoNucleusRx = 68, photoNucleusRy = 56;
+
+// In the drawing they arrive from the left and end at:
+//   rim of the nucleus (88, 40)   threads (112, 72)   cytoplasm (48, 104)   outline (32, 136)
+const QPointF drawnNucleusCentre(124, 80);
+constexpr double drawnNucleusRx = 56.4, drawnNucleusRy = 52; // passes through (88, 40)
+
+bool insideEllipse(QPointF p, QPointF centre, double rx, double ry, double scale)
+{
+    const double dx = (p.x() - centre.x()) / (rx * scale);
+    const double dy = (p.y() - centre.y()) / (ry * scale);
+    return dx * dx + dy * dy <= 1.0;
+}
+
+// A condensed chromosome: a wandering thread that stays inside the nucleus.
+QPainterPath wanderingThread(QRandomGenerator &rng, QPointF centre, double rx, double ry,
+                             double keepIn, double length)
+{
+    QPointF p;
+    do {
+        p = QPointF(centre.x() + (rng.generateDouble() * 2 - 1) * rx,
+                    centre.y() + (rng.generateDouble() * 2 - 1) * ry);
+    } while (!insideEllipse(p, centre, rx, ry, keepIn * 0.9));
+    double angle = rng.generateDouble() * 2 * M_PI;
+    QPainterPath path(p);
+    const double step = 2.5;
+    for (double done = 0; done < length; done += step) {
+        angle += (rng.generateDouble() - 0.5) * 0.9;
+        QPointF next = p + step * QPointF(std::cos(angle), std::sin(angle));
+        for (int turn = 0; turn < 8 && !insideEllipse(next, centre, rx, ry, keepIn); ++turn) {
+            angle += M_PI * 0.45;
+            next = p + step * QPointF(std::cos(angle), std::sin(angle));
+        }
+        if (!insideEllipse(next, centre, rx, ry, keepIn))
+            break;
+        path.lineTo(next);
+        p = next;
+    }
+    return path;
+}
+
+// A closed smooth curve through the given points (Catmull-Rom, as cubic Béziers).
+QPainterPath smoothClosed(const QList<QPointF> &pts)
+{
+    const qsizetype n = pts.size();
+    QPainterPath path(pts[0]);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF p0 = pts[(i + n - 1) % n], p1 = pts[i], p2 = pts[(i + 1) % n], p3 = pts[(i + 2) % n];
+        path.cubicTo(p1 + (p2 - p0) / 6.0, p2 - (p3 - p1) / 6.0, p2);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+// The soft focus of a lens: a few passes of a 3 × 3 box filter over the grey values.
+void soften(QImage &image, int passes)
+{
+    const int w = image.width(), h = image.height();
+    QList<int> grey(w * h), tmp(w * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            grey[y * w + x] = qGray(image.pixel(x, y));
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                int sum = 0, count = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int xx = x + dx, yy = y + dy;
+                        if (xx >= 0 && yy >= 0 && xx < w && yy < h) {
+                            sum += grey[yy * w + xx];
+                            ++count;
+                        }
+                    }
+                tmp[y * w + x] = sum / count;
+            }
+        grey.swap(tmp);
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int g = grey[y * w + x];
+            image.setPixel(x, y, qRgb(g, g, g));
+        }
+}
+
+// The grain of a photographic print, and the slight darkening towards the corners of the field.
+void grainAndVignette(QImage &image, quint32 seed, int amplitude, double vignette)
+{
+    QRandomGenerator rng(seed);
+    const double cx = image.width() / 2.0, cy = image.height() / 2.0;
+    const double far = cx * cx + cy * cy;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const double noise = (rng.generateDouble() + rng.generateDouble() - 1.0) * amplitude;
+            const double d = ((x - cx) * (x - cx) + (y - cy) * (y - cy)) / far;
+            const int g = qBound(0, int(std::lround((qGray(image.pixel(x, y)) + noise) * (1.0 - vignette * d))), 255);
+            image.setPixel(x, y, qRgb(g, g, g));
+        }
+}
+
+QColor grey(int g) { return QColor(g, g, g); }
+
+QImage paintLightMicrograph()
+{
+    QImage image(pictureSize, QImage::Format_RGB32);
+    image.fill(grey(172));
+    QRandomGenerator rng(0x0a11);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // The cell in the middle of the field and the corners of its neighbours.
+    const QList<QPointF> corners = {{16, 14}, {110, 11}, {214, 10}, {212, 96}, {207, 180}, {100, 179}, {12, 176}, {13, 94}};
+    QPainterPath cell(corners[0]);
+    for (qsizetype i = 1; i < corners.size(); ++i)
+        cell.lineTo(corners[i]);
+    cell.closeSubpath();
+    QRadialGradient cytoplasm(QPointF(118, 96), 130);
+    cytoplasm.setColorAt(0, grey(186));
+    cytoplasm.setColorAt(1, grey(166));
+    p.fillPath(cell, cytoplasm);
+
+    // Granules and small vacuoles of the cytoplasm, in this cell and its neighbours.
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 520; ++i) {
+        const QPointF at(rng.generateDouble() * 245, rng.generateDouble() * 191);
+        p.setBrush(grey(130 + rng.bounded(80)));
+        const double r = 0.6 + rng.generateDouble() * 0.9;
+        p.drawEllipse(at, r, r);
+    }
+    for (const QPointF at : {QPointF(40, 40), QPointF(36, 150), QPointF(186, 150), QPointF(92, 158), QPointF(200, 28)}) {
+        p.setPen(QPen(grey(128), 1));
+        p.setBrush(grey(210));
+        p.drawEllipse(at, 5 + rng.generateDouble() * 4, 4 + rng.generateDouble() * 3);
+    }
+
+    // Nuclei of the neighbouring cells, cut by the edges of the field.
+    p.setPen(Qt::NoPen);
+    p.setBrush(grey(112));
+    p.drawEllipse(QPointF(248, 48), 22, 27);
+    p.drawEllipse(QPointF(54, 202), 30, 15);
+    p.drawEllipse(QPointF(168, -6), 28, 12);
+
+    // The walls: a dark line with a paler core, the whole network of the tissue.
+    const QList<QLineF> walls = {
+        {16, 14, 4, 0}, {214, 10, 222, 0}, {110, 11, 108, 0},
+        {214, 10, 245, 14}, {212, 96, 245, 92}, {207, 180, 245, 186},
+        {16, 14, 0, 16}, {13, 94, 0, 97}, {12, 176, 0, 178},
+        {12, 176, 8, 191}, {100, 179, 98, 191}, {207, 180, 210, 191}};
+    QPainterPath network = cell;
+    for (const QLineF &wall : walls) {
+        network.moveTo(wall.p1());
+        network.lineTo(wall.p2());
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(grey(204), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(network);
+    p.setPen(QPen(grey(98), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(network);
+    p.setPen(QPen(grey(150), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(network);
+
+    // The nucleus: a pale halo, a dark body and its envelope.
+    const QPointF c = photoNucleusCentre;
+    const double rx = photoNucleusRx, ry = photoNucleusRy;
+    p.setPen(Qt::NoPen);
+    p.setBrush(grey(200));
+    p.drawEllipse(c, rx + 3, ry + 3);
+    QRadialGradient body(c, rx);
+    body.setColorAt(0, grey(132));
+    body.setColorAt(1, grey(104));
+    p.setBrush(body);
+    p.drawEllipse(c, rx, ry);
+    p.setBrush(grey(150)); // nucleolus
+    p.drawEllipse(QPointF(112, 70), 9, 8);
+
+    // The condensed chromosomes, crowding the nucleus.
+    QPainterPath inside;
+    inside.addEllipse(c, rx * 0.95, ry * 0.95);
+    p.setClipPath(inside);
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 26; ++i) {
+        p.setPen(QPen(grey(34 + rng.bounded(24)), 2.6 + rng.generateDouble() * 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(wanderingThread(rng, c, rx, ry, 0.86, 30 + rng.generateDouble() * 34));
+    }
+    QPainterPath pointed(QPointF(146, 80)); // the thread the chromosome line ends on
+    pointed.cubicTo(QPointF(160, 84), QPointF(170, 90), QPointF(168, 100));
+    pointed.cubicTo(QPointF(166, 108), QPointF(174, 114), QPointF(180, 112));
+    p.setPen(QPen(grey(38), 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(pointed);
+    p.setClipping(false);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(grey(72), 2.2));
+    p.drawEllipse(c, rx, ry);
+    p.end();
+
+    soften(image, 2);
+    grainAndVignette(image, 0x0a12, 26, 0.16);
+    return image;
+}
+
+QImage paintCellDrawing()
+{
+    QImage image(pictureSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QRandomGenerator rng(0x0a13);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // The outline of the cell: the membrane, irregular, through (32, 136).
+    const QPainterPath outline = smoothClosed({{24, 28}, {78, 14}, {140, 19}, {196, 10}, {230, 34}, {235, 96},
+                                               {228, 150}, {196, 180}, {128, 175}, {64, 182}, {28, 166},
+                                               {32, 136}, {17, 96}});
+    const QPointF c = drawnNucleusCentre;
+    const double rx = drawnNucleusRx, ry = drawnNucleusRy;
+
+    // A light stipple for the cytoplasm, clear of the outline and the nucleus.
+    p.setPen(Qt::NoPen);
+    p.setBrush(grey(120));
+    QPainterPathStroker margin;
+    margin.setWidth(8);
+    const QPainterPath nearOutline = margin.createStroke(outline);
+    for (int placed = 0; placed < 150;) {
+        const QPointF at(rng.generateDouble() * 245, rng.generateDouble() * 191);
+        if (!outline.contains(at) || nearOutline.contains(at) || insideEllipse(at, c, rx + 4, ry + 4, 1.0))
+            continue;
+        p.drawEllipse(at, 0.8, 0.8);
+        ++placed;
+    }
+
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(grey(20), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(outline);
+    p.setBrush(Qt::white);
+    p.drawEllipse(c, rx, ry);
+
+    // The chromosomes: thick tangled threads, kept off the rim of the nucleus.
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 15; ++i) {
+        p.setPen(QPen(grey(34), 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(wanderingThread(rng, c, rx, ry, 0.8, 40 + rng.generateDouble() * 30));
+    }
+    QPainterPath pointed(QPointF(92, 84)); // the thread the chromosome line ends on
+    pointed.cubicTo(QPointF(98, 70), QPointF(108, 70), QPointF(112, 72));
+    pointed.cubicTo(QPointF(120, 76), QPointF(128, 68), QPointF(136, 60));
+    p.setPen(QPen(grey(34), 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(pointed);
+    return image;
+}
+
+} // namespace
+
+const QImage &Exercice3::lightMicrograph()
+{
+    static const QImage image = paintLightMicrograph();
+    return image;
+}
+
+const QImage &Exercice3::cellDrawing()
+{
+    static const QImage image = paintCellDrawing();
+    return image;
 }
 
 Exercice3::Exercice3()
     : ExerciseWindow("Exercice3", design())
 {
+    new Label(this, {.name = "Label4", .text = QStringLiteral("- cytoplasme,              - chromosome,           - membrane"), .box = {360, 7320, 2055, 795}, .font = arial(9.75, Bold), .color = brown});
+    new Label(this, {.name = "Label2", .text = QStringLiteral("Veille à ne pas faire de faute d'orthographe."), .box = {480, 8160, 2175, 855}, .font = arial(9.75, Bold | Underline), .color = brown});
+
+    Image1  = new Picture(this, "Image1", {3840, 2760, 3675, 2865}, [](QPainter &p, const QRectF &r) { p.drawImage(r, lightMicrograph()); });
+    Image3  = new Picture(this, "Image3", {10920, 3120, 3675, 2865}, [](QPainter &p, const QRectF &r) { p.drawImage(r, cellDrawing()); });
+    Text1   = captionField(this, "Text1", {8160, 3480, 1455, 375});
+    lblRep1 = new Label(this, {.name = "lblRep1", .text = QStringLiteral("noyau"), .box = {9720, 3480, 480, 225}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
+    leader(this, "Line5", 6720, 3720, 8040, 3720);
+    leader(this, "Line4", 9720, 3720, 12240, 3720);
+    Text2   = captionField(this, "Text2", {8160, 3960, 1455, 375});
+    lblRep2 = new Label(this, {.name = "lblRep2", .text = QStringLiteral("chromosome"), .box = {9720, 3960, 1035, 225}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
+    leader(this, "Line2", 6360, 4200, 8040, 4200);
+    leader(this, "Line6", 9720, 4200, 12600, 4200);
+    Text3   = captionField(this, "Text3", {8160, 4440, 1455, 375});
+    lblRep3 = new Label(this, {.name = "lblRep3", .text = QStringLiteral("cytoplasme"), .box = {9720, 4440, 900, 225}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
+    leader(this, "Line1", 6720, 4680, 8040, 4680);
+    leader(this, "Line3", 9720, 4680, 11640, 4680);
+    Text4   = captionField(this, "Text4", {8160, 4920, 1455, 375});
+    lblRep4 = new Label(this, {.name = "lblRep4", .text = QStringLiteral("membrane"), .box = {9720, 4920, 855, 225}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
+    leader(this, "Line7", 6960, 5160, 8040, 5160);
+    leader(this, "Line8", 9600, 5160, 11400, 5160);
+    new Label(this, {.name = "Label3", .text = QStringLiteral("Cellule de racine d'ail, observée au microscope optique (x520)"), .box = {4560, 5760, 2295, 615}, .font = arial(8.25)});
+
+    m_captions = {{{Text1, QStringLiteral("noyau"), lblRep1},
+                   {Text2, QStringLiteral("chromosome"), lblRep2},
+                   {Text3, QStringLiteral("cytoplasme"), lblRep3},
+                   {Text4, QStringLiteral("membrane"), lblRep4}}};
+    setInitialFocus(Text1);
+}
+
+bool Exercice3::Caption::right() const
+{
+    return sameAnswer(field->text(), expected);
+}
+
+void Exercice3::lockInputs()
+{
+    for (const Caption &caption : m_captions)
+        caption.field->setEnabled(false);
+}
+
+bool Exercice3::validate()
+{
+    return std::all_of(m_captions.begin(), m_captions.end(), [](const Caption &c) { return c.right(); });
+}
+
+// Only the fields answered wrongly get their word; the pupil's text stays in place.
+void Exercice3::showCorrection()
+{
+    for (const Caption &caption : m_captions)
+        caption.answer->setVisible(!caption.right());
 }

@@ -1,7 +1,12 @@
-// Exercise 3 (being built).
+// Exercise 3: a garlic root cell, photographed and drawn; the pupil types the name of each
+// part the red lines point to.
 #pragma once
 
 #include "framework/exercisewindow.h"
+#include "controls/inputs.h"
+
+#include <QImage>
+#include <array>
 
 class Exercice3 : public ExerciseWindow
 {
@@ -9,8 +14,26 @@ class Exercice3 : public ExerciseWindow
 public:
     Exercice3();
 
+    // The two pictures, painted once and kept: the microscope view and its drawing.
+    static const QImage &lightMicrograph();
+    static const QImage &cellDrawing();
+
 protected:
-    void lockInputs() override {}
-    bool validate() override { return false; }
-    void showCorrection() override {}
+    void lockInputs() override;
+    bool validate() override;
+    void showCorrection() override;
+
+private:
+    // One caption of the figure: the field typed in, its expected word, its red answer.
+    struct Caption {
+        TextField *field;
+        QString expected;
+        Label *answer;
+        bool right() const;
+    };
+
+    Picture *Image1, *Image3;
+    TextField *Text1, *Text2, *Text3, *Text4;
+    Label *lblRep1, *lblRep2, *lblRep3, *lblRep4;
+    std::array<Caption, 4> m_captions;
 };

@@ -1,17 +1,253 @@
 #include "exercises/exercice4.h"
 
+#include "controls/fonts.h"
+#include "framework/answers.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRandomGenerator>
+#include <QtMath>
+
 namespace {
+
+const QColor brown(0x89, 0x41, 0x25);
+const QColor leaderRed(0xc0, 0x00, 0x00);
+const QColor answerRed(0xff, 0x00, 0x00);
+
 FrameDesign design()
 {
     FrameDesign d;
     d.number = 4;
-    d.heading = QStringLiteral("Exercice 4");
-    d.titleBox = {5475, 600, 4305, 510};
+    d.heading = QStringLiteral("Les chromosomes humains");
+    d.caption = QString();
+    d.bandBox = {180, 600, 14895, 615};
+    d.titleBox = {4725, 600, 5805, 510};
+    d.rule = "Line4";
+    d.messageBackground = "Shape81";
+    d.questionFrame = "Shape11";
+    d.questionFrameBox = {240, 6240, 2295, 1215};
+    d.questionBox = {360, 6360, 1995, 1275};
+    d.question = QStringLiteral("Complète la légende. Veille à ne pas faire de fautes d'orthographe.");
+    d.contentFrame = "Shape1";
     return d;
 }
+
+const QStringList chromatide = {QStringLiteral("chromatide")};
+const QStringList centromere = {QStringLiteral("centromère"), QStringLiteral("centromere")};
+
+TextField *captionField(QWidget *parent, const char *name, const Twips &box)
+{
+    auto *field = new TextField(parent, {.name = name, .box = box, .font = arial(11.25)});
+    field->setAlignment(Qt::AlignHCenter);
+    return field;
+}
+
+Line *leader(QWidget *parent, const char *name, int x1, int y1, int x2, int y2)
+{
+    return new Line(parent, {.name = name, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .width = 3, .color = leaderRed});
+}
+
+// ---- The pictures, in the pixels of their 116 × 214 boxes. The chromosome stands upright
+// round x = 58 with its centromere at y = 88, so that the leader lines end where they must:
+// micrograph (lines from the right): right chromatid (80, 56), narrowing (88, 88);
+// schematic (lines from the left): left chromatid (48, 56), narrowing (32, 88).
+
+constexpr QSize pictureSize(116, 214);
+constexpr double axisX = 58, centromereY = 88, topEnd = 14, bottomEnd = 202;
+
+double smoothstep(double from, double to, double v)
+{
+    const double t = qBound(0.0, (v - from) / (to - from), 1.0);
+    return t * t * (3 - 2 * t);
+}
+
+// One sister chromatid of the micrograph: its centre line and half-width at height y.
+struct Chromatid {
+    int side; // -1 left, +1 right
+
+    double armFactor(double y) const { return smoothstep(0, 22, std::abs(y - centromereY)); }
+    double halfWidth(double y) const
+    {
+        double w = 15 + 4 * armFactor(y);
+        // Rounded tips.
+        const double fromTop = y - topEnd, fromBottom = bottomEnd - y;
+        const double nearest = std::min(fromTop, fromBottom);
+        if (nearest < 0)
+            return 0;
+        if (nearest < w)
+            w *= std::sqrt(1 - std::pow((w - nearest) / w, 2));
+        return w;
+    }
+    double centre(double y) const
+    {
+        // The arms part a little towards their tips: the chromosome's X.
+        const double s = std::abs(y - centromereY) / (y < centromereY ? centromereY - topEnd : bottomEnd - centromereY);
+        const double apart = 15 + (6 + 5 * s * s) * armFactor(y); // touching at the centromere
+        const double bend = 4 * std::pow((y - centromereY) / 112, 2);
+        return axisX + bend + side * apart;
+    }
+};
+
+QImage paintElectronMicrograph()
+{
+    const int w = pictureSize.width(), h = pictureSize.height();
+    QRandomGenerator rng(0x0b04);
+    const Chromatid chromatids[2] = {{-1}, {+1}};
+
+    // A height field: two rounded rods, then the knobbly surface of packed chromatin.
+    QList<double> height(w * h, 0.0);
+    QList<bool> body(w * h, false);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (const Chromatid &c : chromatids) {
+                const double hw = c.halfWidth(y);
+                const double t = hw > 0 ? std::abs(x - c.centre(y)) / hw : 2;
+                if (t < 1) {
+                    height[y * w + x] = std::max(height[y * w + x], hw * std::sqrt(1 - t * t));
+                    body[y * w + x] = true;
+                }
+            }
+    for (int i = 0; i < 420; ++i) {
+        const int bx = rng.bounded(w), by = rng.bounded(h);
+        if (!body[by * w + bx])
+            continue;
+        const double sigma = 1.2 + rng.generateDouble() * 1.6;
+        const double amplitude = 1.5 + rng.generateDouble() * 2.5;
+        for (int y = std::max(0, by - 6); y < std::min(h, by + 7); ++y)
+            for (int x = std::max(0, bx - 6); x < std::min(w, bx + 7); ++x)
+                if (body[y * w + x])
+                    height[y * w + x] += amplitude * std::exp(-((x - bx) * (x - bx) + (y - by) * (y - by)) / (2 * sigma * sigma));
+    }
+
+    // Secondary electrons: slopes and edges shine, flat tops stay grey, hollows are dark.
+    const auto at = [&](int x, int y) { return height[qBound(0, y, h - 1) * w + qBound(0, x, w - 1)]; };
+    QList<double> shade(w * h);
+    const double lx = -0.45, ly = -0.55, lz = 0.70;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!body[y * w + x]) {
+                shade[y * w + x] = 34;
+                continue;
+            }
+            const double nx = -(at(x + 1, y) - at(x - 1, y)) / 2, ny = -(at(x, y + 1) - at(x, y - 1)) / 2;
+            const double len = std::sqrt(nx * nx + ny * ny + 1);
+            const double nz = 1 / len;
+            const double lit = std::max(0.0, (nx * lx + ny * ly + lz) / len);
+            double around = 0;
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx)
+                    around += at(x + dx, y + dy);
+            const double hollow = std::max(0.0, around / 49 - at(x, y));
+            shade[y * w + x] = 78 + 150 * std::pow(1 - nz, 0.8) + 70 * lit - 9 * hollow;
+        }
+
+    // A slightly soft beam, then the grain of the screen.
+    QImage image(pictureSize, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double sum = 0;
+            int count = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (x + dx >= 0 && x + dx < w && y + dy >= 0 && y + dy < h) {
+                        sum += shade[(y + dy) * w + x + dx] * (dx == 0 && dy == 0 ? 4 : 1);
+                        count += dx == 0 && dy == 0 ? 4 : 1;
+                    }
+            const double noise = (rng.generateDouble() + rng.generateDouble() - 1) * 34;
+            const int g = qBound(0, int(std::lround(sum / count + noise)), 255);
+            image.setPixel(x, y, qRgb(g, g, g));
+        }
+    return image;
+}
+
+// One chromatid of the schematic, the left one; the right one is its mirror image.
+QPainterPath schematicChromatid()
+{
+    QPainterPath path(QPointF(56, 30));
+    path.cubicTo(QPointF(56, 10), QPointF(20, 10), QPointF(20, 30));
+    path.lineTo(20, 68);
+    path.cubicTo(QPointF(20, 80), QPointF(32, 80), QPointF(32, 88));
+    path.cubicTo(QPointF(32, 96), QPointF(20, 96), QPointF(20, 108));
+    path.lineTo(20, 184);
+    path.cubicTo(QPointF(20, 206), QPointF(56, 206), QPointF(56, 184));
+    path.lineTo(56, 104);
+    path.cubicTo(QPointF(56, 96), QPointF(58, 94), QPointF(58, 88));
+    path.cubicTo(QPointF(58, 82), QPointF(56, 80), QPointF(56, 72));
+    path.closeSubpath();
+    return path;
+}
+
+QImage paintChromosomeSchematic()
+{
+    QImage image(pictureSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath left = schematicChromatid();
+    const QPainterPath right = QTransform(-1, 0, 0, 1, 2 * axisX, 0).map(left);
+    p.setPen(QPen(QColor(0x30, 0x30, 0x30), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (const QPainterPath &chromatid : {left, right}) {
+        const QRectF r = chromatid.boundingRect();
+        QLinearGradient rod(r.left(), 0, r.right(), 0);
+        rod.setColorAt(0, QColor(0x9a, 0x9a, 0x9a));
+        rod.setColorAt(0.4, QColor(0xcc, 0xcc, 0xcc));
+        rod.setColorAt(1, QColor(0xa4, 0xa4, 0xa4));
+        p.setBrush(rod);
+        p.drawPath(chromatid);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x40, 0x40, 0x40)); // the centromere
+    p.drawEllipse(QPointF(axisX, centromereY), 4, 6);
+    return image;
+}
+
+} // namespace
+
+const QImage &Exercice4::electronMicrograph()
+{
+    static const QImage image = paintElectronMicrograph();
+    return image;
+}
+
+const QImage &Exercice4::chromosomeSchematic()
+{
+    static const QImage image = paintChromosomeSchematic();
+    return image;
 }
 
 Exercice4::Exercice4()
     : ExerciseWindow("Exercice4", design())
 {
+    Image4  = new Picture(this, "Image4", {5520, 2640, 1740, 3210}, [](QPainter &p, const QRectF &r) { p.drawImage(r, electronMicrograph()); });
+    Image5  = new Picture(this, "Image5", {11400, 2640, 1740, 3210}, [](QPainter &p, const QRectF &r) { p.drawImage(r, chromosomeSchematic()); });
+    txt1    = captionField(this, "txt1", {8520, 3240, 1455, 375});
+    lblRep1 = new Label(this, {.name = "lblRep1", .text = QStringLiteral("chromatide"), .box = {10080, 3240, 1335, 255}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
+    leader(this, "Line11", 6720, 3480, 8400, 3480);
+    leader(this, "Line12", 10080, 3480, 12120, 3480);
+    lblRep2 = new Label(this, {.name = "lblRep2", .text = QStringLiteral("centromère"), .box = {10080, 3720, 1335, 255}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
+    txt2    = captionField(this, "txt2", {8520, 3840, 1455, 375});
+    leader(this, "Line9", 6840, 3960, 8400, 3960);
+    leader(this, "Line10", 10080, 3960, 11880, 3960);
+    new Label(this, {.name = "Label4", .text = QStringLiteral("Chromosome observé au MEB (x3000)"), .box = {5520, 5880, 1695, 855}, .font = arial(9.75, Bold), .align = Qt::AlignHCenter});
+    new Label(this, {.name = "Label2", .text = QStringLiteral("Schéma"), .box = {11850, 5880, 795, 240}, .font = arial(9.75, Bold), .align = Qt::AlignHCenter});
+    setInitialFocus(txt1);
+}
+
+void Exercice4::lockInputs()
+{
+    txt1->setEnabled(false);
+    txt2->setEnabled(false);
+}
+
+// Only the grave accent of the second word may be left out.
+bool Exercice4::validate()
+{
+    return sameAnswer(txt1->text(), chromatide) && sameAnswer(txt2->text(), centromere);
+}
+
+// Both words, whatever the pupil typed.
+void Exercice4::showCorrection()
+{
+    lblRep1->show();
+    lblRep2->show();
 }

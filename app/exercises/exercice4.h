@@ -1,7 +1,11 @@
-// Exercise 4 (being built).
+// Exercise 4: one human chromosome under the scanning electron microscope and as a
+// schematic; the pupil names a chromatid and the centromere.
 #pragma once
 
 #include "framework/exercisewindow.h"
+#include "controls/inputs.h"
+
+#include <QImage>
 
 class Exercice4 : public ExerciseWindow
 {
@@ -9,8 +13,17 @@ class Exercice4 : public ExerciseWindow
 public:
     Exercice4();
 
+    // The two pictures at the size of their boxes, painted once and kept.
+    static const QImage &electronMicrograph();
+    static const QImage &chromosomeSchematic();
+
 protected:
-    void lockInputs() override {}
-    bool validate() override { return false; }
-    void showCorrection() override {}
+    void lockInputs() override;
+    bool validate() override;
+    void showCorrection() override;
+
+private:
+    Picture *Image4, *Image5;
+    TextField *txt1, *txt2;
+    Label *lblRep1, *lblRep2;
 };

@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <initializer_list>
+#include <utility>
 
 namespace FramePictures {
 const QString validation = QStringLiteral(":/assets/frame/validation.svg");
@@ -32,7 +34,7 @@ ExerciseWindow::ExerciseWindow(const char *name, const FrameDesign &design)
     messageBackground = new Shape(this, {.name = design.messageBackground, .kind = ShapeKind::RoundedRectangle, .box = design.messageBox, .fill = QColor(0xef, 0xe9, 0xe7)});
     lblInfo = new Label(this, {.name = "lblInfo", .text = design.startMessage, .box = {360, 3840, 2175, 1935}, .font = arial(9.75, Bold)});
     questionFrame = new Shape(this, {.name = design.questionFrame, .kind = ShapeKind::RoundedRectangle, .box = design.questionFrameBox, .border = brown});
-    lblQuestion = new Label(this, {.name = "lblQuestion", .text = design.question, .box = design.questionBox, .font = arial(9.75, Bold), .color = brown});
+    lblQuestion = new Label(this, {.name = design.questionLabel, .text = design.question, .box = design.questionBox, .font = design.questionFont, .color = brown});
 
     imgAbandon    = new Picture(this, {.name = "imgAbandon",    .source = FramePictures::abandon,    .box = design.abandonBox});
     imgValidation = new Picture(this, {.name = "imgValidation", .source = FramePictures::validation, .box = {240, 1680, 1710, 495}});
@@ -51,31 +53,37 @@ void ExerciseWindow::showEvent(QShowEvent *event)
 {
     if (!m_stacked) {
         m_stacked = true;
-        raiseFrameAndInputs();
+        stackFrameAndInputs();
         if (m_initialFocus)
             m_initialFocus->setFocus(Qt::OtherFocusReason);
     }
     SealedWindow::showEvent(event);
+    // Opened from the menu, which covers the screen too: the exercise comes in front of it.
+    raise();
+    activateWindow();
 }
 
-// The content of a window is built after the frame; the marks, the message and the
-// picture buttons must still lie above it, and the input controls above every drawing.
-void ExerciseWindow::raiseFrameAndInputs()
+// The content of a window is built after the frame. From the back to the front: the frame's
+// drawings, the window's content, the message, the red cross, the tick, the picture buttons,
+// the controls the window keeps above the frame, and the input controls above everything.
+void ExerciseWindow::stackFrameAndInputs()
 {
-    for (QWidget *w : {static_cast<QWidget *>(lblInfo), static_cast<QWidget *>(imgBon),
-                       static_cast<QWidget *>(imgfaux), static_cast<QWidget *>(imgValidation),
-                       static_cast<QWidget *>(imgCorrection), static_cast<QWidget *>(imgContinuer),
-                       static_cast<QWidget *>(imgAbandon)})
+    for (QWidget *w : std::initializer_list<QWidget *>{lblInfo, imgfaux, imgBon, imgValidation, imgCorrection, imgContinuer, imgAbandon})
         w->raise();
+    for (const QPointer<QWidget> &w : std::as_const(m_aboveFrame))
+        if (w)
+            w->raise();
     const auto children = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget *w : children)
         if (qobject_cast<QComboBox *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractButton *>(w))
             w->raise();
 }
 
+// Each step runs at most once per opening: a second click of a double click, landing on a
+// button that its first click has just hidden, finds the phase moved on and does nothing.
 void ExerciseWindow::onValidation()
 {
-    if (m_phase != ExercisePhase::Answering)
+    if (m_phase != ExercisePhase::Answering || m_leaving)
         return;
     imgValidation->hide();
     imgAbandon->hide();
@@ -98,7 +106,7 @@ void ExerciseWindow::onValidation()
 
 void ExerciseWindow::onCorrection()
 {
-    if (m_phase != ExercisePhase::ShowingWrong)
+    if (m_phase != ExercisePhase::ShowingWrong || m_leaving)
         return;
     showCorrection();
     imgfaux->setVisible(m_design.correctionKeepsCross);
@@ -112,15 +120,21 @@ void ExerciseWindow::onCorrection()
 
 void ExerciseWindow::onContinuer()
 {
-    if (m_phase == ExercisePhase::Answering)
+    if (m_phase == ExercisePhase::Answering || m_leaving)
         return;
-    closeWindow();
+    leave();
 }
 
 void ExerciseWindow::onAbandon()
 {
-    if (m_phase != ExercisePhase::Answering)
+    if (m_phase != ExercisePhase::Answering || m_leaving)
         return;
     releaseMenuEntry(number());
+    leave();
+}
+
+void ExerciseWindow::leave()
+{
+    m_leaving = true;
     closeWindow();
 }

@@ -3,6 +3,7 @@
 // Continuer; before validating he may leave with Abandon instead.
 #pragma once
 
+#include "controls/fonts.h"
 #include "controls/label.h"
 #include "controls/picture.h"
 #include "controls/sealedwindow.h"
@@ -10,6 +11,9 @@
 #include "controls/twips.h"
 
 #include <QColor>
+#include <QFont>
+#include <QList>
+#include <QPointer>
 #include <QString>
 
 enum class ExercisePhase { Answering, ShowingRight, ShowingWrong, ShowingCorrection };
@@ -57,6 +61,10 @@ struct FrameDesign {
     bool correctionKeepsMessage = false;             // the error message stays during the correction
     bool correctionKeepsCross = false;               // the red cross stays beside the correction
     bool correctionShowsContinuer = false;           // Continuer is shown again by the correction
+
+    // Added after the first version; the defaults are those of most windows.
+    const char *questionLabel = "lblQuestion";       // the name of the question's label
+    QFont questionFont = arial(9.75, Bold);
 };
 
 class ExerciseWindow : public SealedWindow
@@ -67,6 +75,7 @@ public:
 
     int number() const { return m_design.number; }
     ExercisePhase phase() const { return m_phase; }
+    const FrameDesign &design() const { return m_design; }
 
 protected:
     // Disables the window's own input controls.
@@ -80,6 +89,9 @@ protected:
     void setErrorMessage(const QString &message) { m_design.errorMessage = message; }
     // The control that has the keyboard focus when the window opens.
     void setInitialFocus(QWidget *widget) { m_initialFocus = widget; }
+    // A control of the window's own that lies in front of the frame's marks, message and
+    // picture buttons (and behind the input controls); the later one lies in front.
+    void keepAboveFrame(QWidget *widget) { m_aboveFrame.append(widget); }
 
     void showEvent(QShowEvent *event) override;
 
@@ -104,10 +116,13 @@ private:
     void onCorrection();
     void onContinuer();
     void onAbandon();
-    void raiseFrameAndInputs();
+    void leave();
+    void stackFrameAndInputs();
 
     FrameDesign m_design;
     ExercisePhase m_phase = ExercisePhase::Answering;
     QWidget *m_initialFocus = nullptr;
+    QList<QPointer<QWidget>> m_aboveFrame;
     bool m_stacked = false;
+    bool m_leaving = false;                          // Continuer or Abandon has run
 };

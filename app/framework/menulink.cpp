@@ -7,6 +7,14 @@ QPointer<QObject> s_owner;
 MenuLink *s_link = nullptr;
 }
 
+MenuLink::~MenuLink()
+{
+    if (s_link == this) {
+        s_link = nullptr;
+        s_owner = nullptr;
+    }
+}
+
 void MenuLink::attach(QObject *owner, MenuLink *link)
 {
     s_owner = owner;
@@ -15,7 +23,7 @@ void MenuLink::attach(QObject *owner, MenuLink *link)
 
 MenuLink *MenuLink::current()
 {
-    return s_owner ? s_link : nullptr;
+    return s_owner && s_link ? s_link : nullptr;
 }
 
 void recordResult(int n, Outcome outcome)

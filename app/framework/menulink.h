@@ -8,7 +8,8 @@
 class MenuLink
 {
 public:
-    virtual ~MenuLink() = default;
+    // A menu that goes away takes itself off the link.
+    virtual ~MenuLink();
     // Makes the green (right) or red (wrong) light of exercise N visible.
     virtual void showLight(int n, bool right) = 0;
     // Enables the title and the check box of exercise N, then unticks the box.

@@ -1,11 +1,38 @@
-// The results report (being built).
+// The results report: identity, score, mark and one row per exercise with the notion to
+// revise; it prints itself and its "&Quitter" ends the program.
 #pragma once
 
 #include <QWidget>
+#include <array>
+
+class Label;
+class Line;
+class PushButton;
 
 class frmBilan : public QWidget
 {
     Q_OBJECT
 public:
     frmBilan();
+
+private:
+    void onLoad();
+    void onCmdPrintClick();
+    void onCmdQuitterClick();
+
+    Label *lblNom;
+    Label *lblPrenom;
+    Label *lblClasse;
+    Label *lblTitreScore;
+    Label *lblScore;
+    Label *Label22;
+    Label *lblNote;
+    Label *Label11;
+    std::array<Label *, 21> lblExercice{};   // 1 to 20: "Exercice k :"
+    std::array<Label *, 21> lbl{};           // 1 to 20: "Réussite" or "Echec"
+    std::array<Label *, 21> lblConseils{};   // 1 to 20: the notion to revise
+    std::array<Line *, 23> gridLines{};      // 0 to 20 across the table, 21 and 22 down its sides
+    PushButton *cmdPrint;
+    PushButton *cmdQuitter;
+    Label *lblImpression;                    // told when a print could not be made
 };

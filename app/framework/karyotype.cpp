@@ -1,0 +1,657 @@
+#include "framework/karyotype.h"
+
+#include "controls/fonts.h"
+#include "framework/cytobands.h"
+
+#include <QCache>
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+// ---------------------------------------------------------------------------------------
+// Sizes of the chromosomes
+
+namespace ChromosomeSize {
+
+double shortArm(int id)
+{
+    const ChromosomeBands &c = chromosomeBands(id);
+    const double p = c.centromere / 1e6 / megabasesPerMicron;
+    // The satellites and their stalk must stay visible above the constriction.
+    return c.acrocentric() ? std::max(p, acrocentricShortArm) : p;
+}
+
+double longArm(int id)
+{
+    const ChromosomeBands &c = chromosomeBands(id);
+    return (c.length - c.centromere) / 1e6 / megabasesPerMicron;
+}
+
+} // namespace ChromosomeSize
+
+// ---------------------------------------------------------------------------------------
+// Make-ups
+
+int MakeUp::count() const
+{
+    return std::accumulate(autosomes.begin(), autosomes.end(), 0) + int(sex.size());
+}
+
+MakeUp MakeUp::parse(const QString &formula)
+{
+    const QStringList parts = formula.split(QLatin1Char(','));
+    if (parts.size() < 2)
+        return {};
+    bool ok = false;
+    const int total = parts[0].trimmed().toInt(&ok);
+    const QString sex = parts[1].trimmed();
+    static const QRegularExpression sexPattern(QStringLiteral("^[XY]*$"));
+    if (!ok || total <= 0 || !sexPattern.match(sex).hasMatch())
+        return {};
+
+    MakeUp m;
+    m.autosomes.fill(total < 30 ? 1 : 2);
+    m.sex = sex;
+    static const QRegularExpression change(QStringLiteral("^([+-])(\\d{1,2})$"));
+    for (int i = 2; i < parts.size(); ++i) {
+        const QRegularExpressionMatch match = change.match(parts[i].trimmed());
+        const int k = match.hasMatch() ? match.captured(2).toInt() : 0;
+        if (k < 1 || k > 22)
+            return {};
+        int &copies = m.autosomes[k - 1];
+        copies = std::max(0, copies + (match.captured(1) == QLatin1String("+") ? 1 : -1));
+    }
+    return m;
+}
+
+QString KaryotypeSpec::cacheKey() const
+{
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+        .arg(makeUp)
+        .arg(int(style))
+        .arg(tint.isValid() ? tint.name(QColor::HexArgb) : QString())
+        .arg(background.isValid() ? background.name(QColor::HexArgb) : QString())
+        .arg(int(arrangement))
+        .arg(int(sexLabels))
+        .arg(numbers)
+        .arg(scaleBar);
+}
+
+// ---------------------------------------------------------------------------------------
+// Layout
+
+namespace {
+
+// Spacing, in micrometres.
+constexpr double homologueGap = 0.35;   // between the chromosomes of one number
+constexpr double slotMargin = 0.7;      // at least between two numbers
+constexpr double rowGap = 0.6;
+
+constexpr int sexGroup = 100;           // every sex chromosome, in the order written
+
+struct Slot {
+    QVector<int> ids;                   // the chromosomes drawn side by side
+    int labelId = 0;                    // id of the one label; 0: a letter under each
+    QString label;
+};
+
+using Group = QVector<Slot>;
+using Row = QVector<Group>;
+
+QVector<QVector<int>> rowsOf(KaryotypeArrangement arrangement)
+{
+    // Each inner list is one group of a row; the groups spread over the width.
+    if (arrangement == KaryotypeArrangement::Groups)
+        return {{1, 2, 3, -1, 4, 5}, {6, 7, 8, 9, 10, 11, 12, -1, Chromosome::X},
+                {13, 14, 15, -1, 16, 17, 18}, {19, 20, -1, 21, 22, -1, Chromosome::Y}};
+    return {{1, 2, 3, -1, 4, 5}, {6, 7, 8, 9, 10, 11, 12},
+            {13, 14, 15, -1, 16, 17, 18}, {19, 20, -1, 21, 22, -1, sexGroup}};
+}
+
+Slot sexSlot(const QString &letters, SexLabels labels)
+{
+    Slot slot;
+    for (QChar c : letters)
+        slot.ids << (c == QLatin1Char('X') ? Chromosome::X : Chromosome::Y);
+    const bool pairOfOne = letters.size() > 1 && letters.count(letters[0]) == letters.size();
+    const bool together = labels == SexLabels::Together || (labels == SexLabels::Auto && pairOfOne);
+    if (together && !letters.isEmpty()) {
+        slot.labelId = -1;
+        slot.label = letters;
+    }
+    return slot;
+}
+
+QVector<Row> arrange(const KaryotypeSpec &spec, const MakeUp &makeUp)
+{
+    QVector<Row> rows;
+    for (const QVector<int> &plan : rowsOf(spec.arrangement)) {
+        Row row(1);
+        for (int token : plan) {
+            if (token == -1) {
+                row.append(Group());
+                continue;
+            }
+            Slot slot;
+            if (token <= 22) {
+                slot.ids = QVector<int>(makeUp.autosomes[token - 1], token);
+                slot.labelId = token;
+                slot.label = QString::number(token);
+            } else if (token == sexGroup) {
+                slot = sexSlot(makeUp.sex, spec.sexLabels);
+            } else {
+                const QChar letter = token == Chromosome::X ? QLatin1Char('X') : QLatin1Char('Y');
+                slot = sexSlot(QString(makeUp.sex.count(letter), letter), spec.sexLabels);
+            }
+            if (token > 22 && slot.ids.isEmpty())
+                continue;
+            row.last().append(slot);
+        }
+        row.removeIf([](const Group &g) { return g.isEmpty(); });
+        rows.append(row);
+    }
+    return rows;
+}
+
+double slotWidth(const Slot &slot)
+{
+    const int n = std::max<int>(1, slot.ids.size());
+    return n * ChromosomeSize::width + (n - 1) * homologueGap;
+}
+
+QFont labelFont(qreal pixelsPerMicron)
+{
+    QFont font = arial(9);
+    const int size = std::clamp(int(std::lround(pixelsPerMicron * 1.05)), 8, 40);
+    font.setPixelSize(size);
+    font.setBold(size < 14);
+    return font;
+}
+
+struct RowExtent {
+    double shortArm = 0;
+    double longArm = 0;
+};
+
+RowExtent extentOf(const Row &row)
+{
+    RowExtent e;
+    for (const Group &g : row)
+        for (const Slot &s : g)
+            for (int id : s.ids) {
+                e.shortArm = std::max(e.shortArm, ChromosomeSize::shortArm(id));
+                e.longArm = std::max(e.longArm, ChromosomeSize::longArm(id));
+            }
+    return e;
+}
+
+qreal underlineOffset(qreal u) { return std::max<qreal>(2, 0.3 * u); }
+
+// The height all the rows need at a scale of u pixels per micrometre.
+qreal neededHeight(const QVector<RowExtent> &extents, bool numbers, bool scaleBar, qreal u)
+{
+    const qreal text = numbers ? QFontMetricsF(labelFont(u)).height() + underlineOffset(u) : 0;
+    qreal h = 0;
+    for (const RowExtent &e : extents)
+        h += (e.shortArm + e.longArm) * u + text;
+    h += (extents.size() - 1) * rowGap * u;
+    if (scaleBar)
+        h += QFontMetricsF(labelFont(u)).height() + rowGap * u;
+    return h;
+}
+
+} // namespace
+
+KaryotypeLayout layoutKaryotype(const KaryotypeSpec &spec, const QRectF &box)
+{
+    KaryotypeLayout layout;
+    const MakeUp makeUp = MakeUp::parse(spec.makeUp);
+    const QVector<Row> rows = arrange(spec, makeUp);
+
+    QVector<RowExtent> extents;
+    int slotsPerRow = 1;
+    double widestSlot = ChromosomeSize::width;
+    for (const Row &row : rows) {
+        extents.append(extentOf(row));
+        int slotCount = 0;
+        for (const Group &g : row) {
+            slotCount += g.size();
+            for (const Slot &s : g)
+                widestSlot = std::max(widestSlot, slotWidth(s));
+        }
+        slotsPerRow = std::max(slotsPerRow, slotCount);
+    }
+    const qreal pitch = box.width() / slotsPerRow;
+
+    // The largest scale at which every slot fits its pitch and every row the height.
+    qreal u = pitch / (widestSlot + slotMargin);
+    if (neededHeight(extents, spec.numbers, spec.scaleBar, u) > box.height()) {
+        qreal lo = 0, hi = u;
+        for (int i = 0; i < 40; ++i) {
+            const qreal mid = (lo + hi) / 2;
+            (neededHeight(extents, spec.numbers, spec.scaleBar, mid) <= box.height() ? lo : hi) = mid;
+        }
+        u = lo;
+    }
+    layout.pixelsPerMicron = u;
+    layout.font = labelFont(u);
+    const qreal textHeight = QFontMetricsF(layout.font).height();
+
+    // Space left over goes between the rows, and half as much above and below.
+    const qreal spare = std::max<qreal>(0, box.height() - neededHeight(extents, spec.numbers, spec.scaleBar, u));
+    const qreal between = rows.size() > 0 ? spare / rows.size() : 0;
+    qreal y = box.top() + between / 2;
+
+    for (int r = 0; r < rows.size(); ++r) {
+        const Row &row = rows[r];
+        const RowExtent &e = extents[r];
+        const qreal centromereLine = y + e.shortArm * u;
+        const qreal rowBottom = centromereLine + e.longArm * u;
+        const qreal lineY = rowBottom + underlineOffset(u);
+
+        int slotCount = 0;
+        for (const Group &g : row)
+            slotCount += g.size();
+        const qreal room = box.width() - slotCount * pitch;
+        const qreal groupGap = row.size() > 1 ? room / (row.size() - 1) : 0;
+        qreal x = box.left() + (row.size() > 1 ? 0 : room / 2);
+
+        for (const Group &g : row) {
+            for (const Slot &s : g) {
+                const qreal centre = x + pitch / 2;
+                const qreal contentWidth = slotWidth(s) * u;
+                const qreal left = centre - contentWidth / 2;
+                for (int j = 0; j < s.ids.size(); ++j) {
+                    const int id = s.ids[j];
+                    PlacedChromosome c;
+                    c.id = id;
+                    const qreal cx = left + j * (ChromosomeSize::width + homologueGap) * u;
+                    c.bounds = QRectF(cx, centromereLine - ChromosomeSize::shortArm(id) * u,
+                                      ChromosomeSize::width * u,
+                                      (ChromosomeSize::shortArm(id) + ChromosomeSize::longArm(id)) * u);
+                    c.centromereY = centromereLine;
+                    layout.chromosomes.append(c);
+                    if (spec.numbers && s.labelId == 0) {
+                        const QString letter = id == Chromosome::X ? QStringLiteral("X") : QStringLiteral("Y");
+                        const qreal mid = c.bounds.center().x();
+                        const qreal half = (ChromosomeSize::width + homologueGap) * u / 2;
+                        layout.underlines.append(QLineF(mid - half + 0.1 * u, lineY, mid + half - 0.1 * u, lineY));
+                        layout.labels.append({id, letter, QRectF(mid - pitch / 2, lineY + 1, pitch, textHeight)});
+                    }
+                }
+                if (spec.numbers && s.labelId != 0) {
+                    const qreal reach = std::max(contentWidth, ChromosomeSize::width * u) / 2 + 0.25 * u;
+                    layout.underlines.append(QLineF(centre - reach, lineY, centre + reach, lineY));
+                    layout.labels.append({s.labelId, s.label, QRectF(x, lineY + 1, pitch, textHeight)});
+                }
+                x += pitch;
+            }
+            x += groupGap;
+        }
+        y = rowBottom + (spec.numbers ? underlineOffset(u) + textHeight : 0) + rowGap * u + between;
+    }
+
+    if (spec.scaleBar) {
+        const qreal barY = box.bottom() - between / 2 - textHeight / 2;
+        const qreal left = box.left() + pitch * 0.25;
+        layout.scaleBar = QLineF(left, barY, left + 10 * u, barY);
+        layout.scaleText = {0, QStringLiteral("10 µm"),
+                            QRectF(left + 10 * u + 0.5 * u, barY - textHeight / 2, 6 * textHeight, textHeight)};
+    }
+    return layout;
+}
+
+QRectF chromosomeGroupBounds(const KaryotypeLayout &layout, int id)
+{
+    QRectF bounds;
+    for (const PlacedChromosome &c : layout.chromosomes)
+        if (c.id == id)
+            bounds = bounds.united(c.bounds);
+    const bool sex = id == Chromosome::X || id == Chromosome::Y;
+    for (const PlacedText &t : layout.labels)
+        if (t.id == id || (sex && t.id == -1 && bounds.isValid()
+                           && t.box.left() <= bounds.right() && t.box.right() >= bounds.left()))
+            bounds = bounds.united(QRectF(bounds.left(), t.box.top(), bounds.width(),
+                                          QFontMetricsF(layout.font).height()));
+    return bounds;
+}
+
+// ---------------------------------------------------------------------------------------
+// One chromosome
+
+namespace {
+
+struct ChromosomeOutline {
+    QPainterPath chromatids[2];          // left and right, each closed
+    QRectF satellites[2];                // empty unless acrocentric
+    QLineF stalks[2];
+    qreal chromatidWidth = 0;
+    qreal bodyTop = 0;                   // where the arm under the stalk begins
+};
+
+ChromosomeOutline outlineOf(int id, const QRectF &bounds, qreal centromereY)
+{
+    const ChromosomeBands &bands = chromosomeBands(id);
+    ChromosomeOutline o;
+    const qreal w = bounds.width();
+    const qreal c = 0.44 * w;                   // one chromatid
+    const qreal gap = 0.06 * w;                 // between the sister chromatids
+    const qreal splay = 0.04 * w;               // sisters part a little towards the ends
+    const qreal xc = bounds.center().x();
+    const qreal yc = centromereY;
+    const qreal sigma = 0.3 * w;                // reach of the constriction
+    const qreal shortArm = yc - bounds.top();
+
+    o.chromatidWidth = c;
+    o.bodyTop = bounds.top();
+    if (bands.acrocentric()) {
+        const qreal satellite = 0.34 * shortArm;
+        const qreal stalk = 0.2 * shortArm;
+        o.bodyTop = bounds.top() + satellite + stalk;
+        for (int s = 0; s < 2; ++s) {
+            const qreal side = s == 0 ? -1 : 1;
+            const qreal x = xc + side * (gap + c) / 2;
+            const qreal sw = 0.8 * c;
+            o.satellites[s] = QRectF(x - sw / 2, bounds.top(), sw, satellite);
+            o.stalks[s] = QLineF(x, bounds.top() + satellite, x, o.bodyTop);
+        }
+    }
+
+    const qreal top = o.bodyTop;
+    const qreal bottom = bounds.bottom();
+    const qreal length = bottom - top;
+    const qreal radius = 0.5 * c;
+    const auto pinch = [&](qreal y) { const qreal t = (y - yc) / sigma; return std::exp(-t * t); };
+    const int steps = std::clamp(int(length / 0.6), 48, 480);
+
+    for (int s = 0; s < 2; ++s) {
+        const qreal side = s == 0 ? -1 : 1;
+        const auto middle = [&](qreal y) {
+            return xc + side * ((gap + c) / 2 * (1 - 0.5 * pinch(y)) + splay * std::abs(y - yc) / length);
+        };
+        const auto half = [&](qreal y) {
+            const qreal d = std::min(y - top, bottom - y);
+            const qreal end = d >= radius ? 1.0 : std::sqrt(std::max<qreal>(0, 1 - std::pow(1 - d / radius, 2)));
+            return c / 2 * end * (1 - 0.4 * pinch(y));
+        };
+        QPolygonF outer, inner;
+        for (int i = 0; i <= steps; ++i) {
+            const qreal y = top + length * (1 - std::cos(M_PI * i / steps)) / 2;
+            outer << QPointF(middle(y) + side * half(y), y);
+            inner << QPointF(middle(y) - side * half(y), y);
+        }
+        std::reverse(inner.begin(), inner.end());
+        QPainterPath path;
+        path.addPolygon(outer + inner);
+        path.closeSubpath();
+        o.chromatids[s] = path;
+    }
+    return o;
+}
+
+// Where a base-pair position of the chromosome lies, drawn.
+struct BandMap {
+    const ChromosomeBands &bands;
+    qreal top, bodyTop, yc, bottom;
+    std::int32_t bodyStart = 0;          // first base pair of the arm under the stalk
+
+    qreal y(std::int32_t bp) const
+    {
+        if (bp <= bands.centromere) {
+            const qreal from = bodyStart;
+            const qreal t = (bp - from) / std::max<qreal>(1, bands.centromere - from);
+            return bodyTop + std::clamp<qreal>(t, 0, 1) * (yc - bodyTop);
+        }
+        return yc + qreal(bp - bands.centromere) / (bands.length - bands.centromere) * (bottom - yc);
+    }
+};
+
+BandMap bandMap(int id, const QRectF &bounds, qreal yc, const ChromosomeOutline &o)
+{
+    const ChromosomeBands &bands = chromosomeBands(id);
+    BandMap map{bands, bounds.top(), o.bodyTop, yc, bounds.bottom()};
+    if (bands.acrocentric())
+        for (const CytoBand &b : bands)
+            if (b.kind == BandKind::Stalk)
+                map.bodyStart = b.end;
+    return map;
+}
+
+QColor photoColor(double lightness, const QColor &tint)
+{
+    lightness = std::clamp(lightness, 0.0, 1.0);
+    if (tint.isValid() && tint.hslHueF() >= 0)
+        return QColor::fromHslF(tint.hslHueF(), std::min(1.0, tint.hslSaturationF() * 0.9 + 0.1), lightness);
+    return QColor::fromRgbF(lightness, lightness, lightness);
+}
+
+double photoLightness(const CytoBand &b)
+{
+    switch (b.kind) {
+    case BandKind::Centromere: return 0.56;
+    case BandKind::Heterochromatin: return 0.40;
+    case BandKind::Stalk: return 0.75;
+    case BandKind::Plain: break;
+    }
+    return 0.80 - 0.64 * b.darkness;
+}
+
+void paintDrawn(QPainter &p, int id, const QRectF &bounds, const ChromosomeOutline &o, const BandMap &map,
+                const QColor &ink)
+{
+    const qreal pen = std::clamp<qreal>(0.05 * bounds.width(), 0.7, 3.0);
+    QPainterPath body = o.chromatids[0].united(o.chromatids[1]);
+    p.fillPath(body, Qt::white);
+
+    p.save();
+    p.setClipPath(body, Qt::IntersectClip);
+    QColor medium = ink;
+    medium.setAlphaF(0.45);
+    for (const CytoBand &b : map.bands) {
+        if (b.kind == BandKind::Stalk || b.kind == BandKind::Centromere || b.end <= map.bodyStart)
+            continue;
+        const qreal y0 = map.y(b.start), y1 = map.y(b.end);
+        const QRectF band(bounds.left() - pen, y0, bounds.width() + 2 * pen, y1 - y0);
+        if (b.kind == BandKind::Heterochromatin)
+            p.fillRect(band, medium);
+        else if (b.darkness >= 0.6)
+            p.fillRect(band, ink);
+        else if (b.darkness >= 0.3)
+            p.fillRect(band, medium);
+    }
+    p.restore();
+    Q_UNUSED(id);
+
+    p.setPen(QPen(ink, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(o.chromatids[0]);
+    p.drawPath(o.chromatids[1]);
+    for (int s = 0; s < 2; ++s) {
+        if (o.satellites[s].isEmpty())
+            continue;
+        p.setPen(QPen(ink, std::max<qreal>(pen, 0.25 * o.chromatidWidth), Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(o.stalks[s]);
+        p.setPen(QPen(ink, pen));
+        p.setBrush(medium);
+        p.drawEllipse(o.satellites[s]);
+        p.setBrush(Qt::NoBrush);
+    }
+}
+
+void paintPhotographed(QPainter &p, const QRectF &bounds, const ChromosomeOutline &o, const BandMap &map,
+                       const QColor &tint)
+{
+    const qreal c = o.chromatidWidth;
+    for (int s = 0; s < 2; ++s) {
+        const QPainterPath &chromatid = o.chromatids[s];
+        p.save();
+        p.setClipPath(chromatid, Qt::IntersectClip);
+        for (const CytoBand &b : map.bands) {
+            if (b.kind == BandKind::Stalk || b.end <= map.bodyStart)
+                continue;
+            const qreal y0 = map.y(b.start), y1 = map.y(b.end);
+            p.fillRect(QRectF(bounds.left() - 1, y0, bounds.width() + 2, y1 - y0 + 0.01),
+                       photoColor(photoLightness(b), tint));
+        }
+        // The chromatid is a cylinder: darker at its edges, a faint shine inside.
+        const QRectF extent = chromatid.boundingRect();
+        QLinearGradient shade(extent.left(), 0, extent.right(), 0);
+        shade.setColorAt(0.0, QColor(0, 0, 0, 150));
+        shade.setColorAt(0.28, QColor(0, 0, 0, 25));
+        shade.setColorAt(0.5, QColor(255, 255, 255, 30));
+        shade.setColorAt(0.72, QColor(0, 0, 0, 25));
+        shade.setColorAt(1.0, QColor(0, 0, 0, 150));
+        p.fillRect(extent, shade);
+        p.restore();
+        p.setPen(QPen(QColor(0, 0, 0, 110), std::max<qreal>(0.6, 0.03 * bounds.width())));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(chromatid);
+
+        if (!o.satellites[s].isEmpty()) {
+            p.setPen(QPen(photoColor(0.55, tint), std::max<qreal>(0.6, 0.22 * c), Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(o.stalks[s]);
+            QRadialGradient knob(o.satellites[s].center(), o.satellites[s].width() * 0.6);
+            knob.setColorAt(0, photoColor(0.5, tint));
+            knob.setColorAt(1, photoColor(0.28, tint));
+            p.setPen(Qt::NoPen);
+            p.setBrush(knob);
+            p.drawEllipse(o.satellites[s]);
+            p.setBrush(Qt::NoBrush);
+        }
+    }
+}
+
+} // namespace
+
+void paintChromosome(QPainter &painter, int id, const QRectF &bounds, qreal centromereY,
+                     KaryotypeStyle style, const QColor &tint)
+{
+    const ChromosomeOutline outline = outlineOf(id, bounds, centromereY);
+    const BandMap map = bandMap(id, bounds, centromereY, outline);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (style == KaryotypeStyle::Drawing)
+        paintDrawn(painter, id, bounds, outline, map, tint.isValid() ? tint : QColor(Qt::black));
+    else
+        paintPhotographed(painter, bounds, outline, map, tint);
+    painter.restore();
+}
+
+// ---------------------------------------------------------------------------------------
+// The whole karyotype
+
+namespace {
+
+enum class Layer { Chromosomes = 1, Texts = 2, All = 3 };
+
+void paintLayers(QPainter &p, const QRectF &box, const KaryotypeSpec &spec, const KaryotypeLayout &layout,
+                 Layer layer)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    if (int(layer) & int(Layer::Chromosomes)) {
+        if (spec.background.isValid())
+            p.fillRect(box, spec.background);
+        for (const PlacedChromosome &c : layout.chromosomes)
+            paintChromosome(p, c.id, c.bounds, c.centromereY, spec.style, spec.tint);
+    }
+    if (int(layer) & int(Layer::Texts)) {
+        const QColor ink = spec.style == KaryotypeStyle::Drawing && spec.tint.isValid() ? spec.tint : QColor(Qt::black);
+        const qreal u = layout.pixelsPerMicron;
+        p.setPen(QPen(ink, std::max<qreal>(1.0, 0.08 * u), Qt::SolidLine, Qt::FlatCap));
+        for (const QLineF &line : layout.underlines)
+            p.drawLine(line);
+        p.setFont(layout.font);
+        for (const PlacedText &t : layout.labels)
+            p.drawText(t.box, Qt::AlignHCenter | Qt::AlignTop, t.text);
+        if (!layout.scaleBar.isNull()) {
+            p.setPen(QPen(ink, std::max<qreal>(2.0, 0.2 * u), Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(layout.scaleBar);
+            p.drawText(layout.scaleText.box, Qt::AlignLeft | Qt::AlignVCenter, layout.scaleText.text);
+        }
+    }
+    p.restore();
+}
+
+// A light blur, so that a photograph's chromosomes have the softness of an optical image.
+void soften(QImage &image, int radius)
+{
+    if (radius <= 0)
+        return;
+    const int w = image.width(), h = image.height();
+    QImage source = image;
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool horizontal = pass == 0;
+        const QImage from = source;
+        for (int y = 0; y < h; ++y) {
+            auto *out = reinterpret_cast<QRgb *>(source.scanLine(y));
+            for (int x = 0; x < w; ++x) {
+                int r = 0, g = 0, b = 0, a = 0, n = 0;
+                for (int k = -radius; k <= radius; ++k) {
+                    const int sx = horizontal ? std::clamp(x + k, 0, w - 1) : x;
+                    const int sy = horizontal ? y : std::clamp(y + k, 0, h - 1);
+                    const QRgb px = reinterpret_cast<const QRgb *>(from.constScanLine(sy))[sx];
+                    r += qRed(px); g += qGreen(px); b += qBlue(px); a += qAlpha(px); ++n;
+                }
+                out[x] = qRgba(r / n, g / n, b / n, a / n);
+            }
+        }
+    }
+    image = source;
+}
+
+} // namespace
+
+void paintKaryotype(QPainter &painter, const QRectF &box, const KaryotypeSpec &spec)
+{
+    paintLayers(painter, box, spec, layoutKaryotype(spec, box), Layer::All);
+}
+
+QImage karyotypeImage(const KaryotypeSpec &spec, const QSize &size)
+{
+    // Cost in kilobytes: a few dozen karyotypes of window size.
+    static QCache<QString, QImage> cache(64 * 1024);
+    const QString key = spec.cacheKey() + QStringLiteral("@%1x%2").arg(size.width()).arg(size.height());
+    if (const QImage *hit = cache.object(key))
+        return *hit;
+
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const QRectF box(QPointF(0, 0), QSizeF(size));
+    const KaryotypeLayout layout = layoutKaryotype(spec, box);
+    {
+        QPainter p(&image);
+        paintLayers(p, box, spec, layout, Layer::Chromosomes);
+    }
+    if (spec.style == KaryotypeStyle::Photograph)
+        soften(image, int(std::lround(layout.pixelsPerMicron / 14)));
+    {
+        QPainter p(&image);
+        paintLayers(p, box, spec, layout, Layer::Texts);
+    }
+    cache.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
+    return image;
+}
+
+void drawKaryotype(QPainter &painter, const QRectF &box, const KaryotypeSpec &spec)
+{
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QTransform t = painter.worldTransform();
+    const qreal scale = ratio * std::max<qreal>(1.0, std::sqrt(std::abs(t.determinant())));
+    const QSize size(int(std::ceil(box.width() * scale)), int(std::ceil(box.height() * scale)));
+    if (size.isEmpty())
+        return;
+    painter.drawImage(box, karyotypeImage(spec, size));
+}
+
+PictureDrawing karyotypeDrawing(const KaryotypeSpec &spec)
+{
+    return [spec](QPainter &painter, const QRectF &box) { drawKaryotype(painter, box, spec); };
+}

@@ -1,0 +1,473 @@
+// The widget kit as the windows rely on it: plain-text labels, drawings that let clicks
+// through, pictures that take clicks, buttons that Enter never presses, fields without a
+// length limit, and drop-down lists that report a pick and nothing else.
+#include "testsupport.h"
+
+#include "controls/fonts.h"
+#include "controls/inputs.h"
+#include "controls/label.h"
+#include "controls/palette.h"
+#include "controls/picture.h"
+#include "controls/shape.h"
+#include "controls/windows.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QWheelEvent>
+#include <memory>
+
+using namespace TestSupport;
+
+namespace {
+
+const QString picturePath = QStringLiteral(":/assets/frmAccueil/coccinelle.svg");
+const QString itemText = QStringLiteral("des oreilles de son père");
+
+// A plain window to hold the controls under test, shown and active like a real one.
+struct Bench {
+    std::unique_ptr<QWidget> window{new QWidget};
+
+    Bench()
+    {
+        window->setObjectName(QStringLiteral("bench"));
+        window->resize(600, 400);
+        setBackground(window.get(), QColor(0xff, 0x00, 0x00));
+    }
+    void show()
+    {
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    QImage image() const { return window->grab().toImage(); }
+};
+
+QColor pixel(const QImage &image, QPoint p) { return image.pixelColor(p); }
+
+} // namespace
+
+class ControlsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void labelShowsMarkupAsText_data();
+    void labelShowsMarkupAsText();
+    void labelIsTransparentUnlessGivenABackground();
+    void labelSizes();
+    void labelBorderIsOneBlackLine();
+    void disabledLabelIsGrey();
+
+    void drawingsLetClicksThrough();
+    void circleIsTheLargestCentredInItsBox();
+    void inputsLieAboveDrawingsAndLinesAbovePictures();
+
+    void pictureClick_data();
+    void pictureClick();
+    void pictureTakesNoFocusAndStaysInColourWhenDisabled();
+
+    void enterNeverPressesAButton();
+    void altMnemonicPressesAButton();
+
+    void textFieldHasNoLengthLimit();
+    void textFieldKeepsItsTextWhenDisabled();
+
+    void listsOpenEmpty_data();
+    void listsOpenEmpty();
+    void listReportsPicks_data();
+    void listReportsPicks();
+    void listReportsNothingElse_data();
+    void listReportsNothingElse();
+    void editableListKeepsTypedText_data();
+    void editableListKeepsTypedText();
+    void pickOnlyListTakesNoTyping();
+};
+
+void ControlsTest::labelShowsMarkupAsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("bold tags") << QStringLiteral("<b>x</b>");
+    QTest::newRow("image tag") << QStringLiteral("<img src=x>");
+    QTest::newRow("entity") << QStringLiteral("&amp; &lt;");
+}
+
+// A surname typed by a pupil is shown as the characters typed, on an auto-sized label whose
+// width is that of the plain characters.
+void ControlsTest::labelShowsMarkupAsText()
+{
+    QFETCH(QString, text);
+    Bench bench;
+    auto *label = new Label(bench.window.get(), {.name = "lblNom", .text = QString(), .box = {150, 150}, .font = arial(12, Bold), .autoSize = true});
+    label->setText(text);
+    bench.show();
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->size(), QFontMetrics(label->font()).size(0, text));
+}
+
+void ControlsTest::labelIsTransparentUnlessGivenABackground()
+{
+    Bench bench;
+    new Label(bench.window.get(), {.name = "plain", .text = QStringLiteral("x"), .box = {0, 0, 1500, 1500}, .font = arial(9.75)});
+    new Label(bench.window.get(), {.name = "opaque", .text = QStringLiteral("x"), .box = {3000, 0, 1500, 1500}, .font = arial(9.75), .background = Qt::white});
+    bench.show();
+    const QImage image = bench.image();
+    QCOMPARE(pixel(image, {80, 80}), QColor(Qt::red));
+    QCOMPARE(pixel(image, {280, 80}), QColor(Qt::white));
+}
+
+void ControlsTest::labelSizes()
+{
+    Bench bench;
+    const QString text = QStringLiteral("Prénom :");
+    auto *autoSized = new Label(bench.window.get(), {.name = "auto", .text = text, .box = {240, 1680, 15, 15}, .font = arial(11.25, Bold), .autoSize = true});
+    auto *fixed = new Label(bench.window.get(), {.name = "fixed", .text = QStringLiteral("un deux trois quatre cinq six sept huit"), .box = {240, 3000, 1500, 900}, .font = arial(9.75)});
+    auto *centred = new Label(bench.window.get(), {.name = "centred", .text = QStringLiteral("x"), .box = {0, 0, 1500, 300}, .font = arial(9.75), .align = Qt::AlignHCenter});
+    bench.show();
+    // Grows right and down from its left and top.
+    QCOMPARE(autoSized->pos(), QPoint(16, 112));
+    QCOMPARE(autoSized->size(), QFontMetrics(autoSized->font()).size(0, text));
+    autoSized->setText(text + text);
+    QCOMPARE(autoSized->pos(), QPoint(16, 112));
+    QCOMPARE(autoSized->size(), QFontMetrics(autoSized->font()).size(0, text + text));
+    // A fixed box keeps its size and wraps.
+    QCOMPARE(fixed->geometry(), QRect(16, 200, 100, 60));
+    QVERIFY(fixed->wordWrap());
+    QVERIFY(centred->alignment() & Qt::AlignHCenter);
+}
+
+// The border is black whatever the colour of the text.
+void ControlsTest::labelBorderIsOneBlackLine()
+{
+    Bench bench;
+    auto *label = new Label(bench.window.get(), {.name = "framed", .text = QStringLiteral("x"), .box = {150, 150, 1500, 600}, .font = arial(9.75), .color = Qt::blue, .background = Qt::white, .border = true});
+    bench.show();
+    const QImage image = bench.image();
+    const QRect r = label->geometry();
+    QCOMPARE(pixel(image, r.topLeft() + QPoint(50, 0)), QColor(Qt::black));
+    QCOMPARE(pixel(image, r.bottomLeft() + QPoint(50, 0)), QColor(Qt::black));
+    QCOMPARE(pixel(image, r.topLeft() + QPoint(50, 1)), QColor(Qt::white));
+    QCOMPARE(pixel(image, r.topLeft() + QPoint(50, -1)), QColor(Qt::red));
+}
+
+void ControlsTest::disabledLabelIsGrey()
+{
+    Bench bench;
+    auto *label = new Label(bench.window.get(), {.name = "lblExo1", .text = QStringLiteral("█"), .box = {150, 150}, .font = arial(24, Bold), .color = QColor(0xc0, 0xc0, 0xff), .autoSize = true});
+    bench.show();
+    const QPoint middle = label->geometry().center();
+    QCOMPARE(pixel(bench.image(), middle), QColor(0xc0, 0xc0, 0xff));
+    label->setEnabled(false);
+    QCOMPARE(pixel(bench.image(), middle), disabledTextColor);
+    label->setEnabled(true);
+    QCOMPARE(pixel(bench.image(), middle), QColor(0xc0, 0xc0, 0xff));
+}
+
+// A click on a shape or a line reaches the picture beneath.
+void ControlsTest::drawingsLetClicksThrough()
+{
+    Bench bench;
+    auto *picture = new Picture(bench.window.get(), {.name = "img", .source = picturePath, .box = {0, 0, 3000, 3000}});
+    new Shape(bench.window.get(), {.name = "Shape1", .kind = ShapeKind::Rectangle, .box = {0, 0, 3000, 3000}, .fill = Qt::blue});
+    new Line(bench.window.get(), {.name = "Line1", .x1 = 0, .y1 = 1500, .x2 = 3000, .y2 = 1500, .width = 5});
+    bench.show();
+    QSignalSpy clicks(picture, &Picture::clicked);
+    // Through the window, so that the click goes to whatever lies under the pointer.
+    QWindow *handle = bench.window->windowHandle();
+    QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, QPoint(50, 100));
+    QCOMPARE(clicks.count(), 2);
+}
+
+void ControlsTest::circleIsTheLargestCentredInItsBox()
+{
+    Bench bench;
+    // 200 × 100 px: a circle of diameter 100 centred at (100, 50).
+    new Shape(bench.window.get(), {.name = "rond", .kind = ShapeKind::Circle, .box = {0, 0, 3000, 1500}, .fill = Qt::white, .border = Qt::black});
+    auto *dashed = new Shape(bench.window.get(), {.name = "dashed", .kind = ShapeKind::Rectangle, .box = {0, 3000, 3000, 1500}, .border = Qt::black, .borderWidth = 1, .dashed = true});
+    bench.show();
+    const QImage image = bench.image();
+    QCOMPARE(pixel(image, {100, 50}), QColor(Qt::white));
+    QCOMPARE(pixel(image, {55, 50}), QColor(Qt::white));
+    QCOMPARE(pixel(image, {45, 50}), QColor(Qt::red));
+    QCOMPARE(pixel(image, {155, 50}), QColor(Qt::red));
+    QCOMPARE(pixel(image, {100, 0}).value() < 128, true); // the outline touches the top
+    // A dashed outline has gaps along its top edge.
+    int gaps = 0;
+    for (int x = 0; x < dashed->width(); ++x)
+        gaps += pixel(image, {x, dashed->y()}) == QColor(Qt::red);
+    QVERIFY(gaps > 20);
+}
+
+// Built in any order, an input control lies above a drawing and a line above a picture.
+void ControlsTest::inputsLieAboveDrawingsAndLinesAbovePictures()
+{
+    Bench bench;
+    QWidget *w = bench.window.get();
+    auto *list = new ComboList(w, {.name = "cb1", .box = {0, 0, 3000, 360}, .font = arial(9.75)});
+    auto *shape = new Shape(w, {.name = "Shape1", .kind = ShapeKind::Rectangle, .box = {0, 0, 3000, 3000}, .fill = Qt::blue});
+    auto *label = new Label(w, {.name = "lbl", .text = QStringLiteral("x"), .box = {0, 0, 3000, 3000}, .font = arial(9.75)});
+    auto *line = new Line(w, {.name = "Line1", .x1 = 4500, .y1 = 150, .x2 = 7500, .y2 = 150, .width = 3});
+    auto *picture = new Picture(w, {.name = "img", .source = picturePath, .box = {4500, 0, 3000, 3000}});
+    auto *apart = new Picture(w, {.name = "apart", .source = picturePath, .box = {0, 4500, 1500, 1500}});
+    bench.show();
+    const QObjectList order = w->children(); // bottom first
+    QVERIFY(order.indexOf(list) > order.indexOf(shape));
+    QVERIFY(order.indexOf(list) > order.indexOf(label));
+    QVERIFY(order.indexOf(list) > order.indexOf(picture));
+    QVERIFY(order.indexOf(line) > order.indexOf(picture));
+    QVERIFY(order.indexOf(label) > order.indexOf(shape));  // otherwise as built
+    QVERIFY(order.indexOf(apart) > order.indexOf(label));
+    QCOMPARE(w->childAt(100, 10), list);
+    QCOMPARE(pixel(bench.image(), line->geometry().center()), QColor(Qt::black));
+}
+
+void ControlsTest::pictureClick_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QPoint>("releaseAt");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("left, released inside") << Qt::LeftButton << QPoint(10, 10) << 1;
+    QTest::newRow("left, released outside") << Qt::LeftButton << QPoint(300, 300) << 0;
+    QTest::newRow("right") << Qt::RightButton << QPoint(10, 10) << 0;
+}
+
+void ControlsTest::pictureClick()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QPoint, releaseAt);
+    QFETCH(int, clicks);
+    Bench bench;
+    auto *picture = new Picture(bench.window.get(), {.name = "img", .source = picturePath, .box = {0, 0, 1500, 1500}});
+    bench.show();
+    QSignalSpy clicked(picture, &Picture::clicked);
+    QSignalSpy pressed(picture, &Picture::mousePressed);
+    QTest::mousePress(picture, button, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseRelease(picture, button, Qt::NoModifier, releaseAt);
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(pressed.at(0).at(0).value<Qt::MouseButton>(), button);
+    QCOMPARE(pressed.at(0).at(1).toPoint(), QPoint(10, 10));
+    QCOMPARE(clicked.count(), clicks);
+}
+
+void ControlsTest::pictureTakesNoFocusAndStaysInColourWhenDisabled()
+{
+    Bench bench;
+    auto *natural = new Picture(bench.window.get(), {.name = "natural", .source = picturePath, .box = {0, 0, 15, 15}, .stretch = false});
+    auto *stretched = new Picture(bench.window.get(), {.name = "stretched", .source = picturePath, .box = {1500, 0, 3000, 1500}});
+    bench.show();
+    QCOMPARE(natural->size(), QSize(47, 49));
+    QCOMPARE(stretched->size(), QSize(200, 100));
+    QCOMPARE(natural->focusPolicy(), Qt::NoFocus);
+    QTest::mouseClick(stretched, Qt::LeftButton);
+    QVERIFY(!stretched->hasFocus());
+    const QImage before = stretched->grab().toImage();
+    stretched->setEnabled(false);
+    QCOMPARE(stretched->grab().toImage(), before);
+}
+
+void ControlsTest::enterNeverPressesAButton()
+{
+    Bench bench;
+    auto *field = new TextField(bench.window.get(), {.name = "txtNom", .box = {0, 0, 1815, 375}, .font = courier(11.25)});
+    auto *button = new PushButton(bench.window.get(), {.name = "Command1", .caption = QStringLiteral("&Suite"), .box = {0, 600, 615, 375}, .font = msSans(8.25, Bold)});
+    bench.show();
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    QVERIFY(!button->isDefault() && !button->autoDefault());
+    field->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    button->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    QCOMPARE(clicks.count(), 0);
+    QVERIFY(!button->isDefault());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // the space bar does press it
+    QCOMPARE(clicks.count(), 1);
+}
+
+void ControlsTest::altMnemonicPressesAButton()
+{
+    Bench bench;
+    auto *field = new TextField(bench.window.get(), {.name = "txtNom", .box = {0, 0, 1815, 375}, .font = courier(11.25)});
+    auto *button = new PushButton(bench.window.get(), {.name = "cmdQuitter", .caption = QStringLiteral("&Quitter"), .box = {0, 600, 975, 375}, .font = msSans(8.25, Bold)});
+    bench.show();
+    field->setFocus();
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    QTest::keyClick(field, Qt::Key_Q, Qt::AltModifier);
+    QTRY_COMPARE(clicks.count(), 1); // a mnemonic presses the button for a moment
+    QCOMPARE(field->text(), QString());
+}
+
+void ControlsTest::textFieldHasNoLengthLimit()
+{
+    Bench bench;
+    auto *field = new TextField(bench.window.get(), {.name = "txtNom", .box = {0, 0, 1815, 375}, .font = courier(11.25)});
+    bench.show();
+    const QString longName = QString(39999, QLatin1Char('a')) + QStringLiteral("é");
+    field->setText(longName);
+    QCOMPARE(field->text(), longName);
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("xyz"));
+    QCOMPARE(field->text().size(), 40003);
+}
+
+void ControlsTest::textFieldKeepsItsTextWhenDisabled()
+{
+    Bench bench;
+    auto *field = new TextField(bench.window.get(), {.name = "txtNom", .box = {0, 0, 1815, 375}, .font = courier(11.25)});
+    bench.show();
+    type(field, QStringLiteral("Martin"));
+    field->setEnabled(false);
+    QCOMPARE(field->text(), QStringLiteral("Martin"));
+}
+
+void ControlsTest::listsOpenEmpty_data()
+{
+    QTest::addColumn<bool>("editable");
+    QTest::newRow("pick-only") << false;
+    QTest::newRow("editable") << true;
+}
+
+void ControlsTest::listsOpenEmpty()
+{
+    QFETCH(bool, editable);
+    Bench bench;
+    auto *list = new ComboList(bench.window.get(), {.name = "cb1", .box = {0, 0, 2775, 360}, .font = arial(9.75, Bold), .items = {itemText, QStringLiteral("autre")}, .editable = editable});
+    bench.show();
+    QCOMPARE(list->currentText(), QString());
+    QCOMPARE(list->currentIndex(), -1);
+    QCOMPARE(list->height(), 24);
+    list->setItems({QStringLiteral("A"), QStringLiteral("a")});
+    QCOMPARE(list->currentText(), QString());
+    QCOMPARE(list->count(), 2);
+}
+
+void ControlsTest::listReportsPicks_data()
+{
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<QString>("how");
+    for (bool editable : {false, true}) {
+        const char *kind = editable ? "editable" : "pick-only";
+        QTest::addRow("%s, mouse", kind) << editable << QStringLiteral("mouse");
+        QTest::addRow("%s, arrow down", kind) << editable << QStringLiteral("down");
+        QTest::addRow("%s, popup and Enter", kind) << editable << QStringLiteral("popup-enter");
+    }
+}
+
+void ControlsTest::listReportsPicks()
+{
+    QFETCH(bool, editable);
+    QFETCH(QString, how);
+    Bench bench;
+    auto *list = new ComboList(bench.window.get(), {.name = "cb1", .box = {0, 0, 2775, 360}, .font = arial(9.75, Bold), .items = {QStringLiteral("A"), QStringLiteral("a")}, .editable = editable});
+    bench.show();
+    list->setFocus();
+    QSignalSpy picks(list, &ComboList::picked);
+    if (how == QLatin1String("mouse")) {
+        pick(list, QStringLiteral("a"));
+        QCOMPARE(list->currentText(), QStringLiteral("a"));
+    } else if (how == QLatin1String("down")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(list->currentText(), QStringLiteral("A"));
+    } else {
+        list->showPopup();
+        QTRY_VERIFY(list->view()->isVisible());
+        QTest::keyClick(list->view(), Qt::Key_Down);
+        QTest::keyClick(list->view(), Qt::Key_Return);
+        QTRY_VERIFY(!list->view()->isVisible());
+        QVERIFY(!list->currentText().isEmpty());
+    }
+    QCOMPARE(picks.count(), 1);
+}
+
+void ControlsTest::listReportsNothingElse_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("then");
+    // The typed text is an item's text letter for letter: leaving the field must not turn
+    // it into a pick.
+    for (const QString &typed : {QStringLiteral("A"), QStringLiteral("zz")}) {
+        for (const char *then : {"nothing", "enter", "tab", "focus", "wheel"})
+            QTest::addRow("%s then %s", qPrintable(typed), then) << typed << QString::fromLatin1(then);
+    }
+}
+
+void ControlsTest::listReportsNothingElse()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, then);
+    Bench bench;
+    auto *list = new ComboList(bench.window.get(), {.name = "cbOvule1", .box = {0, 0, 510, 360}, .font = arial(9.75, Bold), .items = {QStringLiteral("A"), QStringLiteral("a")}, .editable = true});
+    auto *other = new TextField(bench.window.get(), {.name = "txt", .box = {0, 1500, 1815, 375}, .font = courier(11.25)});
+    bench.show();
+    QSignalSpy picks(list, &ComboList::picked);
+    type(list, typed);
+    QWidget *focus = QApplication::focusWidget();
+    if (then == QLatin1String("enter")) {
+        QTest::keyClick(focus, Qt::Key_Return);
+        QTest::keyClick(focus, Qt::Key_Enter);
+    } else if (then == QLatin1String("tab")) {
+        QTest::keyClick(focus, Qt::Key_Tab);
+        QVERIFY(!list->hasFocus());
+    } else if (then == QLatin1String("focus")) {
+        other->setFocus(Qt::MouseFocusReason);
+    } else if (then == QLatin1String("wheel")) {
+        const QPointF at(list->rect().center());
+        QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &wheel);
+    }
+    QCOMPARE(picks.count(), 0);
+    QCOMPARE(list->currentText(), typed);
+    QCOMPARE(list->count(), 2);
+}
+
+void ControlsTest::editableListKeepsTypedText_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Tab") << int(Qt::Key_Tab);
+}
+
+// The pupil's own capitals stay: nothing completes or corrects the typed text towards an item.
+void ControlsTest::editableListKeepsTypedText()
+{
+    QFETCH(int, key);
+    Bench bench;
+    auto *list = new ComboList(bench.window.get(), {.name = "cb1", .box = {0, 0, 2775, 360}, .font = arial(9.75, Bold), .items = {itemText, QStringLiteral("des yeux de sa mère")}, .editable = true});
+    new TextField(bench.window.get(), {.name = "txt", .box = {0, 1500, 1815, 375}, .font = courier(11.25)});
+    bench.show();
+    const QString typed = QStringLiteral("DES OREILLES DE SON PÈRE");
+    type(list, typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(list->currentText(), typed);
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->itemText(0), itemText);
+    // Typing "des" then Enter does not complete it into the item either.
+    list->setFocus();
+    list->lineEdit()->clear();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("des"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(list->currentText(), QStringLiteral("des"));
+    QCOMPARE(list->count(), 2);
+}
+
+// Nothing can be typed into a pick-only list: a letter neither picks an item nor changes it.
+void ControlsTest::pickOnlyListTakesNoTyping()
+{
+    Bench bench;
+    auto *list = new ComboList(bench.window.get(), {.name = "cb1", .box = {0, 0, 2775, 360}, .font = arial(9.75, Bold), .items = {QStringLiteral("noyau"), QStringLiteral("cytoplasme")}});
+    bench.show();
+    QSignalSpy picks(list, &ComboList::picked);
+    list->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("c"));
+    QCOMPARE(list->currentText(), QString());
+    pick(list, QStringLiteral("noyau"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("c"));
+    QCOMPARE(list->currentText(), QStringLiteral("noyau"));
+    QCOMPARE(picks.count(), 1);
+}
+
+HELIXOR_TEST_MAIN(ControlsTest)
+#include "tst_controls.moc"

@@ -1,0 +1,308 @@
+// Exercise 1 from the menu, as a pupil works it: the three lists, the answer check, the
+// correction, and the way back to the menu.
+#include "testsupport.h"
+
+#include "controls/picture.h"
+#include "exercises/exercice1.h"
+#include "shell/sessionstate.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPointer>
+
+namespace {
+
+const QString ears = QStringLiteral("des oreilles de son père");
+const QString nose = QStringLiteral("du nez de sa mère");
+const QString traits = QStringLiteral("caractères héréditaires");
+
+QComboBox *list(QWidget *w, const char *name)
+{
+    return TestSupport::control<QComboBox>(w, QString::fromLatin1(name));
+}
+
+QString info(QWidget *w)
+{
+    return TestSupport::control<QLabel>(w, QStringLiteral("lblInfo"))->text();
+}
+
+bool visible(QWidget *w, const char *name)
+{
+    return TestSupport::control(w, QString::fromLatin1(name))->isVisible();
+}
+
+// How the pupil fills a list: picking an item, or typing into its text field.
+enum class Entry { Pick, Type };
+
+void enter(QComboBox *box, Entry how, const QString &text)
+{
+    if (text.isNull())
+        return;
+    if (how == Entry::Pick)
+        TestSupport::pick(box, text);
+    else
+        TestSupport::type(box, text);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Entry)
+
+class Exercice1Test : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void opening();
+    void stacking();
+    void answerCheck_data();
+    void answerCheck();
+    void correction();
+    void continuerAfterRight();
+    void continuerAfterCorrection();
+    void abandonAndReopen();
+
+private:
+    QPointer<QWidget> m_menu;
+};
+
+void Exercice1Test::init()
+{
+    TestSupport::resetRun();
+    m_menu = TestSupport::menuAfterStartUp();
+    QVERIFY(m_menu);
+}
+
+void Exercice1Test::cleanup()
+{
+    TestSupport::resetRun();
+}
+
+void Exercice1Test::opening()
+{
+    ExerciseWindow *w = TestSupport::openExercise(m_menu, 1);
+    QVERIFY(w);
+    QCOMPARE(w->objectName(), QStringLiteral("Exercice1"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Génétique 3ème"));
+    QCOMPARE(w->palette().color(QPalette::Window), QColor(0xff, 0xff, 0xfd));
+    QCOMPARE(TestSupport::control<QLabel>(w, "Label7")->text(), QStringLiteral("Exercice 1"));
+    QCOMPARE(TestSupport::control<QLabel>(w, "Label2")->text(), QStringLiteral("Hérédité et caractères d'un individu"));
+    QCOMPARE(TestSupport::control<QLabel>(w, "Label4")->text(), QStringLiteral("Dans cette famille, le fils a hérité  :"));
+    QCOMPARE(TestSupport::control<QLabel>(w, "Label5")->text(), QStringLiteral("C'est ce que l'on appelle des :"));
+    QCOMPARE(TestSupport::control<QLabel>(w, "Label1")->text(), QStringLiteral("Portraits de famille"));
+    QCOMPARE(TestSupport::control<QLabel>(w, "lblQuestion")->text(),
+             QStringLiteral("Observe bien la transmission des caractères au sein de cette famille et complète le texte."));
+    QCOMPARE(info(w), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
+
+    for (const char *name : {"imgAbandon", "imgValidation", "Image8", "Image9", "imgPhoto3", "Shape1", "Shape2", "Shape11", "Shape13", "Line15", "Line16", "Line17", "Line18", "Line19"})
+        QVERIFY2(visible(w, name), name);
+    for (const char *name : {"imgCorrection", "imgContinuer", "imgBon", "imgfaux", "lblRep", "cadreRep"})
+        QVERIFY2(!visible(w, name), name);
+
+    const QList<QStringList> items = {{ears, QStringLiteral("des oreilles de sa mère")},
+                                      {QStringLiteral("du nez de son père"), nose},
+                                      {QStringLiteral("caractères individuels"), traits}};
+    const char *names[] = {"cb1", "cb2", "cb3"};
+    for (int i = 0; i < 3; ++i) {
+        QComboBox *box = list(w, names[i]);
+        QVERIFY(box->isEditable());
+        QVERIFY(box->isEnabled());
+        QCOMPARE(box->currentText(), QString());
+        QStringList shown;
+        for (int k = 0; k < box->count(); ++k)
+            shown << box->itemText(k);
+        QCOMPARE(shown, items[i]);
+    }
+
+    // The focus starts in cb1 and Tab goes cb1, cb2, cb3.
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list(w, "cb1")));
+    QCOMPARE(list(w, "cb1")->nextInFocusChain(), static_cast<QWidget *>(list(w, "cb2")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list(w, "cb2")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list(w, "cb3")));
+
+    // The menu entry is in progress beneath.
+    auto *chk = TestSupport::control<QCheckBox>(m_menu, "chkExo1");
+    QVERIFY(chk->isChecked());
+    QVERIFY(!chk->isEnabled());
+    QVERIFY(!TestSupport::control(m_menu, "lblExo1")->isEnabled());
+}
+
+// From the front to the back: the lists, lblRep, cadreRep, imgBon, imgfaux, lblInfo, the
+// message background, the title band; the title lies over the band.
+void Exercice1Test::stacking()
+{
+    ExerciseWindow *w = TestSupport::openExercise(m_menu, 1);
+    QVERIFY(w);
+    const QObjectList order = w->children(); // back to front
+    auto depth = [&](const char *name) { return order.indexOf(TestSupport::control(w, QString::fromLatin1(name))); };
+    const char *frontToBack[] = {"cb1", "lblRep", "cadreRep", "imgBon", "imgfaux", "lblInfo", "Shape2", "Shape13"};
+    for (size_t i = 0; i + 1 < std::size(frontToBack); ++i)
+        QVERIFY2(depth(frontToBack[i]) > depth(frontToBack[i + 1]),
+                 qPrintable(QStringLiteral("%1 over %2").arg(frontToBack[i], frontToBack[i + 1])));
+    QVERIFY(depth("cb2") > depth("lblRep"));
+    QVERIFY(depth("cb3") > depth("lblRep"));
+    QVERIFY(depth("Label2") > depth("Shape13"));
+}
+
+void Exercice1Test::answerCheck_data()
+{
+    QTest::addColumn<Entry>("how");
+    QTest::addColumn<QString>("text1");
+    QTest::addColumn<QString>("text2");
+    QTest::addColumn<QString>("text3");
+    QTest::addColumn<bool>("right");
+
+    const QString none; // left empty
+    QTest::newRow("nothing chosen") << Entry::Pick << none << none << none << false;
+    QTest::newRow("all picked right") << Entry::Pick << ears << nose << traits << true;
+    QTest::newRow("cb1 on the mother's ears") << Entry::Pick << QStringLiteral("des oreilles de sa mère") << nose << traits << false;
+    QTest::newRow("cb2 on the father's nose") << Entry::Pick << ears << QStringLiteral("du nez de son père") << traits << false;
+    QTest::newRow("cb3 on individual traits") << Entry::Pick << ears << nose << QStringLiteral("caractères individuels") << false;
+    QTest::newRow("cb1 empty") << Entry::Pick << none << nose << traits << false;
+    QTest::newRow("cb2 empty") << Entry::Pick << ears << none << traits << false;
+    QTest::newRow("cb3 empty") << Entry::Pick << ears << nose << none << false;
+    QTest::newRow("all typed right") << Entry::Type << ears << nose << traits << true;
+    QTest::newRow("typed with a capital") << Entry::Type << QStringLiteral("Des oreilles de son père") << nose << traits << false;
+    QTest::newRow("typed with a trailing space") << Entry::Type << ears + QLatin1Char(' ') << nose << traits << false;
+    QTest::newRow("typed without accent") << Entry::Type << ears << nose << QStringLiteral("caracteres hereditaires") << false;
+    QTest::newRow("typed with combining accents") << Entry::Type << QStringLiteral("des oreilles de son pe\u0300re") << QStringLiteral("du nez de sa me\u0300re") << QStringLiteral("caracte\u0300res he\u0301re\u0301ditaires") << true;
+}
+
+void Exercice1Test::answerCheck()
+{
+    QFETCH(Entry, how);
+    QFETCH(QString, text1);
+    QFETCH(QString, text2);
+    QFETCH(QString, text3);
+    QFETCH(bool, right);
+
+    QCOMPARE(exercice1Right({text1, text2, text3}), right);
+
+    QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 1);
+    QVERIFY(w);
+    enter(list(w, "cb1"), how, text1);
+    enter(list(w, "cb2"), how, text2);
+    enter(list(w, "cb3"), how, text3);
+    TestSupport::click(TestSupport::control(w, "imgValidation"));
+
+    QCOMPARE(session().result(1), right ? ExerciseResult::Succeeded : ExerciseResult::Failed);
+    QCOMPARE(visible(m_menu, "imgFeuvert(0)"), right);
+    QCOMPARE(visible(m_menu, "imgFeurouge(0)"), !right);
+    QCOMPARE(info(w), right ? QStringLiteral("Tu as réussi cet exercice, clique sur Continuer pour passer à la suite.")
+                            : QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur Correction. Sinon clique sur Continuer pour passer à la suite."));
+    QCOMPARE(visible(w, "imgBon"), right);
+    QCOMPARE(visible(w, "imgfaux"), !right);
+    QCOMPARE(visible(w, "imgCorrection"), !right);
+    QVERIFY(visible(w, "imgContinuer"));
+    QVERIFY(!visible(w, "imgValidation"));
+    QVERIFY(!visible(w, "imgAbandon"));
+    const QString texts[] = {text1, text2, text3};
+    const char *names[] = {"cb1", "cb2", "cb3"};
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(!list(w, names[i])->isEnabled());
+        QCOMPARE(list(w, names[i])->currentText(), QString(texts[i]));
+    }
+}
+
+void Exercice1Test::correction()
+{
+    QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 1);
+    TestSupport::pick(list(w, "cb1"), ears);
+    TestSupport::pick(list(w, "cb2"), QStringLiteral("du nez de son père"));
+    TestSupport::pick(list(w, "cb3"), traits);
+    TestSupport::click(TestSupport::control(w, "imgValidation"));
+    TestSupport::click(TestSupport::control(w, "imgCorrection"));
+
+    QCOMPARE(w->phase(), ExercisePhase::ShowingCorrection);
+    auto *lblRep = TestSupport::control<QLabel>(w, "lblRep");
+    QVERIFY(lblRep->isVisible());
+    QVERIFY(visible(w, "cadreRep"));
+    QCOMPARE(lblRep->text(), QStringLiteral("Le fils a hérité des oreilles de son père et du nez de sa mère. Ce sont des caractères héréditaires, transmis de génération en génération."));
+    QCOMPARE(lblRep->palette().color(QPalette::WindowText), QColor(0xd6, 0x10, 0x10));
+    // The red text lies inside its outline.
+    QVERIFY(TestSupport::control(w, "cadreRep")->geometry().contains(lblRep->geometry()));
+    QVERIFY(!visible(w, "imgfaux"));
+    QVERIFY(!visible(w, "imgCorrection"));
+    QVERIFY(visible(w, "imgContinuer"));
+    QCOMPARE(info(w), QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
+    QCOMPARE(list(w, "cb2")->currentText(), QStringLiteral("du nez de son père"));
+    QVERIFY(!list(w, "cb2")->isEnabled());
+    QCOMPARE(session().result(1), ExerciseResult::Failed);
+}
+
+void Exercice1Test::continuerAfterRight()
+{
+    QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 1);
+    TestSupport::pick(list(w, "cb1"), ears);
+    TestSupport::pick(list(w, "cb2"), nose);
+    TestSupport::pick(list(w, "cb3"), traits);
+    TestSupport::click(TestSupport::control(w, "imgValidation"));
+    TestSupport::click(TestSupport::control(w, "imgContinuer"));
+    TestSupport::settle();
+
+    QVERIFY(w.isNull());
+    auto *chk = TestSupport::control<QCheckBox>(m_menu, "chkExo1");
+    QVERIFY(chk->isChecked());
+    QVERIFY(!chk->isEnabled());
+    QVERIFY(!TestSupport::control(m_menu, "lblExo1")->isEnabled());
+    QVERIFY(visible(m_menu, "imgFeuvert(0)"));
+    QVERIFY(!visible(m_menu, "imgFeurouge(0)"));
+    QCOMPARE(session().result(1), ExerciseResult::Succeeded);
+    QVERIFY(!TestSupport::window("Exercice1"));
+}
+
+void Exercice1Test::continuerAfterCorrection()
+{
+    QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 1);
+    TestSupport::click(TestSupport::control(w, "imgValidation"));
+    TestSupport::click(TestSupport::control(w, "imgCorrection"));
+    TestSupport::click(TestSupport::control(w, "imgContinuer"));
+    TestSupport::settle();
+
+    QVERIFY(w.isNull());
+    auto *chk = TestSupport::control<QCheckBox>(m_menu, "chkExo1");
+    QVERIFY(chk->isChecked());
+    QVERIFY(!chk->isEnabled());
+    QVERIFY(!visible(m_menu, "imgFeuvert(0)"));
+    QVERIFY(visible(m_menu, "imgFeurouge(0)"));
+    QCOMPARE(session().result(1), ExerciseResult::Failed);
+}
+
+void Exercice1Test::abandonAndReopen()
+{
+    QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 1);
+    TestSupport::pick(list(w, "cb1"), ears);
+    TestSupport::type(list(w, "cb2"), QStringLiteral("du nez"));
+    TestSupport::click(TestSupport::control(w, "imgAbandon"));
+    TestSupport::settle();
+
+    QVERIFY(w.isNull());
+    auto *chk = TestSupport::control<QCheckBox>(m_menu, "chkExo1");
+    QVERIFY(!chk->isChecked());
+    QVERIFY(chk->isEnabled());
+    QVERIFY(TestSupport::control(m_menu, "lblExo1")->isEnabled());
+    QVERIFY(!visible(m_menu, "imgFeuvert(0)"));
+    QVERIFY(!visible(m_menu, "imgFeurouge(0)"));
+    QCOMPARE(session().result(1), ExerciseResult::NotAttempted);
+
+    // Opened again, the window is built afresh from its design.
+    QPointer<ExerciseWindow> again = TestSupport::openExercise(m_menu, 1);
+    QVERIFY(again);
+    QCOMPARE(again->phase(), ExercisePhase::Answering);
+    for (const char *name : {"cb1", "cb2", "cb3"}) {
+        QCOMPARE(list(again, name)->currentText(), QString());
+        QVERIFY(list(again, name)->isEnabled());
+        QCOMPARE(list(again, name)->count(), 2);
+    }
+    QCOMPARE(info(again), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
+    QVERIFY(visible(again, "imgValidation"));
+    QVERIFY(visible(again, "imgAbandon"));
+    QVERIFY(!visible(again, "lblRep"));
+}
+
+HELIXOR_TEST_MAIN(Exercice1Test)
+#include "tst_exercice1.moc"

@@ -1,0 +1,198 @@
+// Exercise 3 as a pupil takes it: four captions typed under a garlic root cell, one
+// validation, and a correction that names only the fields answered wrongly.
+#include "testsupport.h"
+
+#include "controls/picture.h"
+#include "exercises/exercice3.h"
+#include "framework/exercisewindow.h"
+#include "shell/sessionstate.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextLayout>
+
+using namespace TestSupport;
+
+class Exercice3Test : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { resetRun(); }
+    void cleanupTestCase() { resetRun(); }
+
+    void answers_data();
+    void answers();
+    void tabLeadsDownTheCaptions();
+    void termsOfTheQuestionStandOneUnderTheOther();
+    void leaderLinesEndOnTheirParts_data();
+    void leaderLinesEndOnTheirParts();
+};
+
+namespace {
+
+const QStringList fields = {"Text1", "Text2", "Text3", "Text4"};
+
+// The lines a word-wrapped label breaks its text into, as it draws them.
+QStringList wrappedLines(const QLabel *label)
+{
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option(label->alignment());
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        lines << label->text().mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// The darkest and the mean grey of the 3 × 3 pixels round a point of an image.
+struct Probe {
+    int darkest = 255;
+    int mean = 0;
+};
+
+Probe probe(const QImage &image, QPoint at)
+{
+    Probe result;
+    int sum = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int g = qGray(image.pixel(at + QPoint(dx, dy)));
+            result.darkest = std::min(result.darkest, g);
+            sum += g;
+        }
+    result.mean = sum / 9;
+    return result;
+}
+
+} // namespace
+
+void Exercice3Test::answers_data()
+{
+    QTest::addColumn<QStringList>("typed");     // Text1 to Text4
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QString>("corrected");     // the fields whose red answer Correction shows
+
+    QTest::newRow("all empty") << QStringList{"", "", "", ""} << false << "1234";
+    QTest::newRow("all right") << QStringList{"noyau", "chromosome", "cytoplasme", "membrane"} << true << "";
+    QTest::newRow("capital nucleus") << QStringList{"Noyau", "chromosome", "cytoplasme", "membrane"} << false << "1";
+    QTest::newRow("plural chromosomes") << QStringList{"noyau", "chromosomes", "cytoplasme", "membrane"} << false << "2";
+    QTest::newRow("trailing space") << QStringList{"noyau", "chromosome", "cytoplasme", "membrane "} << false << "4";
+    QTest::newRow("leading space") << QStringList{"noyau", "chromosome", " cytoplasme", "membrane"} << false << "3";
+    QTest::newRow("membrane and cytoplasm swapped") << QStringList{"noyau", "chromosome", "membrane", "cytoplasme"} << false << "34";
+    QTest::newRow("one misspelt, one missing") << QStringList{"noyau", "chromozome", "", "membrane"} << false << "23";
+}
+
+void Exercice3Test::answers()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(bool, right);
+    QFETCH(QString, corrected);
+
+    QWidget *menu = menuAfterStartUp();
+    ExerciseWindow *exercise = openExercise(menu, 3);
+    QVERIFY(exercise);
+    for (int i = 0; i < 4; ++i)
+        type(control<QLineEdit>(exercise, fields[i]), typed[i]);
+    click(control(exercise, "imgValidation"));
+
+    QCOMPARE(exercise->phase(), right ? ExercisePhase::ShowingRight : ExercisePhase::ShowingWrong);
+    QCOMPARE(session().result(3), right ? ExerciseResult::Succeeded : ExerciseResult::Failed);
+    QCOMPARE(control(menu, "imgFeuvert(2)")->isVisible(), right);
+    QCOMPARE(control(menu, "imgFeurouge(2)")->isVisible(), !right);
+    QCOMPARE(control(exercise, "imgCorrection")->isVisible(), !right);
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(!control(exercise, fields[i])->isEnabled());
+        QVERIFY(!control(exercise, QStringLiteral("lblRep%1").arg(i + 1))->isVisible());
+    }
+    if (right)
+        return;
+
+    click(control(exercise, "imgCorrection"));
+    QCOMPARE(exercise->phase(), ExercisePhase::ShowingCorrection);
+    QCOMPARE(control<QLabel>(exercise, "lblInfo")->text(), Messages::correction);
+    QVERIFY(!control(exercise, "imgfaux")->isVisible());
+    QVERIFY(control(exercise, "imgContinuer")->isVisible());
+    for (int i = 0; i < 4; ++i) {
+        const QString n = QString::number(i + 1);
+        QCOMPARE(control(exercise, "lblRep" + n)->isVisible(), corrected.contains(n));
+        auto *field = control<QLineEdit>(exercise, fields[i]);
+        QCOMPARE(field->text(), typed[i]); // the pupil's text stays
+        QVERIFY(!field->isEnabled());
+    }
+}
+
+void Exercice3Test::tabLeadsDownTheCaptions()
+{
+    ExerciseWindow *exercise = openExercise(menuAfterStartUp(), 3);
+    QVERIFY(exercise);
+    const QStringList words = {"noyau", "chromosome", "cytoplasme", "membrane"};
+    for (int i = 0; i < 4; ++i) {
+        QWidget *focused = exercise->focusWidget();
+        QVERIFY(focused);
+        QCOMPARE(focused->objectName(), fields[i]);
+        QTest::keyClicks(focused, words[i]);
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    click(control(exercise, "imgValidation"));
+    QCOMPARE(exercise->phase(), ExercisePhase::ShowingRight);
+}
+
+void Exercice3Test::termsOfTheQuestionStandOneUnderTheOther()
+{
+    ExerciseWindow *exercise = openExercise(menuAfterStartUp(), 3);
+    QVERIFY(exercise);
+    const QStringList question = wrappedLines(control<QLabel>(exercise, "lblQuestion"));
+    QCOMPARE(question.last(), QStringLiteral("- noyau,"));
+    QVERIFY2(question.size() * QFontMetrics(control(exercise, "lblQuestion")->font()).lineSpacing()
+                 <= control(exercise, "lblQuestion")->height(),
+             qPrintable(question.join(" | ")));
+    QCOMPARE(wrappedLines(control<QLabel>(exercise, "Label4")),
+             (QStringList{"- cytoplasme,", "- chromosome,", "- membrane"}));
+}
+
+// Each leader line ends on the part of the picture that its field names.
+void Exercice3Test::leaderLinesEndOnTheirParts_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QPoint>("end");            // in the picture's own pixels
+    QTest::addColumn<int>("darkestAtMost");     // -1: no bound
+    QTest::addColumn<int>("meanAtLeast");
+    QTest::addColumn<int>("meanAtMost");
+
+    // The microscope view: the chromosomes darkest, the nucleus dark, the wall darker than the cytoplasm.
+    QTest::newRow("photo, nucleus") << "Image1" << QPoint(192, 64) << -1 << 0 << 125;
+    QTest::newRow("photo, chromosomes") << "Image1" << QPoint(168, 96) << -1 << 0 << 80;
+    QTest::newRow("photo, cytoplasm") << "Image1" << QPoint(192, 128) << -1 << 150 << 255;
+    QTest::newRow("photo, cell wall") << "Image1" << QPoint(208, 160) << -1 << 0 << 135;
+    // The drawing: black lines on white paper.
+    QTest::newRow("drawing, rim of the nucleus") << "Image3" << QPoint(88, 40) << 80 << 0 << 255;
+    QTest::newRow("drawing, threads") << "Image3" << QPoint(112, 72) << 80 << 0 << 255;
+    QTest::newRow("drawing, cytoplasm") << "Image3" << QPoint(48, 104) << -1 << 215 << 255;
+    QTest::newRow("drawing, outline") << "Image3" << QPoint(32, 136) << 80 << 0 << 255;
+}
+
+void Exercice3Test::leaderLinesEndOnTheirParts()
+{
+    QFETCH(QString, picture);
+    QFETCH(QPoint, end);
+    QFETCH(int, darkestAtMost);
+    QFETCH(int, meanAtLeast);
+    QFETCH(int, meanAtMost);
+
+    ExerciseWindow *exercise = openExercise(menuAfterStartUp(), 3);
+    QVERIFY(exercise);
+    QWidget *image = control(exercise, picture);
+    QCOMPARE(image->size(), QSize(245, 191));
+    const Probe found = probe(image->grab().toImage(), end);
+    if (darkestAtMost >= 0)
+        QVERIFY2(found.darkest <= darkestAtMost, qPrintable(QString::number(found.darkest)));
+    QVERIFY2(found.mean >= meanAtLeast && found.mean <= meanAtMost, qPrintable(QString::number(found.mean)));
+}
+
+HELIXOR_TEST_MAIN(Exercice3Test)
+#include "tst_exercice3.moc"

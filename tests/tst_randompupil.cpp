@@ -1,0 +1,1092 @@
+// A restless pupil: a seeded walk through the whole program, from the title window to the
+// report, made of random clicks (left and right, single and double) anywhere, key presses,
+// typing of awkward texts, picks in lists, drags, window closes and window switching, with
+// the frame's buttons pressed in any order. After every event the rules that hold the run
+// together are checked: the windows' phases and their ways on, results written once, the
+// menu's entries and lights, the start-up chain, the report's figures.
+//
+// Each seed is one run of the program in a process of its own (the program ends with its
+// report, and a crash or a hang is then seen from outside). A failing seed prints the line
+// that replays it:
+//   HELIXOR_PUPIL_SEED=<seed> [HELIXOR_PUPIL_EVENTS=<n>] [HELIXOR_PUPIL_TRACE=1] tst_randompupil
+// HELIXOR_PUPIL_SEEDS=1-200 runs more seeds than the default few.
+#include "testsupport.h"
+
+#include "controls/sealedwindow.h"
+#include "framework/exercisewindow.h"
+#include "shell/exerciseregistry.h"
+#include "shell/sessionstate.h"
+#include "shell/windowcatalog.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QSet>
+#include <QWindow>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <thread>
+
+namespace QTestPrivate {
+extern Q_TESTLIB_EXPORT Qt::MouseButtons qtestMouseButtons;
+}
+
+namespace {
+
+constexpr int defaultEvents = 300;
+const QList<quint64> defaultSeeds = {1, 2, 3, 4};
+constexpr int hangSeconds = 30;        // one event taking longer than this is a hang
+constexpr int childSeconds = 240;      // one whole run taking longer than this is a hang
+
+// The event under way, for the watchdog that reports a hang.
+std::mutex currentEventMutex;
+QString currentEvent;
+
+const QStringList startUpWindows = {QStringLiteral("frmPresentation"), QStringLiteral("frmInfo1"),
+                                    QStringLiteral("frmId")};
+
+// ---------------------------------------------------------------------------------------
+// What the pupil does: texts, keys, and the choice of the next event.
+
+// Texts a pupil may type or paste: accents, emoji, markup, spaces, very long lines.
+QString awkwardText(std::mt19937_64 &rng)
+{
+    static const QStringList texts = {
+        QStringLiteral("Martin"), QStringLiteral("léa"), QStringLiteral("B"), QStringLiteral(" "),
+        QStringLiteral("   "), QStringLiteral("Élève Çà où œuf"), QStringLiteral("e\u0301\u0301"),
+        QStringLiteral("🧬😀"), QStringLiteral("👨‍👩‍👧‍👦"), QStringLiteral("👍🏽"),
+        QStringLiteral("<b>gras</b>"), QStringLiteral("<img src=x onerror=1>"),
+        QStringLiteral("&amp;&lt;&#65;"), QStringLiteral("%1 %2 %n"), QStringLiteral("\\n\\t"),
+        QStringLiteral("שלום עולם"), QStringLiteral("ADN"), QStringLiteral("chromosome"),
+        QStringLiteral("noyau"), QStringLiteral("XX"), QStringLiteral("XY"), QStringLiteral("46"),
+        QStringLiteral("23"), QStringLiteral("0"), QStringLiteral("-1"), QStringLiteral("999999999999"),
+    };
+    return texts.at(int(rng() % texts.size()));
+}
+
+QString veryLongText(std::mt19937_64 &rng)
+{
+    QString text;
+    const int pieces = 200 + int(rng() % 800);
+    for (int i = 0; i < pieces; ++i)
+        text += awkwardText(rng);
+    return text;
+}
+
+struct KeyPress {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char *text;
+};
+
+const KeyPress keys[] = {
+    {Qt::Key_Tab, Qt::NoModifier, "\t"}, {Qt::Key_Backtab, Qt::ShiftModifier, ""},
+    {Qt::Key_Space, Qt::NoModifier, " "}, {Qt::Key_Return, Qt::NoModifier, "\r"},
+    {Qt::Key_Enter, Qt::KeypadModifier, "\r"}, {Qt::Key_Escape, Qt::NoModifier, ""},
+    {Qt::Key_Up, Qt::NoModifier, ""}, {Qt::Key_Down, Qt::NoModifier, ""},
+    {Qt::Key_Down, Qt::AltModifier, ""}, {Qt::Key_Left, Qt::NoModifier, ""},
+    {Qt::Key_Right, Qt::NoModifier, ""}, {Qt::Key_Home, Qt::NoModifier, ""},
+    {Qt::Key_End, Qt::NoModifier, ""}, {Qt::Key_PageUp, Qt::NoModifier, ""},
+    {Qt::Key_PageDown, Qt::NoModifier, ""}, {Qt::Key_Backspace, Qt::NoModifier, ""},
+    {Qt::Key_Delete, Qt::NoModifier, ""}, {Qt::Key_F1, Qt::NoModifier, ""},
+    {Qt::Key_F4, Qt::AltModifier, ""}, {Qt::Key_Menu, Qt::NoModifier, ""},
+    {Qt::Key_L, Qt::AltModifier, ""}, {Qt::Key_S, Qt::AltModifier, ""},
+    {Qt::Key_Q, Qt::AltModifier, ""}, {Qt::Key_A, Qt::ControlModifier, ""},
+    {Qt::Key_C, Qt::ControlModifier, ""}, {Qt::Key_X, Qt::ControlModifier, ""},
+    {Qt::Key_V, Qt::ControlModifier, ""}, {Qt::Key_Z, Qt::ControlModifier, ""},
+    {Qt::Key_A, Qt::NoModifier, "a"}, {Qt::Key_E, Qt::ShiftModifier, "E"},
+    {Qt::Key_unknown, Qt::NoModifier, "é"}, {Qt::Key_4, Qt::NoModifier, "4"},
+};
+
+// Keys that press a push button that has the focus.
+bool pressesFocusedButton(Qt::Key key)
+{
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select;
+}
+
+bool isProgramWindow(const QWidget *w)
+{
+    static const QStringList names = [] {
+        QStringList all = WindowCatalog::names();
+        for (int n = 1; n <= exerciseCount; ++n)
+            all << ExerciseRegistry::entry(n).windowName;
+        return all;
+    }();
+    return w->isWindow() && names.contains(w->objectName());
+}
+
+QList<QWidget *> visibleProgramWindows()
+{
+    QList<QWidget *> list;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows)
+        if (w->isVisible() && isProgramWindow(w))
+            list << w;
+    return list;
+}
+
+QWidget *visibleWindow(const QString &name)
+{
+    const auto windows = visibleProgramWindows();
+    for (QWidget *w : windows)
+        if (w->objectName() == name)
+            return w;
+    return nullptr;
+}
+
+QList<ExerciseWindow *> openExercises()
+{
+    QList<ExerciseWindow *> list;
+    const auto windows = visibleProgramWindows();
+    for (QWidget *w : windows)
+        if (auto *e = qobject_cast<ExerciseWindow *>(w))
+            list << e;
+    return list;
+}
+
+// A control the pupil can see: shown, inside its window and on the screen.
+bool seen(const QWidget *control)
+{
+    if (!control || !control->window()->isVisible() || !control->isVisibleTo(control->window()))
+        return false;
+    const QRect box(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+    const QRect screen = control->window()->screen()->geometry().translated(-control->window()->pos());
+    return box.intersects(control->window()->rect()) && box.intersects(screen);
+}
+
+QString phaseName(ExercisePhase phase)
+{
+    switch (phase) {
+    case ExercisePhase::Answering: return QStringLiteral("Answering");
+    case ExercisePhase::ShowingRight: return QStringLiteral("ShowingRight");
+    case ExercisePhase::ShowingWrong: return QStringLiteral("ShowingWrong");
+    case ExercisePhase::ShowingCorrection: return QStringLiteral("ShowingCorrection");
+    }
+    return QStringLiteral("phase %1").arg(int(phase));
+}
+
+QString labelText(QWidget *window, const QString &name)
+{
+    auto *label = window->findChild<QLabel *>(name);
+    return label ? label->text() : QString();
+}
+
+// ---------------------------------------------------------------------------------------
+// The rules of the run, checked after every event. check() returns what is broken, or an
+// empty text.
+
+class RunRules
+{
+public:
+    QString check();
+
+private:
+    QString checkStartUp();
+    QString checkExercise(ExerciseWindow *window);
+    QString checkResults();
+    QString checkMenu(QWidget *menu);
+    QString checkReport(QWidget *report);
+    QString checkPlainLabels();
+
+    SessionState m_previous;                                    // the session after the last event
+    std::map<const QObject *, ExercisePhase> m_phases;          // the last phase of each open window
+    QSet<const QObject *> m_phasesSeen;
+    QPointer<QWidget> m_menu, m_report;
+    int m_menusSeen = 0, m_reportsSeen = 0;
+    std::optional<SessionState> m_atReport;                     // the session when the report opened
+    bool m_reportUnchecked = false;
+    QString m_typedNom, m_typedPrenom, m_typedClasse;           // frmId's fields after the last event
+};
+
+QString RunRules::check()
+{
+    QStringList broken;
+    auto add = [&](const QString &fault) { if (!fault.isEmpty()) broken << fault; };
+    add(checkStartUp());
+    const auto exercises = openExercises();
+    m_phasesSeen.clear();
+    for (ExerciseWindow *w : exercises)
+        add(checkExercise(w));
+    // A closed window is forgotten, so that a new window at the same address starts afresh.
+    std::erase_if(m_phases, [&](const auto &item) { return !m_phasesSeen.contains(item.first); });
+    add(checkResults());
+    if (QWidget *menu = visibleWindow(QStringLiteral("frmAccueil")))
+        add(checkMenu(menu));
+    if (QWidget *report = visibleWindow(QStringLiteral("frmBilan")))
+        add(checkReport(report));
+    add(checkPlainLabels());
+    m_previous = session();
+    return broken.join(QStringLiteral("\n  "));
+}
+
+QString RunRules::checkStartUp()
+{
+    int startUp = 0;
+    for (const QString &name : startUpWindows)
+        startUp += visibleWindow(name) ? 1 : 0;
+    QWidget *menu = visibleWindow(QStringLiteral("frmAccueil"));
+    QWidget *report = visibleWindow(QStringLiteral("frmBilan"));
+    if (startUp > 1)
+        return QStringLiteral("%1 start-up windows on screen at once").arg(startUp);
+    if (startUp == 1 && (menu || report || !openExercises().isEmpty()))
+        return QStringLiteral("a start-up window is open beside the menu, the report or an exercise");
+    if (menu && report)
+        return QStringLiteral("the menu is still open under the report");
+
+    if (QWidget *id = visibleWindow(QStringLiteral("frmId"))) {
+        if (auto *f = id->findChild<QLineEdit *>(QStringLiteral("txtNom"))) m_typedNom = f->text();
+        if (auto *f = id->findChild<QLineEdit *>(QStringLiteral("txtPrenom"))) m_typedPrenom = f->text();
+        if (auto *f = id->findChild<QLineEdit *>(QStringLiteral("txtClasse"))) m_typedClasse = f->text();
+    }
+    if (menu && menu != m_menu) {
+        m_menu = menu;
+        if (++m_menusSeen > 1)
+            return QStringLiteral("the menu opened a second time in one run");
+        const SessionState &s = session();
+        if (s.nom.isEmpty())
+            return QStringLiteral("the menu opened with an empty surname");
+        if (s.nom != m_typedNom || s.prenom != m_typedPrenom || s.classe != m_typedClasse)
+            return QStringLiteral("the identity was not stored as typed: \"%1\" \"%2\" \"%3\"")
+                .arg(s.nom.left(40), s.prenom.left(40), s.classe.left(40));
+    }
+    if (menu && session().nom.isEmpty())
+        return QStringLiteral("the menu is open with an empty surname");
+    return {};
+}
+
+QString RunRules::checkExercise(ExerciseWindow *w)
+{
+    const QString name = w->objectName();
+    const int phase = int(w->phase());
+    m_phasesSeen.insert(w);
+    if (phase < 0 || phase > 3)
+        return QStringLiteral("%1 is in no phase (%2)").arg(name).arg(phase);
+    const ExercisePhase now = w->phase();
+
+    // Validation, then perhaps Correction: the phases only move forward.
+    const auto last = m_phases.find(w);
+    if (last != m_phases.end() && last->second != now) {
+        const ExercisePhase was = last->second;
+        const bool forward = (was == ExercisePhase::Answering && (now == ExercisePhase::ShowingRight || now == ExercisePhase::ShowingWrong))
+                             || (was == ExercisePhase::ShowingWrong && now == ExercisePhase::ShowingCorrection);
+        if (!forward)
+            return QStringLiteral("%1 went from %2 back to %3").arg(name, phaseName(was), phaseName(now));
+    }
+    m_phases[w] = now;
+
+    auto shown = [&](const char *control) { return seen(w->findChild<QWidget *>(QString::fromLatin1(control))); };
+    const bool validation = shown("imgValidation"), abandon = shown("imgAbandon");
+    const bool correction = shown("imgCorrection"), continuer = shown("imgContinuer");
+    const bool bon = shown("imgBon"), faux = shown("imgfaux");
+    const QString frame = QStringLiteral("%1 in %2 shows Validation %3, Abandon %4, Correction %5, Continuer %6, tick %7, cross %8")
+                              .arg(name, phaseName(now)).arg(validation).arg(abandon).arg(correction)
+                              .arg(continuer).arg(bon).arg(faux);
+    const ExerciseResult result = session().result(w->number());
+    switch (now) {
+    case ExercisePhase::Answering:
+        if (!validation || !abandon || correction || continuer || bon || faux)
+            return frame;
+        if (result != ExerciseResult::NotAttempted)
+            return QStringLiteral("%1 is open for answers though it was already validated").arg(name);
+        break;
+    case ExercisePhase::ShowingRight:
+        if (!bon || !continuer || validation || abandon || correction || faux)
+            return frame;
+        if (result != ExerciseResult::Succeeded)
+            return QStringLiteral("%1 shows a right answer but recorded another result").arg(name);
+        if (labelText(w, QStringLiteral("lblInfo")) != Messages::success)
+            return QStringLiteral("%1 shows a right answer without the success message").arg(name);
+        break;
+    case ExercisePhase::ShowingWrong:
+        if (!faux || !correction || !continuer || validation || abandon || bon)
+            return frame;
+        if (result != ExerciseResult::Failed)
+            return QStringLiteral("%1 shows a wrong answer but recorded another result").arg(name);
+        break;
+    case ExercisePhase::ShowingCorrection:
+        if (!continuer || validation || abandon || correction || bon)
+            return frame;
+        if (result != ExerciseResult::Failed)
+            return QStringLiteral("%1 shows its correction but did not record a failure").arg(name);
+        break;
+    }
+    return {};
+}
+
+QString RunRules::checkResults()
+{
+    const SessionState &now = session();
+    for (int n = 1; n <= exerciseCount; ++n) {
+        const ExerciseResult was = m_previous.result(n), is = now.result(n);
+        if (was == is)
+            continue;
+        if (was != ExerciseResult::NotAttempted)
+            return QStringLiteral("results[%1] was written a second time").arg(n);
+        if (is == ExerciseResult::NotAttempted)
+            return QStringLiteral("results[%1] went back to NotAttempted").arg(n);
+        bool validatedNow = false;
+        const auto exercises = openExercises();
+        for (ExerciseWindow *w : exercises)
+            validatedNow = validatedNow || (w->number() == n && w->phase() != ExercisePhase::Answering);
+        if (!validatedNow)
+            return QStringLiteral("results[%1] was written by something other than its own Validation").arg(n);
+    }
+    if (now.nom != m_previous.nom && !m_previous.nom.isEmpty())
+        return QStringLiteral("the surname was written a second time");
+    return {};
+}
+
+QString RunRules::checkMenu(QWidget *menu)
+{
+    for (int n = 1; n <= exerciseCount; ++n) {
+        const ExerciseEntry &e = ExerciseRegistry::entry(n);
+        auto *box = menu->findChild<QCheckBox *>(e.checkName);
+        auto *title = menu->findChild<QWidget *>(e.labelName);
+        auto *green = menu->findChild<QWidget *>(QStringLiteral("imgFeuvert(%1)").arg(e.lightIndex));
+        auto *red = menu->findChild<QWidget *>(QStringLiteral("imgFeurouge(%1)").arg(e.lightIndex));
+        if (!box || !title || !green || !red)
+            return QStringLiteral("the menu lacks a control of entry %1").arg(n);
+        const bool greenOn = green->isVisibleTo(menu), redOn = red->isVisibleTo(menu);
+        if (greenOn && redOn)
+            return QStringLiteral("entry %1 shows both lights").arg(n);
+        const ExerciseResult result = session().result(n);
+        if (greenOn != (result == ExerciseResult::Succeeded) || redOn != (result == ExerciseResult::Failed))
+            return QStringLiteral("the light of entry %1 (green %2, red %3) does not match its result %4")
+                .arg(n).arg(greenOn).arg(redOn).arg(int(result));
+
+        ExerciseWindow *window = nullptr;
+        int windows = 0;
+        const auto exercises = openExercises();
+        for (ExerciseWindow *w : exercises)
+            if (w->number() == n) {
+                window = w;
+                ++windows;
+            }
+        if (windows > 1)
+            return QStringLiteral("exercise %1 is open %2 times").arg(n).arg(windows);
+
+        const bool lit = greenOn || redOn;
+        const bool ticked = box->isChecked(), boxOn = box->isEnabled(), titleOn = title->isEnabled();
+        const bool available = !ticked && boxOn && titleOn && !lit && !window;
+        const bool inProgress = ticked && !boxOn && !titleOn && window
+                                && (window->phase() == ExercisePhase::Answering) == !lit;
+        const bool done = ticked && !boxOn && !titleOn && lit && !window;
+        // An exercise whose window is not built yet: ticking it only greys its entry.
+        const bool notBuilt = !ExerciseRegistry::hasWindow(n) && ticked && !boxOn && !titleOn && !lit && !window;
+        if (!available && !inProgress && !done && !notBuilt)
+            return QStringLiteral("entry %1 is in no state: ticked %2, box enabled %3, title enabled %4, lit %5, window %6")
+                .arg(n).arg(ticked).arg(boxOn).arg(titleOn).arg(lit).arg(window ? phaseName(window->phase()) : QStringLiteral("closed"));
+    }
+    return {};
+}
+
+QString RunRules::checkReport(QWidget *report)
+{
+    if (report != m_report) {
+        m_report = report;
+        m_atReport = session();
+        if (++m_reportsSeen > 1)
+            return QStringLiteral("the report opened a second time in one run");
+    }
+    if (!report->findChild<QLabel *>(QStringLiteral("lblScore"))) {
+        if (!m_reportUnchecked)
+            qInfo("frmBilan has no lblScore yet: its figures are not checked");
+        m_reportUnchecked = true;
+        return {};
+    }
+    // The report shows the session as it was when it opened, whatever happened since.
+    const SessionState &s = *m_atReport;
+    const int n = s.succeededCount();
+    QStringList faults;
+    auto expect = [&](const QString &control, const QString &wanted) {
+        const QString shown = labelText(report, control);
+        if (shown != wanted)
+            faults << QStringLiteral("%1 shows \"%2\" for \"%3\"").arg(control, shown.left(60), wanted.left(60));
+    };
+    expect(QStringLiteral("lblNom"), s.nom);
+    expect(QStringLiteral("lblPrenom"), s.prenom);
+    expect(QStringLiteral("lblClasse"), QStringLiteral("3ème ") + s.classe);
+    expect(QStringLiteral("lblScore"), QStringLiteral("%1 %").arg(5 * n));
+    expect(QStringLiteral("lblNote"), QStringLiteral("%1/20").arg(n));
+    for (int k = 1; k <= exerciseCount; ++k) {
+        const ExerciseEntry &e = ExerciseRegistry::entry(k);
+        const bool right = s.result(k) == ExerciseResult::Succeeded;
+        expect(e.resultLabel, right ? QStringLiteral("Réussite") : QStringLiteral("Echec"));
+        expect(e.adviceLabel, right ? QString() : e.notion);
+    }
+    return faults.isEmpty() ? QString() : QStringLiteral("the report: ") + faults.join(QStringLiteral("; "));
+}
+
+// Whatever the pupil typed, no label of the program reads it as markup.
+QString RunRules::checkPlainLabels()
+{
+    const auto windows = visibleProgramWindows();
+    for (QWidget *w : windows) {
+        const auto labels = w->findChildren<QLabel *>();
+        for (const QLabel *label : labels)
+            if (label->textFormat() != Qt::PlainText && label->text().contains(QLatin1Char('<')))
+                return QStringLiteral("%1 of %2 may show its text as markup").arg(label->objectName(), w->objectName());
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------
+// The walk.
+
+class Pupil
+{
+public:
+    Pupil(quint64 seed, int events, bool trace) : m_rng(seed), m_seed(seed), m_events(events), m_trace(trace) {}
+
+    // Walks one run; returns what broke, or an empty text.
+    QString walk(std::atomic<int> &progress);
+
+private:
+    int below(int n) { return n <= 1 ? 0 : int(m_rng() % quint64(n)); }
+    bool chance(int percent) { return below(100) < percent; }
+    QPoint somewhere(QWidget *w) { return QPoint(below(w->width()), below(w->height())); }
+
+    QWidget *frontWindow();
+    void act(QWidget *front);
+    void actOnPopup(QWidget *popup);
+    void actOnExercise(ExerciseWindow *w);
+    void actOnMenu(QWidget *menu);
+    void actOnStartUp(QWidget *w);
+    void actOnReport(QWidget *report);
+    void actAnywhere(QWidget *w);
+    void windDown(QWidget *front);
+
+    void clickAt(QWidget *w, QPoint pos, Qt::MouseButton button = Qt::LeftButton, bool twice = false);
+    void clickOn(QWidget *control, Qt::MouseButton button = Qt::LeftButton);
+    void pressKey(QWidget *w, const KeyPress &key);
+    void typeInto(QWidget *w);
+    void pickInList(QWidget *w);
+    void drag(QWidget *w);
+    void closeByWindowManager(QWidget *w);
+    void switchWindow();
+    QWidget *anyControl(QWidget *w, bool interactiveOnly);
+    bool onPrintButton(QWidget *w, QPoint pos);
+
+    void note(const QString &event);
+    QString failure(int index, const QString &broken) const;
+
+    std::mt19937_64 m_rng;
+    quint64 m_seed;
+    int m_events;
+    bool m_trace;
+    std::deque<QString> m_lastEvents;
+    QList<QPointer<QWidget>> m_order;     // the program's windows in the order they came up
+    bool m_ended = false;
+};
+
+void Pupil::note(const QString &event)
+{
+    {
+        std::lock_guard<std::mutex> lock(currentEventMutex);
+        currentEvent = event;
+    }
+    if (m_trace)
+        std::fprintf(stderr, "  %s\n", qPrintable(event));
+    m_lastEvents.push_back(event);
+    if (m_lastEvents.size() > 12)
+        m_lastEvents.pop_front();
+}
+
+QString Pupil::failure(int index, const QString &broken) const
+{
+    QString text = QStringLiteral("seed %1, event %2: %3\n  last events:").arg(m_seed).arg(index).arg(broken);
+    for (const QString &e : m_lastEvents)
+        text += QStringLiteral("\n    ") + e;
+    return text;
+}
+
+// The window the pupil works in: the one he brought to the front last, else the newest.
+QWidget *Pupil::frontWindow()
+{
+    const auto visible = visibleProgramWindows();
+    m_order.removeIf([&](const QPointer<QWidget> &w) { return !w || !visible.contains(w.data()); });
+    for (QWidget *w : visible)
+        if (!m_order.contains(w))
+            m_order << w;
+    if (m_order.isEmpty())
+        return nullptr;
+    QWidget *front = m_order.last();
+    if (QApplication::activeWindow() != front && !QApplication::activePopupWidget())
+        front->activateWindow();
+    return front;
+}
+
+bool Pupil::onPrintButton(QWidget *w, QPoint pos)
+{
+    // Printing would reach a real printer: the pupil never presses the report's print button.
+    QWidget *under = w->childAt(pos);
+    for (; under; under = under->parentWidget())
+        if (under->objectName() == QLatin1String("cmdPrint"))
+            return true;
+    return false;
+}
+
+void Pupil::clickAt(QWidget *w, QPoint pos, Qt::MouseButton button, bool twice)
+{
+    if (onPrintButton(w, pos))
+        return note(QStringLiteral("(spared the print button)"));
+    QWidget *under = w->childAt(pos);
+    note(QStringLiteral("%1 %2 click on %3 at %4,%5 (%6)")
+             .arg(twice ? QStringLiteral("double") : QStringLiteral("single"),
+                  button == Qt::LeftButton ? QStringLiteral("left") : QStringLiteral("right"), w->objectName())
+             .arg(pos.x()).arg(pos.y()).arg(under ? under->objectName() : QStringLiteral("-")));
+    if (twice)
+        QTest::mouseDClick(w->windowHandle(), button, Qt::NoModifier, pos);
+    else
+        QTest::mouseClick(w->windowHandle(), button, Qt::NoModifier, pos);
+}
+
+void Pupil::clickOn(QWidget *control, Qt::MouseButton button)
+{
+    QWidget *w = control->window();
+    const QPoint inside(below(control->width()), below(control->height()));
+    clickAt(w, control->mapTo(w, inside), button);
+}
+
+void Pupil::pressKey(QWidget *w, const KeyPress &key)
+{
+    QWidget *focus = w->focusWidget();
+    if (focus && focus->objectName() == QLatin1String("cmdPrint") && pressesFocusedButton(key.key))
+        return note(QStringLiteral("(spared the print button)"));
+    note(QStringLiteral("key %1 (modifiers %2) in %3, focus on %4")
+             .arg(QKeySequence(key.key).toString()).arg(int(key.modifiers)).arg(w->objectName(),
+                  focus ? focus->objectName() : QStringLiteral("-")));
+    QTest::sendKeyEvent(QTest::Click, w->windowHandle(), key.key, QString::fromUtf8(key.text), key.modifiers);
+}
+
+// Clicks into a text field (or an editable list) and types, or pastes a very long text.
+void Pupil::typeInto(QWidget *w)
+{
+    QList<QLineEdit *> fields;
+    const auto all = w->findChildren<QLineEdit *>();
+    for (QLineEdit *f : all)
+        if (seen(f) && f->isEnabled())
+            fields << f;
+    if (!fields.isEmpty())
+        clickOn(fields.at(below(fields.size())));
+    if (!w->isVisible())
+        return;
+    if (chance(10)) {
+        QGuiApplication::clipboard()->setText(veryLongText(m_rng));
+        note(QStringLiteral("paste a very long text in %1").arg(w->objectName()));
+        QTest::sendKeyEvent(QTest::Click, w->windowHandle(), Qt::Key_V, QString(), Qt::ControlModifier);
+        return;
+    }
+    const QString text = awkwardText(m_rng);
+    note(QStringLiteral("type \"%1\" in %2").arg(text, w->objectName()));
+    // One key event per character as the pupil types it; emoji and other pairs in one piece.
+    for (int i = 0; i < text.size() && w->isVisible(); ++i) {
+        QString piece(text.at(i));
+        while (i + 1 < text.size() && (text.at(i).isHighSurrogate() || text.at(i + 1).isLowSurrogate()
+                                       || text.at(i + 1).category() == QChar::Mark_NonSpacing
+                                       || text.at(i + 1) == QChar(0x200d) || text.at(i) == QChar(0x200d)))
+            piece += text.at(++i);
+        QTest::sendKeyEvent(QTest::Click, w->windowHandle(), Qt::Key_unknown, piece, Qt::NoModifier);
+    }
+}
+
+// Opens a list and picks an item with the mouse, or only opens it, for the next event.
+void Pupil::pickInList(QWidget *w)
+{
+    QList<QComboBox *> lists;
+    const auto all = w->findChildren<QComboBox *>();
+    for (QComboBox *l : all)
+        if (seen(l) && l->isEnabled())
+            lists << l;
+    if (lists.isEmpty())
+        return actAnywhere(w);
+    QComboBox *list = lists.at(below(lists.size()));
+    note(QStringLiteral("open the list %1").arg(list->objectName()));
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    QElapsedTimer waited;
+    waited.start();
+    while (!view->isVisible() && waited.elapsed() < 1000)
+        QTest::qWait(5);
+    if (!view->isVisible() || list->count() == 0 || chance(25))
+        return; // left open: the next event meets the open list
+    const QModelIndex item = view->model()->index(below(list->count()), 0);
+    view->scrollTo(item);
+    const QPoint at = view->visualRect(item).center();
+    note(QStringLiteral("pick \"%1\" in %2").arg(item.data().toString(), list->objectName()));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void Pupil::actOnPopup(QWidget *popup)
+{
+    auto *view = popup->findChild<QAbstractItemView *>();
+    const int roll = below(100);
+    if (roll < 50 && view && view->model() && view->model()->rowCount() > 0) {
+        const QModelIndex item = view->model()->index(below(view->model()->rowCount()), 0);
+        view->scrollTo(item);
+        note(QStringLiteral("click the item \"%1\" of the open list").arg(item.data().toString()));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(item).center());
+    } else if (roll < 65) {
+        note(QStringLiteral("Escape on the open list"));
+        QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+    } else if (roll < 80) {
+        const KeyPress key = keys[below(int(std::size(keys)))];
+        note(QStringLiteral("key %1 on the open list").arg(QKeySequence(key.key).toString()));
+        QTest::sendKeyEvent(QTest::Click, popup->windowHandle(), key.key, QString::fromUtf8(key.text), key.modifiers);
+    } else {
+        note(QStringLiteral("click outside the open list"));
+        QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(-20 - below(200), popup->height() + below(200)));
+    }
+}
+
+// Presses on a control, moves in a few steps and releases somewhere else.
+void Pupil::drag(QWidget *w)
+{
+    QWidget *from = anyControl(w, false);
+    const QPoint start = from ? from->mapTo(w, QPoint(below(from->width()), below(from->height()))) : somewhere(w);
+    if (onPrintButton(w, start))
+        return note(QStringLiteral("(spared the print button)"));
+    const Qt::MouseButton button = chance(85) ? Qt::LeftButton : Qt::RightButton;
+    QPointer<QWindow> window = w->windowHandle();
+    QPoint at = start;
+    note(QStringLiteral("drag from %1 at %2,%3").arg(from ? from->objectName() : QStringLiteral("-")).arg(at.x()).arg(at.y()));
+    QTest::mousePress(window, button, Qt::NoModifier, at);
+    const int steps = 1 + below(6);
+    for (int i = 0; i < steps && window; ++i) {
+        at = chance(50) ? somewhere(w) : at + QPoint(below(41) - 20, below(41) - 20);
+        QTest::mouseMove(window, at);
+    }
+    note(QStringLiteral("  drop at %1,%2").arg(at.x()).arg(at.y()));
+    if (window)
+        QTest::mouseRelease(window, button, Qt::NoModifier, at);
+}
+
+void Pupil::closeByWindowManager(QWidget *w)
+{
+    note(QStringLiteral("close %1 from the window manager").arg(w->objectName()));
+    w->close();
+}
+
+// Alt+Tab: another of the program's windows comes to the front.
+void Pupil::switchWindow()
+{
+    if (m_order.size() < 2)
+        return;
+    const int i = below(int(m_order.size()) - 1);
+    QPointer<QWidget> w = m_order.takeAt(i);
+    if (!w)
+        return;
+    note(QStringLiteral("switch to %1").arg(w->objectName()));
+    m_order << w;
+    w->raise();
+    w->activateWindow();
+}
+
+// A visible control of the window, chosen at random.
+QWidget *Pupil::anyControl(QWidget *w, bool interactiveOnly)
+{
+    QList<QWidget *> controls;
+    const auto all = w->findChildren<QWidget *>();
+    for (QWidget *c : all) {
+        if (!seen(c) || c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (interactiveOnly && !qobject_cast<QAbstractButton *>(c) && !qobject_cast<QComboBox *>(c)
+            && !qobject_cast<QLineEdit *>(c) && !c->inherits("Picture"))
+            continue;
+        controls << c;
+    }
+    return controls.isEmpty() ? nullptr : controls.at(below(controls.size()));
+}
+
+void Pupil::actAnywhere(QWidget *w)
+{
+    const int roll = below(100);
+    if (roll < 30)
+        clickAt(w, somewhere(w), chance(80) ? Qt::LeftButton : Qt::RightButton);
+    else if (roll < 38)
+        clickAt(w, somewhere(w), chance(80) ? Qt::LeftButton : Qt::RightButton, true);
+    else if (roll < 58) {
+        if (QWidget *c = anyControl(w, true))
+            clickOn(c, chance(85) ? Qt::LeftButton : Qt::RightButton);
+    } else if (roll < 70)
+        pressKey(w, keys[below(int(std::size(keys)))]);
+    else if (roll < 80)
+        typeInto(w);
+    else if (roll < 90)
+        pickInList(w);
+    else if (roll < 97)
+        drag(w);
+    else if (roll < 98)
+        closeByWindowManager(w);
+    else
+        switchWindow();
+}
+
+void Pupil::actOnExercise(ExerciseWindow *w)
+{
+    // The frame's buttons, pressed in any order, where they are whether shown or not: a second
+    // press on Validation lands on what lies beneath it.
+    if (chance(12)) {
+        static const char *frame[] = {"imgValidation", "imgValidation", "imgCorrection", "imgContinuer", "imgAbandon"};
+        const char *name = frame[below(int(std::size(frame)))];
+        // Leave the exercise less often than answering it.
+        if ((qstrcmp(name, "imgContinuer") == 0 || qstrcmp(name, "imgAbandon") == 0) && chance(50))
+            name = "imgValidation";
+        if (auto *button = w->findChild<QWidget *>(QString::fromLatin1(name)))
+            return clickAt(w, button->mapTo(w, QPoint(button->width() / 2, button->height() / 2)));
+    }
+    actAnywhere(w);
+}
+
+void Pupil::actOnMenu(QWidget *menu)
+{
+    const int roll = below(100);
+    if (roll < 20) {
+        const int n = 1 + below(exerciseCount);
+        const ExerciseEntry &e = ExerciseRegistry::entry(n);
+        if (auto *c = menu->findChild<QWidget *>(chance(80) ? e.checkName : e.labelName))
+            return clickOn(c, chance(90) ? Qt::LeftButton : Qt::RightButton);
+    }
+    if (roll < 22) {
+        if (auto *box = menu->findChild<QCheckBox *>(ExerciseRegistry::entry(1 + below(exerciseCount)).checkName)) {
+            box->setFocus(Qt::TabFocusReason);
+            return pressKey(menu, {Qt::Key_Space, Qt::NoModifier, " "});
+        }
+    }
+    if (roll < 25) {
+        if (auto *ladybird = menu->findChild<QWidget *>(QStringLiteral("Image2")))
+            return clickOn(ladybird);
+    }
+    actAnywhere(menu);
+}
+
+void Pupil::actOnStartUp(QWidget *w)
+{
+    const QString name = w->objectName();
+    if (name == QLatin1String("frmPresentation") && chance(5)) {
+        const int ms = 100 + below(1700);
+        note(QStringLiteral("wait %1 ms on the title window").arg(ms));
+        return QTest::qWait(ms);
+    }
+    if (chance(35)) {
+        const char *next = name == QLatin1String("frmPresentation") ? "Image1"
+                           : name == QLatin1String("frmInfo1")      ? "cmdOK"
+                                                                    : "Command1";
+        if (name == QLatin1String("frmId") && chance(50))
+            return typeInto(w);
+        if (auto *c = w->findChild<QWidget *>(QString::fromLatin1(next)))
+            return clickOn(c);
+    }
+    // Closing a start-up window ends the run; the pupil rarely does it.
+    if (chance(1))
+        return closeByWindowManager(w);
+    const int roll = below(100);
+    if (roll < 97 && roll >= 90)
+        return clickAt(w, somewhere(w));
+    actAnywhere(w);
+}
+
+void Pupil::actOnReport(QWidget *report)
+{
+    if (chance(4)) {
+        if (auto *quit = report->findChild<QWidget *>(QStringLiteral("cmdQuitter")))
+            return clickOn(quit);
+    }
+    actAnywhere(report);
+}
+
+void Pupil::act(QWidget *front)
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return actOnPopup(popup);
+    if (auto *exercise = qobject_cast<ExerciseWindow *>(front))
+        return actOnExercise(exercise);
+    const QString name = front->objectName();
+    if (name == QLatin1String("frmAccueil"))
+        return actOnMenu(front);
+    if (name == QLatin1String("frmBilan"))
+        return actOnReport(front);
+    if (startUpWindows.contains(name))
+        return actOnStartUp(front);
+    // The credits window: the pupil reads it and closes it now and then.
+    if (chance(20))
+        return closeByWindowManager(front);
+    actAnywhere(front);
+}
+
+// After the random events: the pupil finishes each exercise, quits the menu and the report,
+// taking only the ways the windows show.
+void Pupil::windDown(QWidget *front)
+{
+    auto pressShown = [&](QWidget *w, const char *name) {
+        auto *c = w->findChild<QWidget *>(QString::fromLatin1(name));
+        if (c && seen(c)) {
+            note(QStringLiteral("press %1 of %2 to finish").arg(QString::fromLatin1(name), w->objectName()));
+            QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, c->mapTo(w, c->rect().center()));
+            return true;
+        }
+        return false;
+    };
+    if (QWidget *popup = QApplication::activePopupWidget()) {
+        note(QStringLiteral("Escape on the open list to finish"));
+        QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+        return;
+    }
+    // Every open exercise first, even one left behind the menu by a window switch.
+    const auto exercises = openExercises();
+    if (!exercises.isEmpty())
+        front = exercises.last();
+    if (auto *exercise = qobject_cast<ExerciseWindow *>(front)) {
+        if (exercise->phase() == ExercisePhase::Answering)
+            pressShown(exercise, chance(50) ? "imgValidation" : "imgAbandon");
+        else if (exercise->phase() == ExercisePhase::ShowingWrong && chance(50))
+            pressShown(exercise, "imgCorrection");
+        else
+            pressShown(exercise, "imgContinuer");
+        return;
+    }
+    const QString name = front->objectName();
+    if (name == QLatin1String("frmPresentation"))
+        pressShown(front, "Image1");
+    else if (name == QLatin1String("frmInfo1"))
+        pressShown(front, "cmdOK");
+    else if (name == QLatin1String("frmId")) {
+        auto *nom = front->findChild<QLineEdit *>(QStringLiteral("txtNom"));
+        if (nom && nom->text().isEmpty() && nom->isEnabled()) {
+            note(QStringLiteral("type a surname to finish"));
+            nom->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(nom, QStringLiteral("Durand"));
+        }
+        pressShown(front, "Command1");
+    } else if (name == QLatin1String("frmAccueil")) {
+        pressShown(front, "cmdQuitter");
+    } else if (name == QLatin1String("frmBilan")) {
+        if (!pressShown(front, "cmdQuitter"))
+            closeByWindowManager(front); // the report without its buttons yet
+    } else {
+        closeByWindowManager(front);
+    }
+}
+
+
+QString Pupil::walk(std::atomic<int> &progress)
+{
+    RunRules rules;
+    // The program starts on its title window, as main() shows it.
+    QWidget *title = WindowCatalog::create(QStringLiteral("frmPresentation"));
+    if (!title)
+        return QStringLiteral("no title window");
+    title->show();
+    TestSupport::settle();
+    if (const QString broken = rules.check(); !broken.isEmpty())
+        return failure(0, broken);
+
+    constexpr int windDownEvents = 400;
+    for (int i = 1; i <= m_events + windDownEvents; ++i) {
+        progress = i;
+        QWidget *front = frontWindow();
+        if (!front)
+            return {}; // the program has ended
+        if (i <= m_events)
+            act(front);
+        else
+            windDown(front);
+        QTestPrivate::qtestMouseButtons = Qt::NoButton; // a drag whose window vanished
+        TestSupport::settle();
+        QString broken = rules.check();
+        if (broken.isEmpty() && programEnding() && !visibleProgramWindows().isEmpty())
+            broken = QStringLiteral("%1 still open after the program ended").arg(visibleProgramWindows().first()->objectName());
+        if (!broken.isEmpty())
+            return failure(i, broken);
+    }
+    QWidget *front = frontWindow();
+    return failure(m_events + windDownEvents,
+                   QStringLiteral("the run could not be finished through the windows' own buttons (front: %1)")
+                       .arg(front ? front->objectName() : QStringLiteral("-")));
+}
+
+// Reports a hang from a second thread: one event that has not returned for too long.
+class Watchdog
+{
+public:
+    Watchdog(quint64 seed, std::atomic<int> &progress)
+        : m_thread([this, seed, &progress] { watch(seed, progress); }) {}
+    ~Watchdog()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+
+private:
+    void watch(quint64 seed, std::atomic<int> &progress)
+    {
+        using clock = std::chrono::steady_clock;
+        int last = -1;
+        auto since = clock::now();
+        while (!m_done) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const int now = progress;
+            if (now != last) {
+                last = now;
+                since = clock::now();
+            } else if (clock::now() - since > std::chrono::seconds(hangSeconds)) {
+                std::lock_guard<std::mutex> lock(currentEventMutex);
+                std::fprintf(stderr, "HANG: seed %llu, event %d has not returned after %d s: %s\n",
+                             static_cast<unsigned long long>(seed), now, hangSeconds, qPrintable(currentEvent));
+                std::fflush(stderr);
+                std::_Exit(3);
+            }
+        }
+    }
+
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
+
+int eventCount()
+{
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("HELIXOR_PUPIL_EVENTS", &ok);
+    return ok && n > 0 ? n : defaultEvents;
+}
+
+// HELIXOR_PUPIL_SEEDS: "7", "1,5,9" or "1-200".
+QList<quint64> seedsToRun()
+{
+    const QString spec = qEnvironmentVariable("HELIXOR_PUPIL_SEEDS");
+    if (spec.isEmpty())
+        return defaultSeeds;
+    QList<quint64> seeds;
+    for (const QString &part : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList range = part.split(QLatin1Char('-'));
+        const quint64 first = range.first().toULongLong(), last = range.last().toULongLong();
+        for (quint64 s = first; s <= last; ++s)
+            seeds << s;
+    }
+    return seeds;
+}
+
+} // namespace
+
+class RandomPupilTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void walk_data();
+    void walk();
+    void cleanupTestCase();
+
+private:
+    void startNextRun();
+    static QString replayLine(quint64 seed);
+
+    QList<quint64> m_pending;
+    std::map<quint64, std::unique_ptr<QProcess>> m_runs;
+};
+
+QString RandomPupilTest::replayLine(quint64 seed)
+{
+    return QStringLiteral("replay: HELIXOR_PUPIL_SEED=%1 HELIXOR_PUPIL_EVENTS=%2 HELIXOR_PUPIL_TRACE=1 %3")
+        .arg(seed).arg(eventCount()).arg(QCoreApplication::applicationFilePath());
+}
+
+void RandomPupilTest::walk_data()
+{
+    QTest::addColumn<quint64>("seed");
+    if (qEnvironmentVariableIsSet("HELIXOR_PUPIL_SEED")) {
+        const quint64 seed = qEnvironmentVariable("HELIXOR_PUPIL_SEED").toULongLong();
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+        return;
+    }
+    m_pending = seedsToRun();
+    for (quint64 seed : m_pending)
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    // A few runs side by side, each in its own process.
+    const int side = qBound(1, QThread::idealThreadCount(), 4);
+    for (int i = 0; i < side; ++i)
+        startNextRun();
+}
+
+void RandomPupilTest::startNextRun()
+{
+    if (m_pending.isEmpty())
+        return;
+    const quint64 seed = m_pending.takeFirst();
+    auto run = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HELIXOR_PUPIL_SEED"), QString::number(seed));
+    env.insert(QStringLiteral("HELIXOR_PUPIL_EVENTS"), QString::number(eventCount()));
+    // Should anything print, it reaches no printer.
+    env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
+    run->setProcessEnvironment(env);
+    run->setProcessChannelMode(QProcess::MergedChannels);
+    run->start(QCoreApplication::applicationFilePath(), {QStringLiteral("walk")});
+    m_runs[seed] = std::move(run);
+}
+
+void RandomPupilTest::walk()
+{
+    QFETCH(quint64, seed);
+    if (qEnvironmentVariableIsSet("HELIXOR_PUPIL_SEED")) {
+        // This process is the run itself.
+        TestSupport::resetRun();
+        std::atomic<int> progress{0};
+        QString broken;
+        {
+            Watchdog watchdog(seed, progress);
+            Pupil pupil(seed, eventCount(), qEnvironmentVariableIntValue("HELIXOR_PUPIL_TRACE") != 0);
+            broken = pupil.walk(progress);
+        }
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
+        return;
+    }
+
+    if (!m_runs.count(seed))
+        startNextRun();
+    QProcess *run = m_runs.at(seed).get();
+    QVERIFY2(run->waitForStarted(10000), qPrintable(run->errorString()));
+    const bool finished = run->waitForFinished(childSeconds * 1000);
+    if (!finished)
+        run->kill();
+    run->waitForFinished(5000);
+    const QString output = QString::fromLocal8Bit(run->readAll());
+    startNextRun();
+    const bool passed = finished && run->exitStatus() == QProcess::NormalExit && run->exitCode() == 0;
+    if (!passed) {
+        const QString why = !finished ? QStringLiteral("the run hung (no end after %1 s)").arg(childSeconds)
+                            : run->exitStatus() == QProcess::CrashExit ? QStringLiteral("the run crashed")
+                                                                       : QStringLiteral("the run failed (exit code %1)").arg(run->exitCode());
+        QFAIL(qPrintable(QStringLiteral("seed %1: %2\n%3\n%4").arg(seed).arg(why, output.right(6000), replayLine(seed))));
+    }
+    m_runs.erase(seed);
+}
+
+void RandomPupilTest::cleanupTestCase()
+{
+    for (auto &[seed, run] : m_runs) {
+        run->kill();
+        run->waitForFinished(5000);
+    }
+    m_runs.clear();
+}
+
+HELIXOR_TEST_MAIN(RandomPupilTest)
+#include "tst_randompupil.moc"
