@@ -74,7 +74,14 @@ void pick(QComboBox *list, const QString &item)
 void type(QWidget *widget, const QString &text)
 {
     widget->setFocus(Qt::OtherFocusReason);
-    QTest::keyClicks(widget, text);
+    // keyClicks knows only ASCII keys: an accented letter or a combining accent is sent as
+    // the text of a key the keyboard has no name for, as an input method delivers it.
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80)
+            QTest::keyClick(widget, ch.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
 }
 
 QWidget *menuAfterStartUp(const QString &nom, const QString &prenom, const QString &classe)

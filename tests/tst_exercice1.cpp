@@ -26,6 +26,15 @@ QString info(QWidget *w)
     return TestSupport::control<QLabel>(w, QStringLiteral("lblInfo"))->text();
 }
 
+// The control that has the keyboard focus: a list, when its own text field has it.
+QWidget *focused()
+{
+    QWidget *f = QApplication::focusWidget();
+    if (f && qobject_cast<QComboBox *>(f->parentWidget()))
+        return f->parentWidget();
+    return f;
+}
+
 bool visible(QWidget *w, const char *name)
 {
     return TestSupport::control(w, QString::fromLatin1(name))->isVisible();
@@ -117,12 +126,11 @@ void Exercice1Test::opening()
     }
 
     // The focus starts in cb1 and Tab goes cb1, cb2, cb3.
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list(w, "cb1")));
-    QCOMPARE(list(w, "cb1")->nextInFocusChain(), static_cast<QWidget *>(list(w, "cb2")));
+    QTRY_COMPARE(focused(), static_cast<QWidget *>(list(w, "cb1")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list(w, "cb2")));
+    QTRY_COMPARE(focused(), static_cast<QWidget *>(list(w, "cb2")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list(w, "cb3")));
+    QTRY_COMPARE(focused(), static_cast<QWidget *>(list(w, "cb3")));
 
     // The menu entry is in progress beneath.
     auto *chk = TestSupport::control<QCheckBox>(m_menu, "chkExo1");
@@ -224,7 +232,8 @@ void Exercice1Test::correction()
     QCOMPARE(lblRep->text(), QStringLiteral("Le fils a hérité des oreilles de son père et du nez de sa mère. Ce sont des caractères héréditaires, transmis de génération en génération."));
     QCOMPARE(lblRep->palette().color(QPalette::WindowText), QColor(0xd6, 0x10, 0x10));
     // The red text lies inside its outline.
-    QVERIFY(TestSupport::control(w, "cadreRep")->geometry().contains(lblRep->geometry()));
+    const QRect text = lblRep->fontMetrics().boundingRect(QRect(QPoint(), lblRep->size()), Qt::TextWordWrap, lblRep->text());
+    QVERIFY(TestSupport::control(w, "cadreRep")->geometry().contains(text.translated(lblRep->pos())));
     QVERIFY(!visible(w, "imgfaux"));
     QVERIFY(!visible(w, "imgCorrection"));
     QVERIFY(visible(w, "imgContinuer"));

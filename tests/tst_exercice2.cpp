@@ -101,10 +101,7 @@ void Exercice2Test::cleanup()
 
 ExerciseWindow *Exercice2Test::open()
 {
-    ExerciseWindow *w = openExercise(m_menu, 2);
-    if (w)
-        w->activateWindow();
-    return w;
+    return openExercise(m_menu, 2);
 }
 
 void Exercice2Test::opensEmptyAndUnlocked()

@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
+#include <QStyleHints>
 #include <QWindow>
 
 #include <atomic>
@@ -115,6 +116,19 @@ const KeyPress keys[] = {
     {Qt::Key_A, Qt::NoModifier, "a"}, {Qt::Key_E, Qt::ShiftModifier, "E"},
     {Qt::Key_unknown, Qt::NoModifier, "é"}, {Qt::Key_4, Qt::NoModifier, "4"},
 };
+
+// One mouse event as the window system delivers it to a window; presses close together make
+// a double click, as they do for the pupil.
+void sendMouse(QWindow *window, QPoint pos, Qt::MouseButton button, QEvent::Type type)
+{
+    if (!window)
+        return;
+    QTest::lastMouseTimestamp += 20;
+    QTestPrivate::qtestMouseButtons.setFlag(button, type == QEvent::MouseButtonPress);
+    qt_handleMouseEvent(window, pos, window->mapToGlobal(pos), QTestPrivate::qtestMouseButtons, button, type,
+                        Qt::NoModifier, QTest::lastMouseTimestamp);
+    QCoreApplication::processEvents();
+}
 
 // Keys that press a push button that has the focus.
 bool pressesFocusedButton(Qt::Key key)
@@ -484,6 +498,8 @@ private:
     void switchWindow();
     QWidget *anyControl(QWidget *w, bool interactiveOnly);
     bool onPrintButton(QWidget *w, QPoint pos);
+    bool holdsBack();
+    bool leavesRun(QWidget *w, QWidget *control) const;
 
     void note(const QString &event);
     QString failure(int index, const QString &broken) const;
@@ -494,7 +510,7 @@ private:
     bool m_trace;
     std::deque<QString> m_lastEvents;
     QList<QPointer<QWidget>> m_order;     // the program's windows in the order they came up
-    bool m_ended = false;
+    int m_index = 0;                      // the event under way
 };
 
 void Pupil::note(const QString &event)
@@ -544,19 +560,56 @@ bool Pupil::onPrintButton(QWidget *w, QPoint pos)
     return false;
 }
 
+// The pupil ends the run (menu or report Quitter, closing a start-up window or the report)
+// seldom before the last fifth of his events, so that a run sees much of the program.
+bool Pupil::holdsBack()
+{
+    return m_index < m_events * 4 / 5 && !chance(3);
+}
+
+bool Pupil::leavesRun(QWidget *w, QWidget *control) const
+{
+    const QString name = w->objectName();
+    if (name != QLatin1String("frmAccueil") && name != QLatin1String("frmBilan"))
+        return false;
+    for (; control; control = control->parentWidget())
+        if (control->objectName() == QLatin1String("cmdQuitter"))
+            return true;
+    return false;
+}
+
 void Pupil::clickAt(QWidget *w, QPoint pos, Qt::MouseButton button, bool twice)
 {
     if (onPrintButton(w, pos))
         return note(QStringLiteral("(spared the print button)"));
+    if (leavesRun(w, w->childAt(pos)) && holdsBack())
+        return note(QStringLiteral("(held back from Quitter)"));
     QWidget *under = w->childAt(pos);
     note(QStringLiteral("%1 %2 click on %3 at %4,%5 (%6)")
              .arg(twice ? QStringLiteral("double") : QStringLiteral("single"),
                   button == Qt::LeftButton ? QStringLiteral("left") : QStringLiteral("right"), w->objectName())
              .arg(pos.x()).arg(pos.y()).arg(under ? under->objectName() : QStringLiteral("-")));
-    if (twice)
-        QTest::mouseDClick(w->windowHandle(), button, Qt::NoModifier, pos);
-    else
-        QTest::mouseClick(w->windowHandle(), button, Qt::NoModifier, pos);
+    const QPoint global = w->mapToGlobal(pos);
+    QPointer<QWindow> window = w->windowHandle();
+    sendMouse(window, pos, button, QEvent::MouseButtonPress);
+    sendMouse(window, pos, button, QEvent::MouseButtonRelease);
+    if (twice) {
+        // The second click of a double click lands on whatever lies under the pointer now.
+        if (!window || !window->isVisible()) {
+            window = nullptr;
+            for (auto it = m_order.crbegin(); it != m_order.crend(); ++it)
+                if (*it && (*it)->isVisible() && (*it)->geometry().contains(global)) {
+                    window = (*it)->windowHandle();
+                    break;
+                }
+        }
+        if (window) {
+            const QPoint at = window->mapFromGlobal(global);
+            sendMouse(window, at, button, QEvent::MouseButtonPress);
+            sendMouse(window, at, button, QEvent::MouseButtonRelease);
+        }
+    }
+    QTest::lastMouseTimestamp += 2 * QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
 void Pupil::clickOn(QWidget *control, Qt::MouseButton button)
@@ -571,6 +624,9 @@ void Pupil::pressKey(QWidget *w, const KeyPress &key)
     QWidget *focus = w->focusWidget();
     if (focus && focus->objectName() == QLatin1String("cmdPrint") && pressesFocusedButton(key.key))
         return note(QStringLiteral("(spared the print button)"));
+    const bool quitKey = (key.key == Qt::Key_Q && key.modifiers == Qt::AltModifier) || (pressesFocusedButton(key.key) && leavesRun(w, focus));
+    if (quitKey && (w->objectName() == QLatin1String("frmAccueil") || w->objectName() == QLatin1String("frmBilan")) && holdsBack())
+        return note(QStringLiteral("(held back from Quitter)"));
     note(QStringLiteral("key %1 (modifiers %2) in %3, focus on %4")
              .arg(QKeySequence(key.key).toString()).arg(int(key.modifiers)).arg(w->objectName(),
                   focus ? focus->objectName() : QStringLiteral("-")));
@@ -668,7 +724,7 @@ void Pupil::drag(QWidget *w)
     QPointer<QWindow> window = w->windowHandle();
     QPoint at = start;
     note(QStringLiteral("drag from %1 at %2,%3").arg(from ? from->objectName() : QStringLiteral("-")).arg(at.x()).arg(at.y()));
-    QTest::mousePress(window, button, Qt::NoModifier, at);
+    sendMouse(window, at, button, QEvent::MouseButtonPress);
     const int steps = 1 + below(6);
     for (int i = 0; i < steps && window; ++i) {
         at = chance(50) ? somewhere(w) : at + QPoint(below(41) - 20, below(41) - 20);
@@ -676,11 +732,15 @@ void Pupil::drag(QWidget *w)
     }
     note(QStringLiteral("  drop at %1,%2").arg(at.x()).arg(at.y()));
     if (window)
-        QTest::mouseRelease(window, button, Qt::NoModifier, at);
+        sendMouse(window, at, button, QEvent::MouseButtonRelease);
+    QTest::lastMouseTimestamp += 2 * QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
 void Pupil::closeByWindowManager(QWidget *w)
 {
+    const bool endsRun = startUpWindows.contains(w->objectName()) || w->objectName() == QLatin1String("frmBilan");
+    if (endsRun && holdsBack())
+        return note(QStringLiteral("(held back from closing %1)").arg(w->objectName()));
     note(QStringLiteral("close %1 from the window manager").arg(w->objectName()));
     w->close();
 }
@@ -795,8 +855,7 @@ void Pupil::actOnStartUp(QWidget *w)
         if (auto *c = w->findChild<QWidget *>(QString::fromLatin1(next)))
             return clickOn(c);
     }
-    // Closing a start-up window ends the run; the pupil rarely does it.
-    if (chance(1))
+    if (chance(2))
         return closeByWindowManager(w);
     const int roll = below(100);
     if (roll < 97 && roll >= 90)
@@ -902,6 +961,7 @@ QString Pupil::walk(std::atomic<int> &progress)
     constexpr int windDownEvents = 400;
     for (int i = 1; i <= m_events + windDownEvents; ++i) {
         progress = i;
+        m_index = i;
         QWidget *front = frontWindow();
         if (!front)
             return {}; // the program has ended

@@ -3,9 +3,12 @@
 #include "controls/fonts.h"
 #include "framework/answers.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTextLayout>
 #include <QtMath>
 
 namespace {
@@ -41,6 +44,44 @@ Line *leader(QWidget *parent, const char *name, int x1, int y1, int x2, int y2)
 {
     return new Line(parent, {.name = name, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .width = 3, .color = leaderRed});
 }
+
+// The wide runs of spaces in the question were put there to push each term onto a line of
+// its own: these labels break their lines at every run of two spaces or more, and wrap at
+// single spaces as usual. The text itself is left as it is.
+class TermsOnOwnLines : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *label = qobject_cast<QLabel *>(watched);
+        if (!label || event->type() != QEvent::Paint)
+            return false;
+        QPainter p(label);
+        p.setPen(label->palette().color(label->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        const QRect area = label->contentsRect();
+        const QFontMetricsF fm(label->font());
+        qreal y = area.top();
+        static const QRegularExpression wideSpace(QStringLiteral(" {2,}"));
+        for (const QString &part : label->text().split(wideSpace, Qt::SkipEmptyParts)) {
+            QTextLayout layout(part, label->font());
+            QTextOption option(Qt::AlignLeft);
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(area.width());
+                line.setPosition(QPointF(area.left(), y));
+                y += fm.lineSpacing();
+            }
+            layout.endLayout();
+            layout.draw(&p, QPointF());
+        }
+        return true;
+    }
+};
 
 // ---- The pictures. Both share one geometry, in the pixels of their 245 × 191 boxes, so
 // that the leader lines, drawn at fixed heights, end on the parts they name.
@@ -316,25 +357,25 @@ const QImage &Exercice3::cellDrawing()
 Exercice3::Exercice3()
     : ExerciseWindow("Exercice3", design())
 {
-    new Label(this, {.name = "Label4", .text = QStringLiteral("- cytoplasme,              - chromosome,           - membrane"), .box = {360, 7320, 2055, 795}, .font = arial(9.75, Bold), .color = brown});
+    auto *Label4 = new Label(this, {.name = "Label4", .text = QStringLiteral("- cytoplasme,              - chromosome,           - membrane"), .box = {360, 7320, 2055, 795}, .font = arial(9.75, Bold), .color = brown});
     new Label(this, {.name = "Label2", .text = QStringLiteral("Veille à ne pas faire de faute d'orthographe."), .box = {480, 8160, 2175, 855}, .font = arial(9.75, Bold | Underline), .color = brown});
 
     Image1  = new Picture(this, "Image1", {3840, 2760, 3675, 2865}, [](QPainter &p, const QRectF &r) { p.drawImage(r, lightMicrograph()); });
     Image3  = new Picture(this, "Image3", {10920, 3120, 3675, 2865}, [](QPainter &p, const QRectF &r) { p.drawImage(r, cellDrawing()); });
     Text1   = captionField(this, "Text1", {8160, 3480, 1455, 375});
-    lblRep1 = new Label(this, {.name = "lblRep1", .text = QStringLiteral("noyau"), .box = {9720, 3480, 480, 225}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
+    lblRep1 = new Label(this, {.name = "lblRep1", .text = QStringLiteral("noyau"), .box = {9720, 3480, 510, 225}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
     leader(this, "Line5", 6720, 3720, 8040, 3720);
     leader(this, "Line4", 9720, 3720, 12240, 3720);
     Text2   = captionField(this, "Text2", {8160, 3960, 1455, 375});
-    lblRep2 = new Label(this, {.name = "lblRep2", .text = QStringLiteral("chromosome"), .box = {9720, 3960, 1035, 225}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
+    lblRep2 = new Label(this, {.name = "lblRep2", .text = QStringLiteral("chromosome"), .box = {9720, 3960, 1065, 225}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
     leader(this, "Line2", 6360, 4200, 8040, 4200);
     leader(this, "Line6", 9720, 4200, 12600, 4200);
     Text3   = captionField(this, "Text3", {8160, 4440, 1455, 375});
-    lblRep3 = new Label(this, {.name = "lblRep3", .text = QStringLiteral("cytoplasme"), .box = {9720, 4440, 900, 225}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
+    lblRep3 = new Label(this, {.name = "lblRep3", .text = QStringLiteral("cytoplasme"), .box = {9720, 4440, 945, 225}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
     leader(this, "Line1", 6720, 4680, 8040, 4680);
     leader(this, "Line3", 9720, 4680, 11640, 4680);
     Text4   = captionField(this, "Text4", {8160, 4920, 1455, 375});
-    lblRep4 = new Label(this, {.name = "lblRep4", .text = QStringLiteral("membrane"), .box = {9720, 4920, 855, 225}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
+    lblRep4 = new Label(this, {.name = "lblRep4", .text = QStringLiteral("membrane"), .box = {9720, 4920, 900, 225}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
     leader(this, "Line7", 6960, 5160, 8040, 5160);
     leader(this, "Line8", 9600, 5160, 11400, 5160);
     new Label(this, {.name = "Label3", .text = QStringLiteral("Cellule de racine d'ail, observée au microscope optique (x520)"), .box = {4560, 5760, 2295, 615}, .font = arial(8.25)});
@@ -343,6 +384,9 @@ Exercice3::Exercice3()
                    {Text2, QStringLiteral("chromosome"), lblRep2},
                    {Text3, QStringLiteral("cytoplasme"), lblRep3},
                    {Text4, QStringLiteral("membrane"), lblRep4}}};
+    auto *termsLayout = new TermsOnOwnLines(this);
+    lblQuestion->installEventFilter(termsLayout);
+    Label4->installEventFilter(termsLayout);
     setInitialFocus(Text1);
 }
 

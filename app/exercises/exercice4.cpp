@@ -82,7 +82,7 @@ struct Chromatid {
     {
         // The arms part a little towards their tips: the chromosome's X.
         const double s = std::abs(y - centromereY) / (y < centromereY ? centromereY - topEnd : bottomEnd - centromereY);
-        const double apart = 15 + (6 + 5 * s * s) * armFactor(y); // touching at the centromere
+        const double apart = 15 + (5 + 8 * std::pow(s, 1.3)) * armFactor(y); // touching at the centromere
         const double bend = 4 * std::pow((y - centromereY) / 112, 2);
         return axisX + bend + side * apart;
     }

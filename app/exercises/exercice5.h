@@ -1,7 +1,14 @@
-// Exercise 5 (being built).
+// Exercise 5: the karyotypes of a man and of a woman side by side; the pupil completes
+// a short text with seven lists: whose each karyotype is, how many chromosomes the human
+// species has and how the two differ.
 #pragma once
 
 #include "framework/exercisewindow.h"
+
+#include <QList>
+
+class ComboList;
+class Shape;
 
 class Exercice5 : public ExerciseWindow
 {
@@ -10,7 +17,12 @@ public:
     Exercice5();
 
 protected:
-    void lockInputs() override {}
-    bool validate() override { return false; }
-    void showCorrection() override {}
+    void lockInputs() override;
+    bool validate() override;
+    void showCorrection() override;
+
+private:
+    ComboList *cb1, *cb2, *cb3, *cb4, *cb5, *cb6, *cb7;
+    Shape *cadreRep;
+    Label *lblRep;
 };

@@ -1,7 +1,11 @@
-// Exercise 6 (being built).
+// Exercise 6: the karyotype of a girl with trisomy 21; the pupil completes a short text
+// with six lists: what the picture is, the sex, which trisomy, how many chromosomes 21.
 #pragma once
 
 #include "framework/exercisewindow.h"
+
+class ComboList;
+class Shape;
 
 class Exercice6 : public ExerciseWindow
 {
@@ -10,7 +14,12 @@ public:
     Exercice6();
 
 protected:
-    void lockInputs() override {}
-    bool validate() override { return false; }
-    void showCorrection() override {}
+    void lockInputs() override;
+    bool validate() override;
+    void showCorrection() override;
+
+private:
+    ComboList *cb1, *cb2, *cb3, *cb4, *cb5, *cb6;
+    Shape *cadreRep;
+    Label *lblRep;
 };

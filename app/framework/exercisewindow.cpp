@@ -122,7 +122,7 @@ void ExerciseWindow::onContinuer()
 {
     if (m_phase == ExercisePhase::Answering || m_leaving)
         return;
-    leave();
+    leaveExercise();
 }
 
 void ExerciseWindow::onAbandon()
@@ -130,10 +130,10 @@ void ExerciseWindow::onAbandon()
     if (m_phase != ExercisePhase::Answering || m_leaving)
         return;
     releaseMenuEntry(number());
-    leave();
+    leaveExercise();
 }
 
-void ExerciseWindow::leave()
+void ExerciseWindow::leaveExercise()
 {
     m_leaving = true;
     closeWindow();

@@ -75,7 +75,7 @@ public:
 
     int number() const { return m_design.number; }
     ExercisePhase phase() const { return m_phase; }
-    const FrameDesign &design() const { return m_design; }
+    const FrameDesign &frameDesign() const { return m_design; }
 
 protected:
     // Disables the window's own input controls.
@@ -116,7 +116,7 @@ private:
     void onCorrection();
     void onContinuer();
     void onAbandon();
-    void leave();
+    void leaveExercise();
     void stackFrameAndInputs();
 
     FrameDesign m_design;

@@ -72,7 +72,7 @@ MakeUp MakeUp::parse(const QString &formula)
 
 QString KaryotypeSpec::cacheKey() const
 {
-    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
         .arg(makeUp)
         .arg(int(style))
         .arg(tint.isValid() ? tint.name(QColor::HexArgb) : QString())
@@ -80,7 +80,8 @@ QString KaryotypeSpec::cacheKey() const
         .arg(int(arrangement))
         .arg(int(sexLabels))
         .arg(numbers)
-        .arg(scaleBar);
+        .arg(scaleBar)
+        .arg(lowerLeftFree);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -89,7 +90,7 @@ QString KaryotypeSpec::cacheKey() const
 namespace {
 
 // Spacing, in micrometres.
-constexpr double homologueGap = 0.35;   // between the chromosomes of one number
+constexpr double homologueGap = 0.45;   // between the chromosomes of one number
 constexpr double slotMargin = 0.7;      // at least between two numbers
 constexpr double rowGap = 0.6;
 
@@ -174,33 +175,27 @@ QFont labelFont(qreal pixelsPerMicron)
     return font;
 }
 
-struct RowExtent {
-    double shortArm = 0;
-    double longArm = 0;
-};
-
-RowExtent extentOf(const Row &row)
+// Every chromosome stands on its row's line, above its number.
+double heightOf(const Row &row)
 {
-    RowExtent e;
+    double h = 0;
     for (const Group &g : row)
         for (const Slot &s : g)
-            for (int id : s.ids) {
-                e.shortArm = std::max(e.shortArm, ChromosomeSize::shortArm(id));
-                e.longArm = std::max(e.longArm, ChromosomeSize::longArm(id));
-            }
-    return e;
+            for (int id : s.ids)
+                h = std::max(h, ChromosomeSize::shortArm(id) + ChromosomeSize::longArm(id));
+    return h;
 }
 
 qreal underlineOffset(qreal u) { return std::max<qreal>(2, 0.3 * u); }
 
 // The height all the rows need at a scale of u pixels per micrometre.
-qreal neededHeight(const QVector<RowExtent> &extents, bool numbers, bool scaleBar, qreal u)
+qreal neededHeight(const QVector<double> &rowHeights, bool numbers, bool scaleBar, qreal u)
 {
     const qreal text = numbers ? QFontMetricsF(labelFont(u)).height() + underlineOffset(u) : 0;
     qreal h = 0;
-    for (const RowExtent &e : extents)
-        h += (e.shortArm + e.longArm) * u + text;
-    h += (extents.size() - 1) * rowGap * u;
+    for (double rowHeight : rowHeights)
+        h += rowHeight * u + text;
+    h += rowHeights.size() * rowGap * u;           // half a gap above and below
     if (scaleBar)
         h += QFontMetricsF(labelFont(u)).height() + rowGap * u;
     return h;
@@ -214,11 +209,11 @@ KaryotypeLayout layoutKaryotype(const KaryotypeSpec &spec, const QRectF &box)
     const MakeUp makeUp = MakeUp::parse(spec.makeUp);
     const QVector<Row> rows = arrange(spec, makeUp);
 
-    QVector<RowExtent> extents;
+    QVector<double> extents;
     int slotsPerRow = 1;
     double widestSlot = ChromosomeSize::width;
     for (const Row &row : rows) {
-        extents.append(extentOf(row));
+        extents.append(heightOf(row));
         int slotCount = 0;
         for (const Group &g : row) {
             slotCount += g.size();
@@ -246,21 +241,21 @@ KaryotypeLayout layoutKaryotype(const KaryotypeSpec &spec, const QRectF &box)
     // Space left over goes between the rows, and half as much above and below.
     const qreal spare = std::max<qreal>(0, box.height() - neededHeight(extents, spec.numbers, spec.scaleBar, u));
     const qreal between = rows.size() > 0 ? spare / rows.size() : 0;
-    qreal y = box.top() + between / 2;
+    qreal y = box.top() + (between + rowGap * u) / 2;
 
     for (int r = 0; r < rows.size(); ++r) {
         const Row &row = rows[r];
-        const RowExtent &e = extents[r];
-        const qreal centromereLine = y + e.shortArm * u;
-        const qreal rowBottom = centromereLine + e.longArm * u;
+        const qreal rowBottom = y + extents[r] * u;
         const qreal lineY = rowBottom + underlineOffset(u);
 
         int slotCount = 0;
         for (const Group &g : row)
             slotCount += g.size();
-        const qreal room = box.width() - slotCount * pitch;
+        // The last row may leave its left end to a letter laid over the picture.
+        const qreal indent = r == rows.size() - 1 ? std::clamp<qreal>(spec.lowerLeftFree, 0, 0.5) * box.width() : 0;
+        const qreal room = std::max<qreal>(0, box.width() - indent - slotCount * pitch);
         const qreal groupGap = row.size() > 1 ? room / (row.size() - 1) : 0;
-        qreal x = box.left() + (row.size() > 1 ? 0 : room / 2);
+        qreal x = box.left() + indent + (row.size() > 1 ? 0 : room / 2);
 
         for (const Group &g : row) {
             for (const Slot &s : g) {
@@ -272,10 +267,9 @@ KaryotypeLayout layoutKaryotype(const KaryotypeSpec &spec, const QRectF &box)
                     PlacedChromosome c;
                     c.id = id;
                     const qreal cx = left + j * (ChromosomeSize::width + homologueGap) * u;
-                    c.bounds = QRectF(cx, centromereLine - ChromosomeSize::shortArm(id) * u,
-                                      ChromosomeSize::width * u,
-                                      (ChromosomeSize::shortArm(id) + ChromosomeSize::longArm(id)) * u);
-                    c.centromereY = centromereLine;
+                    const qreal length = (ChromosomeSize::shortArm(id) + ChromosomeSize::longArm(id)) * u;
+                    c.bounds = QRectF(cx, rowBottom - length, ChromosomeSize::width * u, length);
+                    c.centromereY = c.bounds.top() + ChromosomeSize::shortArm(id) * u;
                     layout.chromosomes.append(c);
                     if (spec.numbers && s.labelId == 0) {
                         const QString letter = id == Chromosome::X ? QStringLiteral("X") : QStringLiteral("Y");
@@ -298,7 +292,7 @@ KaryotypeLayout layoutKaryotype(const KaryotypeSpec &spec, const QRectF &box)
     }
 
     if (spec.scaleBar) {
-        const qreal barY = box.bottom() - between / 2 - textHeight / 2;
+        const qreal barY = box.bottom() - (between + rowGap * u) / 2 - textHeight / 2;
         const qreal left = box.left() + pitch * 0.25;
         layout.scaleBar = QLineF(left, barY, left + 10 * u, barY);
         layout.scaleText = {0, QStringLiteral("10 µm"),
@@ -335,17 +329,18 @@ struct ChromosomeOutline {
     qreal bodyTop = 0;                   // where the arm under the stalk begins
 };
 
-ChromosomeOutline outlineOf(int id, const QRectF &bounds, qreal centromereY)
+ChromosomeOutline outlineOf(int id, const QRectF &bounds, qreal centromereY, KaryotypeStyle style)
 {
     const ChromosomeBands &bands = chromosomeBands(id);
     ChromosomeOutline o;
     const qreal w = bounds.width();
-    const qreal c = 0.44 * w;                   // one chromatid
-    const qreal gap = 0.06 * w;                 // between the sister chromatids
-    const qreal splay = 0.04 * w;               // sisters part a little towards the ends
+    // Under the microscope the sister chromatids lie closer than a drawing shows them.
+    const bool photograph = style == KaryotypeStyle::Photograph;
+    const qreal c = (photograph ? 0.46 : 0.44) * w;   // one chromatid
+    const qreal gap = (photograph ? 0.03 : 0.06) * w; // between the sister chromatids
+    const qreal splay = (photograph ? 0.03 : 0.04) * w; // sisters part a little towards the ends
     const qreal xc = bounds.center().x();
     const qreal yc = centromereY;
-    const qreal sigma = 0.3 * w;                // reach of the constriction
     const qreal shortArm = yc - bounds.top();
 
     o.chromatidWidth = c;
@@ -367,6 +362,8 @@ ChromosomeOutline outlineOf(int id, const QRectF &bounds, qreal centromereY)
     const qreal bottom = bounds.bottom();
     const qreal length = bottom - top;
     const qreal radius = 0.5 * c;
+    // The reach of the constriction, shorter on a short arm lest its ends look forked.
+    const qreal sigma = std::max<qreal>(0.12 * w, std::min({0.3 * w, 0.4 * (yc - top), 0.4 * (bottom - yc)}));
     const auto pinch = [&](qreal y) { const qreal t = (y - yc) / sigma; return std::exp(-t * t); };
     const int steps = std::clamp(int(length / 0.6), 48, 480);
 
@@ -434,12 +431,12 @@ QColor photoColor(double lightness, const QColor &tint)
 double photoLightness(const CytoBand &b)
 {
     switch (b.kind) {
-    case BandKind::Centromere: return 0.56;
-    case BandKind::Heterochromatin: return 0.40;
+    case BandKind::Centromere: return 0.45;
+    case BandKind::Heterochromatin: return 0.32;
     case BandKind::Stalk: return 0.75;
     case BandKind::Plain: break;
     }
-    return 0.80 - 0.64 * b.darkness;
+    return 0.72 - 0.62 * b.darkness;
 }
 
 void paintDrawn(QPainter &p, int id, const QRectF &bounds, const ChromosomeOutline &o, const BandMap &map,
@@ -532,7 +529,7 @@ void paintPhotographed(QPainter &p, const QRectF &bounds, const ChromosomeOutlin
 void paintChromosome(QPainter &painter, int id, const QRectF &bounds, qreal centromereY,
                      KaryotypeStyle style, const QColor &tint)
 {
-    const ChromosomeOutline outline = outlineOf(id, bounds, centromereY);
+    const ChromosomeOutline outline = outlineOf(id, bounds, centromereY, style);
     const BandMap map = bandMap(id, bounds, centromereY, outline);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -559,8 +556,20 @@ void paintLayers(QPainter &p, const QRectF &box, const KaryotypeSpec &spec, cons
     if (int(layer) & int(Layer::Chromosomes)) {
         if (spec.background.isValid())
             p.fillRect(box, spec.background);
-        for (const PlacedChromosome &c : layout.chromosomes)
+        for (int i = 0; i < layout.chromosomes.size(); ++i) {
+            const PlacedChromosome &c = layout.chromosomes[i];
+            p.save();
+            if (spec.style == KaryotypeStyle::Photograph) {
+                // Chromosomes cut out of a photograph never stand quite straight.
+                const qreal degrees = ((i * 37 + c.id * 11) % 9 - 4) * 1.1;
+                const QPointF centre = c.bounds.center();
+                p.translate(centre);
+                p.rotate(degrees);
+                p.translate(-centre);
+            }
             paintChromosome(p, c.id, c.bounds, c.centromereY, spec.style, spec.tint);
+            p.restore();
+        }
     }
     if (int(layer) & int(Layer::Texts)) {
         const QColor ink = spec.style == KaryotypeStyle::Drawing && spec.tint.isValid() ? spec.tint : QColor(Qt::black);
@@ -631,7 +640,7 @@ QImage karyotypeImage(const KaryotypeSpec &spec, const QSize &size)
         paintLayers(p, box, spec, layout, Layer::Chromosomes);
     }
     if (spec.style == KaryotypeStyle::Photograph)
-        soften(image, int(std::lround(layout.pixelsPerMicron / 14)));
+        soften(image, int(layout.pixelsPerMicron / 16));
     {
         QPainter p(&image);
         paintLayers(p, box, spec, layout, Layer::Texts);

@@ -42,6 +42,7 @@ struct KaryotypeSpec {
     SexLabels sexLabels = SexLabels::Auto;
     bool numbers = true;                           // numbers and letters under the chromosomes
     bool scaleBar = false;                         // a 10 µm bar at the lower left
+    qreal lowerLeftFree = 0;                       // share of the width left empty before the last row
 
     QString cacheKey() const;
 };

@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
+#include <algorithm>
 
 #if defined(Q_OS_LINUX)
 #include <dlfcn.h>
@@ -72,8 +73,8 @@ bool paintWindow(QWidget &window, QPaintDevice &target)
     const qreal toDeviceX = qreal(target.logicalDpiX()) / window.logicalDpiX();
     const qreal toDeviceY = qreal(target.logicalDpiY()) / window.logicalDpiY();
     const QSize shown = window.size();
-    const qreal fit = qMin({qreal(1), target.width() / (shown.width() * toDeviceX),
-                            target.height() / (shown.height() * toDeviceY)});
+    const qreal fit = std::min({1.0, target.width() / (shown.width() * toDeviceX),
+                                target.height() / (shown.height() * toDeviceY)});
     painter.scale(toDeviceX * fit, toDeviceY * fit);
     window.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     return painter.end();
