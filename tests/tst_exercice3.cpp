@@ -9,7 +9,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTextLayout>
 
 using namespace TestSupport;
 
@@ -32,20 +31,25 @@ namespace {
 
 const QStringList fields = {"Text1", "Text2", "Text3", "Text4"};
 
-// The lines a word-wrapped label breaks its text into, as it draws them.
-QStringList wrappedLines(const QLabel *label)
+// The extent of each line of text shown in an area of the window, read from the screen.
+QList<QRect> linesOfInk(QWidget *window, const QRect &area)
 {
-    QTextLayout layout(label->text(), label->font());
-    QTextOption option(label->alignment());
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(label->contentsRect().width());
-        lines << label->text().mid(line.textStart(), line.textLength()).trimmed();
+    const QImage shown = window->grab(area).toImage();
+    QList<QRect> lines;
+    for (int y = 0; y < shown.height(); ++y) {
+        int left = shown.width(), right = -1;
+        for (int x = 0; x < shown.width(); ++x)
+            if (qGray(shown.pixel(x, y)) < 170) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        if (right < 0)
+            continue;
+        if (!lines.isEmpty() && lines.last().bottom() == y - 1)
+            lines.last() = lines.last().united(QRect(left, y, right - left + 1, 1));
+        else
+            lines << QRect(left, y, right - left + 1, 1);
     }
-    layout.endLayout();
     return lines;
 }
 
@@ -142,17 +146,33 @@ void Exercice3Test::tabLeadsDownTheCaptions()
     QCOMPARE(exercise->phase(), ExercisePhase::ShowingRight);
 }
 
+// The question's text is kept as it is; its wide runs of spaces put each term on a line of its own.
 void Exercice3Test::termsOfTheQuestionStandOneUnderTheOther()
 {
     ExerciseWindow *exercise = openExercise(menuAfterStartUp(), 3);
     QVERIFY(exercise);
-    const QStringList question = wrappedLines(control<QLabel>(exercise, "lblQuestion"));
-    QCOMPARE(question.last(), QStringLiteral("- noyau,"));
-    QVERIFY2(question.size() * QFontMetrics(control(exercise, "lblQuestion")->font()).lineSpacing()
-                 <= control(exercise, "lblQuestion")->height(),
-             qPrintable(question.join(" | ")));
-    QCOMPARE(wrappedLines(control<QLabel>(exercise, "Label4")),
-             (QStringList{"- cytoplasme,", "- chromosome,", "- membrane"}));
+    auto *question = control<QLabel>(exercise, "lblQuestion");
+    auto *terms = control<QLabel>(exercise, "Label4");
+    QCOMPARE(question->text(), QStringLiteral("Complète les légendes en utilisant les termes suivants :   - noyau,"));
+    QCOMPARE(terms->text(), QStringLiteral("- cytoplasme,              - chromosome,           - membrane"));
+
+    const QFontMetrics fm(question->font());
+    // The question's box reaches a little into that of the terms, below it.
+    const QRect questionArea = question->geometry().intersected(QRect(0, 0, 1024, terms->y()));
+    const QList<QRect> questionLines = linesOfInk(exercise, questionArea);
+    QCOMPARE(questionLines.size(), 4);
+    const QList<QRect> termLines = linesOfInk(exercise, terms->geometry());
+    QCOMPARE(termLines.size(), 3);
+    QVERIFY(termLines.last().bottom() < terms->height());
+
+    // One term a line, each starting at the left edge.
+    const QList<QRect> shown = {questionLines.last(), termLines[0], termLines[1], termLines[2]};
+    const QStringList words = {"- noyau,", "- cytoplasme,", "- chromosome,", "- membrane"};
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY2(shown[i].left() <= 1, qPrintable(words[i]));
+        QVERIFY2(std::abs(shown[i].width() - fm.horizontalAdvance(words[i])) <= 3,
+                 qPrintable(QStringLiteral("%1: %2 px of ink").arg(words[i]).arg(shown[i].width())));
+    }
 }
 
 // Each leader line ends on the part of the picture that its field names.

@@ -29,6 +29,15 @@ private slots:
 
 namespace {
 
+// Types a text key by key, letters with accents included, into the control given the focus.
+void typeKeys(QWidget *field, const QString &text)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, field, ch.unicode() < 0x80 ? QTest::asciiToKey(char(ch.unicode())) : Qt::Key_unknown,
+                            QString(ch), Qt::NoModifier);
+}
+
 int meanGrey(const QImage &image, QPoint at)
 {
     int sum = 0;
@@ -80,8 +89,8 @@ void Exercice4Test::answers()
     QVERIFY(exercise);
     auto *txt1 = control<QLineEdit>(exercise, "txt1");
     auto *txt2 = control<QLineEdit>(exercise, "txt2");
-    type(txt1, chromatid);
-    type(txt2, centromere);
+    typeKeys(txt1, chromatid);
+    typeKeys(txt2, centromere);
     QCOMPARE(txt2->text(), centromere);
     click(control(exercise, "imgValidation"));
 

@@ -253,6 +253,7 @@ void ReportTest::quitterClosesEveryWindow()
         report->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(report));
         QTest::keyClick(report, Qt::Key_Q, Qt::AltModifier);
+        QTRY_VERIFY(!window(QStringLiteral("frmBilan"))); // a mnemonic presses the button for a moment
     } else {
         click(control<QPushButton>(report, "cmdQuitter"));
     }

@@ -76,8 +76,8 @@ Exercice2::Exercice2()
     const QFont letter = arial(21.75, Bold);
     new Label(this, {.name = "Label2",  .text = QStringLiteral("Lapine marron"), .box = {5040, 2400, 1410, 240}, .font = caption});
     new Label(this, {.name = "Label3",  .text = QStringLiteral("Lapine grise"), .box = {13320, 2400, 1185, 240}, .font = caption});
-    new Label(this, {.name = "Label5",  .text = QStringLiteral("A"), .box = {5520, 2640, 285, 510}, .font = letter});
-    new Label(this, {.name = "Label6",  .text = QStringLiteral("B"), .box = {13680, 2640, 300, 510}, .font = letter});
+    new Label(this, {.name = "Label5",  .text = QStringLiteral("A"), .box = {5520, 2640, 315, 510}, .font = letter});
+    new Label(this, {.name = "Label6",  .text = QStringLiteral("B"), .box = {13680, 2640, 315, 510}, .font = letter});
     new Label(this, {.name = "Label11", .text = QStringLiteral("On retire le noyau"), .box = {4680, 4920, 1095, 480}, .font = arial(9, Bold), .align = Qt::AlignHCenter});
     new Label(this, {.name = "Label9",  .text = QStringLiteral("On prélève le noyau"), .box = {10800, 5520, 1935, 240}, .font = caption});
     new Label(this, {.name = "Label12", .text = QStringLiteral("On greffe le noyau"), .box = {9840, 6360, 2055, 240}, .font = caption, .align = Qt::AlignHCenter});
@@ -90,14 +90,14 @@ Exercice2::Exercice2()
 
     const QFont answer = times(9.75, Bold);
     const QColor red(0xff, 0x00, 0x00);
-    lblRep1 = new Label(this, {.name = "lblRep1", .text = QStringLiteral("Lapine donneuse d'ovule"), .box = {3720, 2160, 2055, 255}, .font = answer, .color = red, .hidden = true});
-    lblRep2 = new Label(this, {.name = "lblRep2", .text = QStringLiteral("Lapine donneuse de cellule pancréatique"), .box = {11160, 2160, 3375, 255}, .font = answer, .color = red, .hidden = true});
+    lblRep1 = new Label(this, {.name = "lblRep1", .text = QStringLiteral("Lapine donneuse d'ovule"), .box = {3720, 2160, 2070, 255}, .font = answer, .color = red, .hidden = true});
+    lblRep2 = new Label(this, {.name = "lblRep2", .text = QStringLiteral("Lapine donneuse de cellule pancréatique"), .box = {11160, 2160, 3390, 255}, .font = answer, .color = red, .hidden = true});
     lblRep4 = new Label(this, {.name = "lblRep4", .text = QStringLiteral("Ovule"), .box = {6600, 4080, 615, 255}, .font = answer, .color = red, .hidden = true});
     lblRep5 = new Label(this, {.name = "lblRep5", .text = QStringLiteral("cellule pancréatique"), .box = {12480, 4440, 1695, 255}, .font = answer, .color = red, .hidden = true});
     lblRep6 = new Label(this, {.name = "lblRep6", .text = QStringLiteral("ovule énucléé"), .box = {4560, 5760, 1215, 255}, .font = answer, .color = red, .hidden = true});
     lblRep8 = new Label(this, {.name = "lblRep8", .text = QStringLiteral("'cellule-oeuf' reconstituée"), .box = {5640, 6960, 2535, 255}, .font = answer, .color = red, .hidden = true});
     lblRep9 = new Label(this, {.name = "lblRep9", .text = QStringLiteral("clone de la lapine B"), .box = {12480, 9120, 1935, 255}, .font = answer, .color = red, .hidden = true});
-    lblRep3 = new Label(this, {.name = "lblRep3", .text = QStringLiteral("Lapine receveuse de cellule-oeuf"), .box = {4680, 10200, 2655, 255}, .font = answer, .color = red, .hidden = true});
+    lblRep3 = new Label(this, {.name = "lblRep3", .text = QStringLiteral("Lapine receveuse de cellule-oeuf"), .box = {4680, 10200, 2700, 255}, .font = answer, .color = red, .hidden = true});
 
     const QFont listFont = msSans(8.25);
     cb1 = new ComboList(this, {.name = "cb1", .box = {3120, 1800, 3975, 360},  .font = listFont, .items = rabbitRoles});

@@ -105,15 +105,24 @@ bool insideEllipse(QPointF p, QPointF centre, double rx, double ry, double scale
     return dx * dx + dy * dy <= 1.0;
 }
 
+// Where the threads start: spread evenly over the nucleus, each a little off its place.
+QList<QPointF> threadStarts(QRandomGenerator &rng, QPointF centre, double rx, double ry, int columns, int rows)
+{
+    QList<QPointF> starts;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const QPointF p(centre.x() + rx * (-1 + (2 * column + 0.5 + rng.generateDouble()) / columns),
+                            centre.y() + ry * (-1 + (2 * row + 0.5 + rng.generateDouble()) / rows));
+            if (insideEllipse(p, centre, rx, ry, 0.78))
+                starts << p;
+        }
+    return starts;
+}
+
 // A condensed chromosome: a wandering thread that stays inside the nucleus.
-QPainterPath wanderingThread(QRandomGenerator &rng, QPointF centre, double rx, double ry,
+QPainterPath wanderingThread(QRandomGenerator &rng, QPointF p, QPointF centre, double rx, double ry,
                              double keepIn, double length)
 {
-    QPointF p;
-    do {
-        p = QPointF(centre.x() + (rng.generateDouble() * 2 - 1) * rx,
-                    centre.y() + (rng.generateDouble() * 2 - 1) * ry);
-    } while (!insideEllipse(p, centre, rx, ry, keepIn * 0.9));
     double angle = rng.generateDouble() * 2 * M_PI;
     QPainterPath path(p);
     const double step = 2.5;
@@ -259,8 +268,8 @@ QImage paintLightMicrograph()
     p.setBrush(grey(200));
     p.drawEllipse(c, rx + 3, ry + 3);
     QRadialGradient body(c, rx);
-    body.setColorAt(0, grey(132));
-    body.setColorAt(1, grey(104));
+    body.setColorAt(0, grey(140));
+    body.setColorAt(1, grey(112));
     p.setBrush(body);
     p.drawEllipse(c, rx, ry);
     p.setBrush(grey(150)); // nucleolus
@@ -271,9 +280,9 @@ QImage paintLightMicrograph()
     inside.addEllipse(c, rx * 0.95, ry * 0.95);
     p.setClipPath(inside);
     p.setBrush(Qt::NoBrush);
-    for (int i = 0; i < 26; ++i) {
-        p.setPen(QPen(grey(34 + rng.bounded(24)), 2.6 + rng.generateDouble() * 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(wanderingThread(rng, c, rx, ry, 0.86, 30 + rng.generateDouble() * 34));
+    for (const QPointF start : threadStarts(rng, c, rx, ry, 7, 6)) {
+        p.setPen(QPen(grey(30 + rng.bounded(44)), 2.4 + rng.generateDouble() * 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(wanderingThread(rng, start, c, rx, ry, 0.88, 26 + rng.generateDouble() * 26));
     }
     QPainterPath pointed(QPointF(146, 80)); // the thread the chromosome line ends on
     pointed.cubicTo(QPointF(160, 84), QPointF(170, 90), QPointF(168, 100));
@@ -286,7 +295,7 @@ QImage paintLightMicrograph()
     p.drawEllipse(c, rx, ry);
     p.end();
 
-    soften(image, 2);
+    soften(image, 3);
     grainAndVignette(image, 0x0a12, 26, 0.16);
     return image;
 }
@@ -328,10 +337,9 @@ QImage paintCellDrawing()
 
     // The chromosomes: thick tangled threads, kept off the rim of the nucleus.
     p.setBrush(Qt::NoBrush);
-    for (int i = 0; i < 15; ++i) {
-        p.setPen(QPen(grey(34), 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(wanderingThread(rng, c, rx, ry, 0.8, 40 + rng.generateDouble() * 30));
-    }
+    p.setPen(QPen(grey(34), 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (const QPointF start : threadStarts(rng, c, rx, ry, 5, 4))
+        p.drawPath(wanderingThread(rng, start, c, rx, ry, 0.8, 34 + rng.generateDouble() * 24));
     QPainterPath pointed(QPointF(92, 84)); // the thread the chromosome line ends on
     pointed.cubicTo(QPointF(98, 70), QPointF(108, 70), QPointF(112, 72));
     pointed.cubicTo(QPointF(120, 76), QPointF(128, 68), QPointF(136, 60));

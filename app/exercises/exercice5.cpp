@@ -44,6 +44,18 @@ const QStringList sexPairs = {QStringLiteral("XX"), QStringLiteral("XY")};
 
 } // namespace
 
+bool exercice5Right(const QStringList &texts)
+{
+    static const QStringList expected = {QStringLiteral("d'un homme"), QStringLiteral("d'une femme"), QStringLiteral("46 chromosomes"),
+                                 QStringLiteral("22"), QStringLiteral("XY"), QStringLiteral("22"), QStringLiteral("XX")};
+    if (texts.size() != expected.size())
+        return false;
+    bool right = true;
+    for (int i = 0; i < expected.size(); ++i)
+        right = sameAnswer(texts[i], expected[i]) && right;
+    return right;
+}
+
 Exercice5::Exercice5()
     : ExerciseWindow("Exercice5", design())
 {
@@ -66,17 +78,18 @@ Exercice5::Exercice5()
     new Label(this, {.name = "Label10", .text = QStringLiteral("chromosomes + "), .box = {3960, 8520, 1560, 240}, .font = text});
     new Label(this, {.name = "Label11", .text = QStringLiteral(", la femme possède "), .box = {6360, 8520, 1920, 240}, .font = text});
     new Label(this, {.name = "Label12", .text = QStringLiteral("paires de chromosomes + "), .box = {9120, 8520, 2505, 240}, .font = text});
-    new Label(this, {.name = "Label13", .text = QStringLiteral("."), .box = {12480, 8520, 255, 255}, .font = arial(12, Bold)});
+    new Label(this, {.name = "Label13", .text = QStringLiteral("."), .box = {12480, 8520, 255, 270}, .font = arial(12, Bold)}); // a little taller than designed: the point fits
 
     const QColor red(0xd6, 0x10, 0x10);
     cadreRep = new Shape(this, {.name = "cadreRep", .kind = ShapeKind::Rectangle, .box = {3960, 9360, 9855, 1215}, .border = red, .hidden = true});
     lblRep = new Label(this, {.name = "lblRep", .text = correctionText, .box = {4200, 9480, 9645, 960}, .font = text, .color = red, .hidden = true});
 
-    // The lists are filled when the window opens, in this order, nothing chosen.
+    // The lists are filled when the window opens, in this order, nothing chosen; cb2 is a
+    // little wider than designed, so that its items show whole.
     const QColor navy(0x00, 0x00, 0x80);
     const QFont listFont = arial(9, Bold);
     cb1 = new ComboList(this, {.name = "cb1", .box = {6360, 6720, 1455, 345},  .font = listFont, .items = persons, .editable = true, .color = navy});
-    cb2 = new ComboList(this, {.name = "cb2", .box = {10440, 6720, 1335, 345}, .font = listFont, .items = persons, .editable = true, .color = navy});
+    cb2 = new ComboList(this, {.name = "cb2", .box = {10440, 6720, 1425, 345}, .font = listFont, .items = persons, .editable = true, .color = navy});
     cb3 = new ComboList(this, {.name = "cb3", .box = {6840, 7320, 1935, 345},  .font = listFont, .items = counted(46, QStringLiteral(" chromosomes")), .editable = true, .color = navy});
     cb4 = new ComboList(this, {.name = "cb4", .box = {10080, 7920, 735, 345},  .font = listFont, .items = counted(23), .editable = true, .color = navy});
     cb5 = new ComboList(this, {.name = "cb5", .box = {5520, 8520, 735, 345},   .font = listFont, .items = sexPairs, .editable = true, .color = navy});
@@ -92,14 +105,10 @@ void Exercice5::lockInputs()
 
 bool Exercice5::validate()
 {
-    const std::pair<ComboList *, QString> expected[] = {
-        {cb1, QStringLiteral("d'un homme")}, {cb2, QStringLiteral("d'une femme")},
-        {cb3, QStringLiteral("46 chromosomes")}, {cb4, QStringLiteral("22")}, {cb5, QStringLiteral("XY")},
-        {cb6, QStringLiteral("22")}, {cb7, QStringLiteral("XX")}};
-    bool right = true;
-    for (const auto &[list, answer] : expected)
-        right = sameAnswer(list->currentText(), answer) && right;
-    return right;
+    QStringList texts;
+    for (ComboList *list : {cb1, cb2, cb3, cb4, cb5, cb6, cb7})
+        texts << list->currentText();
+    return exercice5Right(texts);
 }
 
 void Exercice5::showCorrection()

@@ -5,10 +5,14 @@
 
 #include "framework/exercisewindow.h"
 
-#include <QList>
+#include <QStringList>
+
 
 class ComboList;
 class Shape;
+
+// The answer check: the texts of cb1 to cb7, in order; right only when all are the expected ones.
+bool exercice5Right(const QStringList &texts);
 
 class Exercice5 : public ExerciseWindow
 {

@@ -45,6 +45,18 @@ const QStringList sexes = {QStringLiteral("féminin"), QStringLiteral("masculin"
 
 } // namespace
 
+bool exercice6Right(const QStringList &texts)
+{
+    static const QStringList expected = {QStringLiteral("caryotype"), QStringLiteral("féminin"), QStringLiteral("21"),
+                                 QStringLiteral("3"), QStringLiteral("21"), QStringLiteral("2")};
+    if (texts.size() != expected.size())
+        return false;
+    bool right = true;
+    for (int i = 0; i < expected.size(); ++i)
+        right = sameAnswer(texts[i], expected[i]) && right;
+    return right;
+}
+
 Exercice6::Exercice6()
     : ExerciseWindow("Exercice6", design())
 {
@@ -56,22 +68,23 @@ Exercice6::Exercice6()
     cadreRep = new Shape(this, {.name = "cadreRep", .kind = ShapeKind::Rectangle, .box = {11760, 6120, 2895, 1695}, .border = red, .hidden = true});
     lblRep = new Label(this, {.name = "lblRep", .text = correctionText, .box = {11880, 6240, 2655, 1455}, .font = arial(9.75, Bold), .color = red, .hidden = true});
 
-    // The figure and its text, on a white borderless frame; places relative to it.
+    // The figure and its text, on a white borderless frame; places relative to it. A few
+    // labels are a little wider than designed, so that each keeps its text on one line.
     auto *frame1 = new Panel(this, {.name = "frame1", .box = {6720, 2280, 4335, 8055}, .background = Qt::white});
     new Picture(frame1, "Image3", {240, 240, 3915, 3705}, karyotypeDrawing({.makeUp = QStringLiteral("47,XX,+21"), .scaleBar = true}));
 
     const QFont text = arial(12, Bold);
     new Label(frame1, {.name = "Label2Exo8",  .text = QStringLiteral("Ce"), .box = {120, 4440, 315, 285}, .font = text});
-    new Label(frame1, {.name = "Label9Exo7",  .text = QStringLiteral("est celui d'un"), .box = {2160, 4440, 1515, 285}, .font = text});
-    new Label(frame1, {.name = "Label3Exo8",  .text = QStringLiteral("individu de sexe"), .box = {120, 4920, 1860, 285}, .font = text});
-    new Label(frame1, {.name = "Label5Exo8",  .text = QStringLiteral("."), .box = {3840, 4920, 60, 285}, .font = text});
+    new Label(frame1, {.name = "Label9Exo7",  .text = QStringLiteral("est celui d'un"), .box = {2160, 4440, 1560, 285}, .font = text});
+    new Label(frame1, {.name = "Label3Exo8",  .text = QStringLiteral("individu de sexe"), .box = {120, 4920, 1890, 285}, .font = text});
+    new Label(frame1, {.name = "Label5Exo8",  .text = QStringLiteral("."), .box = {3840, 4920, 90, 285}, .font = text});
     new Label(frame1, {.name = "Label4Exo8",  .text = QStringLiteral("L'anomalie chromosomique"), .box = {120, 5520, 3180, 285}, .font = text});
-    new Label(frame1, {.name = "Label10Exo8", .text = QStringLiteral("observable est une trisomie"), .box = {120, 6000, 3150, 285}, .font = text});
-    new Label(frame1, {.name = "Label11Exo8", .text = QStringLiteral(","), .box = {3960, 6000, 60, 285}, .font = text});
-    new Label(frame1, {.name = "Label6Exo8",  .text = QStringLiteral("il y a"), .box = {120, 6480, 510, 285}, .font = text});
+    new Label(frame1, {.name = "Label10Exo8", .text = QStringLiteral("observable est une trisomie"), .box = {120, 6000, 3195, 285}, .font = text});
+    new Label(frame1, {.name = "Label11Exo8", .text = QStringLiteral(","), .box = {3960, 6000, 90, 285}, .font = text});
+    new Label(frame1, {.name = "Label6Exo8",  .text = QStringLiteral("il y a"), .box = {120, 6480, 570, 285}, .font = text});
     new Label(frame1, {.name = "Label7Exo8",  .text = QStringLiteral("chromosomes"), .box = {1440, 6480, 1650, 285}, .font = text});
     new Label(frame1, {.name = "Label8Exo8",  .text = QStringLiteral("au lieu de "), .box = {120, 7080, 1155, 285}, .font = text});
-    new Label(frame1, {.name = "Label12Exo8", .text = QStringLiteral("."), .box = {1920, 7080, 60, 285}, .font = text});
+    new Label(frame1, {.name = "Label12Exo8", .text = QStringLiteral("."), .box = {1920, 7080, 90, 285}, .font = text});
 
     // Filled when the window opens, in this order, nothing chosen.
     const QColor navy(0x00, 0x00, 0x80);
@@ -92,13 +105,10 @@ void Exercice6::lockInputs()
 
 bool Exercice6::validate()
 {
-    const std::pair<ComboList *, QString> expected[] = {
-        {cb1, QStringLiteral("caryotype")}, {cb2, QStringLiteral("féminin")}, {cb3, QStringLiteral("21")},
-        {cb4, QStringLiteral("3")}, {cb5, QStringLiteral("21")}, {cb6, QStringLiteral("2")}};
-    bool right = true;
-    for (const auto &[list, answer] : expected)
-        right = sameAnswer(list->currentText(), answer) && right;
-    return right;
+    QStringList texts;
+    for (ComboList *list : {cb1, cb2, cb3, cb4, cb5, cb6})
+        texts << list->currentText();
+    return exercice6Right(texts);
 }
 
 void Exercice6::showCorrection()

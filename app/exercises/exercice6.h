@@ -4,8 +4,13 @@
 
 #include "framework/exercisewindow.h"
 
+#include <QStringList>
+
 class ComboList;
 class Shape;
+
+// The answer check: the texts of cb1 to cb6, in order; right only when all are the expected ones.
+bool exercice6Right(const QStringList &texts);
 
 class Exercice6 : public ExerciseWindow
 {

@@ -58,8 +58,8 @@ void ExerciseWindow::showEvent(QShowEvent *event)
             m_initialFocus->setFocus(Qt::OtherFocusReason);
     }
     SealedWindow::showEvent(event);
-    // Opened from the menu, which covers the screen too: the exercise comes in front of it.
-    raise();
+    // Opened from the menu, which covers the screen too: the exercise comes in front of it
+    // and takes the keyboard (activating a window raises it).
     activateWindow();
 }
 

@@ -57,6 +57,12 @@ frmAccueil::frmAccueil()
         connect(chkExo[n], &QCheckBox::toggled, this, [this, n] { onChkExoClick(n); });
     }
 
+    // The keyboard walks the entries in their order, then reaches "&Quitter".
+    for (int n = 1; n < exerciseCount; ++n)
+        setTabOrder(chkExo[n], chkExo[n + 1]);
+    setTabOrder(chkExo[exerciseCount], cmdQuitter);
+    chkExo[1]->setFocus(Qt::OtherFocusReason);
+
     connect(cmdQuitter, &QPushButton::clicked, this, &frmAccueil::onCmdQuitterClick);
     connect(Image2, &Picture::clicked, this, &frmAccueil::onImage2Click);
     MenuLink::attach(this, this);

@@ -6,6 +6,8 @@
 #include "controls/windows.h"
 #include "shell/frminfo1.h"
 
+#include <QTimer>
+
 frmPresentation::frmPresentation()
 {
     setObjectName(QStringLiteral("frmPresentation"));
@@ -21,10 +23,12 @@ frmPresentation::frmPresentation()
     lblSuite = new Label(this, {.name = "lblSuite", .text = QStringLiteral("Clique sur l'image pour continuer"), .box = {2880, 1320, 3015, 255}, .font = msSans(9.75), .color = QColor(0x80, 0x80, 0xff), .background = Qt::black, .hidden = true});
 
     connect(Image1, &Picture::clicked, this, &frmPresentation::onImage1Click);
-    Timer1.setObjectName(QStringLiteral("Timer1"));
-    Timer1.setInterval(1500);
-    connect(&Timer1, &QTimer::timeout, this, &frmPresentation::onTimer1Tick);
-    Timer1.start();
+    // The timer runs from the moment the window opens and lives and dies with it.
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1500);
+    connect(Timer1, &QTimer::timeout, this, &frmPresentation::onTimer1Tick);
+    Timer1->start();
 }
 
 void frmPresentation::onTimer1Tick()

@@ -1,8 +1,9 @@
 // The title window: the program's name over a chromosome; a click on the picture goes on.
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
+
+class QTimer;
 
 class Label;
 class Picture;
@@ -20,5 +21,5 @@ private:
     Picture *Image1;
     Label *Label3;
     Label *lblSuite;
-    QTimer Timer1;
+    QTimer *Timer1;
 };

@@ -1,0 +1,478 @@
+// Printing the results report: the page it draws (one page, text and lines, shrunk to the
+// printable area with its proportions kept), and real prints through a CUPS scheduler of the
+// test's own, started and stopped here, whose queue keeps the pages it is sent: a print that
+// worked, a job refused, no default printer, no scheduler at all.
+#include "testsupport.h"
+
+#include "controls/twips.h"
+#include "shell/exerciseregistry.h"
+#include "shell/frmbilan.h"
+#include "shell/reportprint.h"
+#include "shell/sessionstate.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPdfWriter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <memory>
+
+#include <csignal>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+using namespace TestSupport;
+
+namespace {
+
+const QString captureQueue = QStringLiteral("helixor-test-capture");
+const QString otherQueue = QStringLiteral("helixor-test-other");
+
+// A program's output, or an empty text when it cannot be run.
+QString output(const QString &program, const QStringList &args, int *exitCode = nullptr)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    if (exitCode)
+        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+}
+
+struct Word {
+    QString text;
+    QPointF at; // top-left, in points
+};
+
+// The words of the first page of a PDF and where they lie (pdftotext).
+QList<Word> pdfWords(const QString &pdf)
+{
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
+    QList<Word> words;
+    const QString html = output(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        words << Word{m.captured(3).replace(QStringLiteral("&amp;"), QStringLiteral("&")),
+                      QPointF(m.captured(1).toDouble(), m.captured(2).toDouble())};
+    }
+    return words;
+}
+
+int pdfPageCount(const QString &pdf)
+{
+    static const QRegularExpression pages(QStringLiteral(R"(Pages:\s+(\d+))"));
+    return pages.match(output(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
+}
+
+// The pictures of a PDF (pdfimages): none when the page is made of text and lines only.
+int pdfImageCount(const QString &pdf)
+{
+    const QStringList lines = output(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n', Qt::SkipEmptyParts);
+    return qMax(0, int(lines.size()) - 2); // two heading lines
+}
+
+QString pdfText(const QString &pdf)
+{
+    return output(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
+}
+
+// A CUPS scheduler of the test's own, on a socket in a temporary folder, reached through
+// CUPS_SERVER; its queues hand their pages to the tests' capture backend, which keeps them
+// in a folder per queue. Nothing of the machine's own printing system is used or changed.
+class PrivateScheduler
+{
+public:
+    static QString cupsd()
+    {
+        return QStandardPaths::findExecutable(QStringLiteral("cupsd"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"), QStringLiteral("/usr/local/sbin")});
+    }
+
+    // Makes the folders and configuration and points this process's printing at the socket.
+    bool prepare(QString *error)
+    {
+        if (!m_root.isValid())
+            return fail(error, QStringLiteral("no temporary folder"));
+        // The scheduler runs filters and backends as lp: they must reach the folder.
+        QFile::setPermissions(m_root.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                 | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                 | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        QDir root(m_root.path());
+        for (const char *dir : {"etc", "bin/backend", "spool/tmp", "cache", "state", "log", "home"})
+            root.mkpath(QString::fromLatin1(dir));
+        for (const char *dir : {"filter", "daemon", "cgi-bin", "notifier", "monitor", "driver"}) {
+            const QString system = QStringLiteral("/usr/lib/cups/") + QString::fromLatin1(dir);
+            if (QFileInfo::exists(system))
+                QFile::link(system, root.filePath(QStringLiteral("bin/") + QString::fromLatin1(dir)));
+        }
+        const QString backend = root.filePath(QStringLiteral("bin/backend/capture"));
+        if (!QFile::copy(QFINDTESTDATA("print/capture-backend.sh"), backend))
+            return fail(error, QStringLiteral("cannot copy the capture backend"));
+        QFile::setPermissions(backend, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                           | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                           | QFileDevice::ReadOther | QFileDevice::ExeOther);
+
+        QString account;
+        if (geteuid() == 0 && getpwnam("lp") && getgrnam("lp"))
+            account = QStringLiteral("User lp\nGroup lp\nSystemGroup root");
+        if (!writeConfig(QStringLiteral("cupsd.conf"), {}) || !writeConfig(QStringLiteral("cups-files.conf"), account))
+            return fail(error, QStringLiteral("cannot write the configuration"));
+
+        // Set before Qt's printing first asks libcups anything: libcups reads them once.
+        qputenv("CUPS_SERVER", socketPath().toLocal8Bit());
+        qputenv("CUPS_SERVERROOT", root.filePath(QStringLiteral("etc")).toLocal8Bit()); // client.conf, lpoptions
+        qputenv("HOME", root.filePath(QStringLiteral("home")).toLocal8Bit());            // ~/.cups/lpoptions
+        qunsetenv("PRINTER");
+        qunsetenv("LPDEST");
+        return true;
+    }
+
+    bool start(QString *error)
+    {
+        QDir root(m_root.path());
+        m_cupsd = std::make_unique<QProcess>();
+        m_cupsd->setProcessChannelMode(QProcess::MergedChannels);
+        // The scheduler never outlives the test, even one that crashes.
+        m_cupsd->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        m_cupsd->start(cupsd(), {QStringLiteral("-f"), QStringLiteral("-c"), root.filePath(QStringLiteral("etc/cupsd.conf")),
+                                 QStringLiteral("-s"), root.filePath(QStringLiteral("etc/cups-files.conf"))});
+        if (!m_cupsd->waitForStarted())
+            return fail(error, QStringLiteral("cupsd does not start"));
+        for (int i = 0; i < 150; ++i) {
+            if (m_cupsd->state() != QProcess::Running)
+                return fail(error, QStringLiteral("cupsd stopped: %1").arg(QString::fromUtf8(m_cupsd->readAll()) + log()));
+            int code = -1;
+            if (QFileInfo::exists(socketPath()) && output(QStringLiteral("lpstat"), {QStringLiteral("-r")}, &code).contains(QStringLiteral("is running")) && code == 0)
+                return true;
+            QTest::qWait(100);
+        }
+        return fail(error, QStringLiteral("cupsd does not answer: %1").arg(log()));
+    }
+
+    void stop()
+    {
+        if (!m_cupsd)
+            return;
+        m_cupsd->terminate();
+        if (!m_cupsd->waitForFinished(10000)) {
+            m_cupsd->kill();
+            m_cupsd->waitForFinished();
+        }
+        m_cupsd.reset();
+    }
+
+    // An administration command (lpadmin, cupsreject…) against this scheduler.
+    bool admin(const QString &program, const QStringList &args, QString *error = nullptr)
+    {
+        int code = -1;
+        const QString said = output(program, args, &code);
+        if (code != 0 && error)
+            *error = program + QLatin1Char(' ') + args.join(u' ') + QStringLiteral(": ") + said;
+        return code == 0;
+    }
+
+    // A queue for the tests' A4 printer whose pages are kept in capturedPages(name).
+    bool addQueue(const QString &name, bool makeDefault, QString *error)
+    {
+        const QString folder = QDir(m_root.path()).filePath(QStringLiteral("pages-") + name);
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                          | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                          | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther); // the backend runs as lp
+        return admin(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-v"), QStringLiteral("capture:") + folder,
+                                                 QStringLiteral("-P"), QFINDTESTDATA("print/capture.ppd"), QStringLiteral("-E")}, error)
+               && (!makeDefault || admin(QStringLiteral("lpadmin"), {QStringLiteral("-d"), name}, error));
+    }
+
+    QStringList capturedPages(const QString &queue) const
+    {
+        QDir folder(QDir(m_root.path()).filePath(QStringLiteral("pages-") + queue));
+        QStringList pages;
+        for (const QString &f : folder.entryList({QStringLiteral("job-*.pdf")}, QDir::Files, QDir::Name))
+            pages << folder.filePath(f);
+        return pages;
+    }
+
+    // Every job the scheduler has taken, finished or not.
+    int jobCount()
+    {
+        return int(output(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")}).split(u'\n', Qt::SkipEmptyParts).size());
+    }
+
+    QString socketPath() const { return QDir(m_root.path()).filePath(QStringLiteral("cups.sock")); }
+
+    QString log() const
+    {
+        QFile f(QDir(m_root.path()).filePath(QStringLiteral("log/error_log")));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll().right(4000));
+    }
+
+private:
+    bool writeConfig(const QString &name, const QString &account)
+    {
+        QFile in(QFINDTESTDATA(QStringLiteral("print/") + name + QStringLiteral(".in")));
+        QFile out(QDir(m_root.path()).filePath(QStringLiteral("etc/") + name));
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+            return false;
+        QString text = QString::fromUtf8(in.readAll());
+        text.replace(QStringLiteral("@ROOT@"), m_root.path()).replace(QStringLiteral("@ACCOUNT@"), account);
+        return out.write(text.toUtf8()) > 0;
+    }
+
+    static bool fail(QString *error, const QString &why)
+    {
+        if (error)
+            *error = why;
+        return false;
+    }
+
+    QTemporaryDir m_root{QDir::tempPath() + QStringLiteral("/helixor-print-XXXXXX")};
+    std::unique_ptr<QProcess> m_cupsd;
+};
+
+// The run the printed report shows.
+void fillSession()
+{
+    SessionState &s = session();
+    s.nom = QStringLiteral("Dupont");
+    s.prenom = QStringLiteral("Hugo");
+    s.classe = QStringLiteral("A");
+    for (int k : {1, 2, 5, 11, 14, 19, 20})
+        s.result(k) = ExerciseResult::Succeeded;
+    s.result(18) = ExerciseResult::Failed;
+}
+
+} // namespace
+
+class PrintTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void pageFitsThePrintableArea_data();
+    void pageFitsThePrintableArea();
+
+    // In this order: each leaves the scheduler as the next one needs it.
+    void printsOnTheDefaultPrinter();
+    void refusedJobIsToldAndAPrintLaterWorks();
+    void noDefaultPrinterIsTold();
+    void noSchedulerIsTold();
+
+private:
+    frmBilan *openReport();
+    void requireScheduler();
+    void checkToldFailure(frmBilan *report);
+
+    PrivateScheduler m_scheduler;
+    QString m_schedulerProblem; // why the scheduler could not be had
+    bool m_haveCupsd = false;
+};
+
+void PrintTest::initTestCase()
+{
+    for (const char *tool : {"pdftotext", "pdfinfo", "pdfimages"})
+        QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(),
+                 "poppler-utils is missing: scripts/install-deps.sh installs it");
+    m_haveCupsd = !PrivateScheduler::cupsd().isEmpty();
+    if (!m_haveCupsd)
+        return;
+    QString error;
+    if (!m_scheduler.prepare(&error) || !m_scheduler.start(&error) || !m_scheduler.addQueue(captureQueue, true, &error))
+        m_schedulerProblem = error.isEmpty() ? QStringLiteral("the private scheduler could not be set up") : error;
+}
+
+void PrintTest::init()
+{
+    resetRun();
+    fillSession();
+}
+
+void PrintTest::cleanupTestCase()
+{
+    resetRun();
+    m_scheduler.stop();
+}
+
+void PrintTest::requireScheduler()
+{
+    if (!m_haveCupsd)
+        QSKIP("cupsd is not installed (Debian package cups): the real prints are not tried");
+    QVERIFY2(m_schedulerProblem.isEmpty(), qPrintable(m_schedulerProblem));
+}
+
+frmBilan *PrintTest::openReport()
+{
+    auto *report = new frmBilan;
+    report->show();
+    if (!QTest::qWaitForWindowExposed(report))
+        return nullptr;
+    return report;
+}
+
+void PrintTest::checkToldFailure(frmBilan *report)
+{
+    auto *line = control<QLabel>(report, "lblImpression");
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->palette().color(QPalette::Active, QPalette::WindowText), QColor(0xff, 0x00, 0x00));
+    QVERIFY(line->geometry().bottom() < report->height());
+    QVERIFY(control<QWidget>(report, "cmdPrint")->isVisible());
+    QVERIFY(control<QWidget>(report, "cmdQuitter")->isVisible());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void PrintTest::pageFitsThePrintableArea_data()
+{
+    QTest::addColumn<QPageLayout>("layout");
+    QTest::addColumn<double>("expectedScale"); // of one screen pixel at 96 dpi, 0.75 pt at true size
+    const QMarginsF officeMargins(18, 36, 18, 36);
+    const double width = px(12870) * 0.75, height = px(10725) * 0.75;
+    QTest::newRow("A4 portrait: shrunk to the width")
+        << QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, officeMargins, QPageLayout::Point)
+        << (595 - 36) / width;
+    QTest::newRow("A4 landscape: shrunk to the height")
+        << QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, officeMargins, QPageLayout::Point)
+        << (595 - 72) / height;
+    QTest::newRow("A3 portrait: true size")
+        << QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Portrait, officeMargins, QPageLayout::Point)
+        << 1.0;
+}
+
+void PrintTest::pageFitsThePrintableArea()
+{
+    QFETCH(QPageLayout, layout);
+    QFETCH(double, expectedScale);
+    frmBilan *report = openReport();
+    QVERIFY(report);
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("bilan.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(1200);
+        QVERIFY(writer.setPageLayout(layout));
+        QVERIFY(printWindow(*report, writer));
+    }
+    QCOMPARE(pdfPageCount(pdf), 1);
+
+    // Where the rows and the mark fall tells the scale across and down.
+    const QList<Word> words = pdfWords(pdf);
+    QList<QPointF> rows;
+    QPointF note;
+    for (const Word &w : words) {
+        if (w.text == QLatin1String("Exercice"))
+            rows << w.at;
+        if (w.text == QLatin1String("7/20"))
+            note = w.at;
+    }
+    QCOMPARE(rows.size(), exerciseCount);
+    QVERIFY(!note.isNull());
+    std::sort(rows.begin(), rows.end(), [](QPointF a, QPointF b) { return a.y() < b.y(); });
+    const double across = (note.x() - rows.first().x()) / ((px(6360) - px(120)) * 0.75);
+    const double down = (rows.last().y() - rows.first().y()) / ((px(720 + 480 * 19) - px(720)) * 0.75);
+    QVERIFY2(qAbs(across - expectedScale) < 0.005, qPrintable(QStringLiteral("across %1, expected %2").arg(across).arg(expectedScale)));
+    QVERIFY2(qAbs(down - expectedScale) < 0.005, qPrintable(QStringLiteral("down %1, expected %2").arg(down).arg(expectedScale)));
+    // From the top-left corner of the printable area.
+    QVERIFY(qAbs(rows.first().x() - (18 + px(120) * 0.75 * expectedScale)) < 1.0);
+}
+
+void PrintTest::printsOnTheDefaultPrinter()
+{
+    requireScheduler();
+    // Never a job for a printer of the machine: Qt must see the test's own scheduler.
+    QCOMPARE(QPrinterInfo::defaultPrinterName(), captureQueue);
+    frmBilan *report = openReport();
+    QVERIFY(report);
+
+    click(control<QPushButton>(report, "cmdPrint"));
+    QVERIFY(control<QWidget>(report, "cmdPrint")->isVisible());
+    QVERIFY(control<QWidget>(report, "cmdQuitter")->isVisible());
+    QVERIFY(!control<QWidget>(report, "lblImpression")->isVisible());
+
+    QTRY_VERIFY2_WITH_TIMEOUT(!m_scheduler.capturedPages(captureQueue).isEmpty(), qPrintable(m_scheduler.log()), 30000);
+    const QStringList pages = m_scheduler.capturedPages(captureQueue);
+    QCOMPARE(pages.size(), 1);
+    const QString pdf = pages.first();
+    QCOMPARE(pdfPageCount(pdf), 1);
+    QCOMPARE(pdfImageCount(pdf), 0); // text and lines, no bitmap: nor the printer picture
+
+    const QString text = pdfText(pdf);
+    for (const QString &expected : {QStringLiteral("Dupont"), QStringLiteral("Hugo"), QStringLiteral("3ème A"),
+                                    QStringLiteral("score : 35 %"), QStringLiteral("Note : 7/20"), QStringLiteral("Notions à revoir"),
+                                    QStringLiteral("Exercice 1 :"), QStringLiteral("Exercice 20 :"), QStringLiteral("Réussite"),
+                                    QStringLiteral("Echec"), ExerciseRegistry::entry(18).notion, ExerciseRegistry::entry(3).notion})
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing from: ") + text));
+    QVERIFY2(!text.contains(QStringLiteral("Quitter")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("impression")), qPrintable(text));
+
+    // The whole table lies on the paper, within the printer's margins.
+    for (const Word &w : pdfWords(pdf))
+        QVERIFY2(w.at.x() >= 18 - 0.5 && w.at.x() < 595 - 18 && w.at.y() >= 36 - 0.5 && w.at.y() < 842 - 36, qPrintable(w.text));
+}
+
+void PrintTest::refusedJobIsToldAndAPrintLaterWorks()
+{
+    requireScheduler();
+    QString error;
+    QVERIFY2(m_scheduler.admin(QStringLiteral("cupsreject"), {captureQueue}, &error), qPrintable(error));
+    frmBilan *report = openReport();
+    QVERIFY(report);
+    const int pagesBefore = int(m_scheduler.capturedPages(captureQueue).size());
+    const int jobsBefore = m_scheduler.jobCount();
+
+    click(control<QPushButton>(report, "cmdPrint"));
+    checkToldFailure(report);
+    QCOMPARE(m_scheduler.jobCount(), jobsBefore);
+
+    // Once the printer takes jobs again, the next print goes and the red line goes away.
+    QVERIFY2(m_scheduler.admin(QStringLiteral("cupsaccept"), {captureQueue}, &error), qPrintable(error));
+    click(control<QPushButton>(report, "cmdPrint"));
+    QVERIFY(!control<QWidget>(report, "lblImpression")->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(int(m_scheduler.capturedPages(captureQueue).size()), pagesBefore + 1, 30000);
+    QVERIFY(!pdfText(m_scheduler.capturedPages(captureQueue).last()).contains(QStringLiteral("impression")));
+}
+
+// With printers but none chosen as default, nothing is printed on one of them by chance.
+void PrintTest::noDefaultPrinterIsTold()
+{
+    requireScheduler();
+    QString error;
+    QVERIFY2(m_scheduler.admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), captureQueue}, &error), qPrintable(error));
+    QVERIFY2(m_scheduler.addQueue(otherQueue, false, &error), qPrintable(error));
+    QVERIFY(QPrinterInfo::defaultPrinter().isNull());
+    QVERIFY(!QPrinterInfo::availablePrinterNames().isEmpty());
+    frmBilan *report = openReport();
+    QVERIFY(report);
+    const int jobsBefore = m_scheduler.jobCount();
+
+    click(control<QPushButton>(report, "cmdPrint"));
+    checkToldFailure(report);
+    QCOMPARE(m_scheduler.jobCount(), jobsBefore);
+    QVERIFY(m_scheduler.capturedPages(otherQueue).isEmpty());
+}
+
+void PrintTest::noSchedulerIsTold()
+{
+    requireScheduler();
+    m_scheduler.stop(); // CUPS_SERVER now names a socket where nothing listens
+    frmBilan *report = openReport();
+    QVERIFY(report);
+    click(control<QPushButton>(report, "cmdPrint"));
+    checkToldFailure(report);
+}
+
+HELIXOR_TEST_MAIN(PrintTest)
+#include "tst_print.moc"
