@@ -132,6 +132,10 @@ void Exercice1Test::opening()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTRY_COMPARE(focused(), static_cast<QWidget *>(list(w, "cb3")));
 
+    // Only Continuer and Abandon close it: a close asked by the window manager is refused.
+    QVERIFY(!w->close());
+    QVERIFY(w->isVisible());
+
     // The menu entry is in progress beneath.
     auto *chk = TestSupport::control<QCheckBox>(m_menu, "chkExo1");
     QVERIFY(chk->isChecked());

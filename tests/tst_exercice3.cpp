@@ -2,8 +2,6 @@
 // validation, and a correction that names only the fields answered wrongly.
 #include "testsupport.h"
 
-#include "controls/picture.h"
-#include "exercises/exercice3.h"
 #include "framework/exercisewindow.h"
 #include "shell/sessionstate.h"
 

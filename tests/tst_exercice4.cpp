@@ -3,7 +3,6 @@
 #include "testsupport.h"
 
 #include "controls/twips.h"
-#include "exercises/exercice4.h"
 #include "framework/exercisewindow.h"
 #include "shell/sessionstate.h"
 

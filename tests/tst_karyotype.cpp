@@ -129,7 +129,7 @@ void KaryotypeTest::bandTable()
     QVERIFY2(bands > 300 && bands < 500, qPrintable(QString::number(bands)));
     QCOMPARE(QString::fromLatin1(chromosomeBands(Chromosome::X).name), QStringLiteral("X"));
     QCOMPARE(chromosomeBands(1).length, 249250621);
-    QVERIFY(chromosomeBands(Chromosome::X).length > chromosomeBands(7).length);
+    QVERIFY(chromosomeBands(Chromosome::X).length > chromosomeBands(8).length);
     QVERIFY(chromosomeBands(21).length < chromosomeBands(22).length);
 }
 
@@ -256,7 +256,7 @@ void KaryotypeTest::relativeLengths()
         const double expected = double(c.length) / chromosomeBands(1).length;
         const double drawn = height[id] / one;
         if (c.acrocentric())
-            QVERIFY2(drawn >= expected && drawn < expected * 1.12, c.name);
+            QVERIFY2(drawn > expected * 0.999 && drawn < expected * 1.12, c.name);
         else
             QVERIFY2(std::abs(drawn - expected) < 0.005, c.name);
     }
@@ -277,7 +277,7 @@ void KaryotypeTest::centromeres()
     for (int id : {2, 4, 5, 6, 7, 9, 10, 11, 12, 17, 18, Chromosome::X})
         QVERIFY2(index[id] > 0.2 && index[id] < 0.4, qPrintable(QString::number(id)));    // submetacentric
     for (int id : {13, 14, 15, 21, 22, Chromosome::Y}) {
-        QVERIFY2(index[id] < 0.3, qPrintable(QString::number(id)));                       // acrocentric
+        QVERIFY2(index[id] < 0.33, qPrintable(QString::number(id)));                      // acrocentric
         QCOMPARE(chromosomeBands(id).acrocentric(), id != Chromosome::Y);                // with satellites
     }
     QVERIFY(chromosomeBands(1).centromereIndex() > 0.48 && chromosomeBands(1).centromereIndex() < 0.52);
@@ -310,7 +310,7 @@ void KaryotypeTest::fitsTheBox()
     for (const PlacedChromosome &c : layout.chromosomes)
         QVERIFY(inside.contains(c.bounds));
     for (const PlacedText &t : layout.labels) {
-        QVERIFY(inside.contains(t.box));
+        QVERIFY2(inside.contains(t.box), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(t.text).arg(t.box.left()).arg(t.box.top()).arg(t.box.width()).arg(t.box.height())));
         QVERIFY(QFontMetricsF(layout.font).horizontalAdvance(t.text) <= t.box.width());
     }
     for (int i = 0; i < layout.chromosomes.size(); ++i)

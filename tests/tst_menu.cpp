@@ -81,8 +81,12 @@ void MenuTest::entriesAsDesigned()
     QCOMPARE(title(m_menu, 10)->geometry(), QRect(16, 24 + 56 * 9, 313, 25));
     QCOMPARE(box(m_menu, 11)->geometry(), QRect(784, 24, 25, 25));
     QCOMPARE(light(m_menu, "imgFeuvert", 10)->geometry(), QRect(808, 16, 32, 32));
-    // The keyboard starts on the first entry and walks them in order.
-    QCOMPARE(QApplication::focusWidget(), box(m_menu, 1));
+    // The keyboard walks the entries in their order, then reaches "&Quitter".
+    box(m_menu, 19)->setFocus();
+    QTest::keyClick(box(m_menu, 19), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box(m_menu, 20));
+    QTest::keyClick(box(m_menu, 20), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdQuitter"));
 }
 
 void MenuTest::tickingAMissingExerciseGreysItsEntry()

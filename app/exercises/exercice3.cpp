@@ -4,12 +4,14 @@
 #include "framework/answers.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTextLayout>
 #include <QtMath>
+#include <algorithm>
 
 namespace {
 
@@ -280,9 +282,9 @@ QImage paintLightMicrograph()
     inside.addEllipse(c, rx * 0.95, ry * 0.95);
     p.setClipPath(inside);
     p.setBrush(Qt::NoBrush);
-    for (const QPointF start : threadStarts(rng, c, rx, ry, 7, 6)) {
+    for (const QPointF start : threadStarts(rng, c, rx, ry, 10, 8)) {
         p.setPen(QPen(grey(30 + rng.bounded(44)), 2.4 + rng.generateDouble() * 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(wanderingThread(rng, start, c, rx, ry, 0.88, 26 + rng.generateDouble() * 26));
+        p.drawPath(wanderingThread(rng, start, c, rx, ry, 0.88, 30 + rng.generateDouble() * 30));
     }
     QPainterPath pointed(QPointF(146, 80)); // the thread the chromosome line ends on
     pointed.cubicTo(QPointF(160, 84), QPointF(170, 90), QPointF(168, 100));
@@ -338,7 +340,7 @@ QImage paintCellDrawing()
     // The chromosomes: thick tangled threads, kept off the rim of the nucleus.
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(grey(34), 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    for (const QPointF start : threadStarts(rng, c, rx, ry, 5, 4))
+    for (const QPointF start : threadStarts(rng, c, rx, ry, 7, 6))
         p.drawPath(wanderingThread(rng, start, c, rx, ry, 0.8, 34 + rng.generateDouble() * 24));
     QPainterPath pointed(QPointF(92, 84)); // the thread the chromosome line ends on
     pointed.cubicTo(QPointF(98, 70), QPointF(108, 70), QPointF(112, 72));
@@ -348,19 +350,20 @@ QImage paintCellDrawing()
     return image;
 }
 
-} // namespace
-
-const QImage &Exercice3::lightMicrograph()
+// Painted once, on first use, and kept.
+const QImage &lightMicrograph()
 {
     static const QImage image = paintLightMicrograph();
     return image;
 }
 
-const QImage &Exercice3::cellDrawing()
+const QImage &cellDrawing()
 {
     static const QImage image = paintCellDrawing();
     return image;
 }
+
+} // namespace
 
 Exercice3::Exercice3()
     : ExerciseWindow("Exercice3", design())

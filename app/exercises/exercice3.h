@@ -5,7 +5,6 @@
 #include "framework/exercisewindow.h"
 #include "controls/inputs.h"
 
-#include <QImage>
 #include <array>
 
 class Exercice3 : public ExerciseWindow
@@ -13,10 +12,6 @@ class Exercice3 : public ExerciseWindow
     Q_OBJECT
 public:
     Exercice3();
-
-    // The two pictures, painted once and kept: the microscope view and its drawing.
-    static const QImage &lightMicrograph();
-    static const QImage &cellDrawing();
 
 protected:
     void lockInputs() override;

@@ -10,7 +10,6 @@
 
 namespace {
 
-const QColor brown(0x89, 0x41, 0x25);
 const QColor leaderRed(0xc0, 0x00, 0x00);
 const QColor answerRed(0xff, 0x00, 0x00);
 
@@ -82,7 +81,7 @@ struct Chromatid {
     {
         // The arms part a little towards their tips: the chromosome's X.
         const double s = std::abs(y - centromereY) / (y < centromereY ? centromereY - topEnd : bottomEnd - centromereY);
-        const double apart = 15 + (5 + 8 * std::pow(s, 1.3)) * armFactor(y); // touching at the centromere
+        const double apart = 15 + (4.5 + 9 * s * s) * armFactor(y); // touching at the centromere
         const double bend = 4 * std::pow((y - centromereY) / 112, 2);
         return axisX + bend + side * apart;
     }
@@ -201,19 +200,20 @@ QImage paintChromosomeSchematic()
     return image;
 }
 
-} // namespace
-
-const QImage &Exercice4::electronMicrograph()
+// Painted once, on first use, and kept.
+const QImage &electronMicrograph()
 {
     static const QImage image = paintElectronMicrograph();
     return image;
 }
 
-const QImage &Exercice4::chromosomeSchematic()
+const QImage &chromosomeSchematic()
 {
     static const QImage image = paintChromosomeSchematic();
     return image;
 }
+
+} // namespace
 
 Exercice4::Exercice4()
     : ExerciseWindow("Exercice4", design())

@@ -5,17 +5,11 @@
 #include "framework/exercisewindow.h"
 #include "controls/inputs.h"
 
-#include <QImage>
-
 class Exercice4 : public ExerciseWindow
 {
     Q_OBJECT
 public:
     Exercice4();
-
-    // The two pictures at the size of their boxes, painted once and kept.
-    static const QImage &electronMicrograph();
-    static const QImage &chromosomeSchematic();
 
 protected:
     void lockInputs() override;

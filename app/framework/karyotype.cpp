@@ -191,7 +191,7 @@ qreal underlineOffset(qreal u) { return std::max<qreal>(2, 0.3 * u); }
 // The height all the rows need at a scale of u pixels per micrometre.
 qreal neededHeight(const QVector<double> &rowHeights, bool numbers, bool scaleBar, qreal u)
 {
-    const qreal text = numbers ? QFontMetricsF(labelFont(u)).height() + underlineOffset(u) : 0;
+    const qreal text = numbers ? QFontMetricsF(labelFont(u)).height() + underlineOffset(u) + 1 : 0;
     qreal h = 0;
     for (double rowHeight : rowHeights)
         h += rowHeight * u + text;
@@ -276,7 +276,8 @@ KaryotypeLayout layoutKaryotype(const KaryotypeSpec &spec, const QRectF &box)
                         const qreal mid = c.bounds.center().x();
                         const qreal half = (ChromosomeSize::width + homologueGap) * u / 2;
                         layout.underlines.append(QLineF(mid - half + 0.1 * u, lineY, mid + half - 0.1 * u, lineY));
-                        layout.labels.append({id, letter, QRectF(mid - pitch / 2, lineY + 1, pitch, textHeight)});
+                        const qreal room = std::max(2 * half, pitch / 2);
+                        layout.labels.append({id, letter, QRectF(mid - room / 2, lineY + 1, room, textHeight)});
                     }
                 }
                 if (spec.numbers && s.labelId != 0) {
@@ -288,7 +289,7 @@ KaryotypeLayout layoutKaryotype(const KaryotypeSpec &spec, const QRectF &box)
             }
             x += groupGap;
         }
-        y = rowBottom + (spec.numbers ? underlineOffset(u) + textHeight : 0) + rowGap * u + between;
+        y = rowBottom + (spec.numbers ? underlineOffset(u) + 1 + textHeight : 0) + rowGap * u + between;
     }
 
     if (spec.scaleBar) {

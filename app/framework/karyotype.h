@@ -101,7 +101,7 @@ void paintChromosome(QPainter &painter, int id, const QRectF &bounds, qreal cent
 namespace ChromosomeSize {
 constexpr double megabasesPerMicron = 28.0;       // chromosome 1, 249 Mb, is about 8.9 µm
 constexpr double width = 1.2;                     // two chromatids side by side
-constexpr double acrocentricShortArm = 0.75;      // satellite, stalk and short arm, at least
+constexpr double acrocentricShortArm = 0.6;       // satellite, stalk and short arm, at least
 double shortArm(int id);                          // as drawn
 double longArm(int id);
 }

@@ -61,7 +61,6 @@ frmAccueil::frmAccueil()
     for (int n = 1; n < exerciseCount; ++n)
         setTabOrder(chkExo[n], chkExo[n + 1]);
     setTabOrder(chkExo[exerciseCount], cmdQuitter);
-    chkExo[1]->setFocus(Qt::OtherFocusReason);
 
     connect(cmdQuitter, &QPushButton::clicked, this, &frmAccueil::onCmdQuitterClick);
     connect(Image2, &Picture::clicked, this, &frmAccueil::onImage2Click);

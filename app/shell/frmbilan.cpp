@@ -72,7 +72,7 @@ frmBilan::frmBilan()
     cmdPrint->setIcon(QIcon(renderedPicture(QStringLiteral(":/assets/frmBilan/printer.svg"), QSize(24, 24))));
     cmdPrint->setIconSize(QSize(24, 24));
 
-    lblImpression = new Label(this, {.name = "lblImpression", .text = QStringLiteral("L'impression n'a pas pu se faire : vérifie l'imprimante puis clique de nouveau sur le bouton Imprimer."), .box = {120, 10425}, .font = msSans(8.25, Bold), .color = red, .autoSize = true, .hidden = true});
+    lblImpression = new Label(this, {.name = "lblImpression", .text = QStringLiteral("L'impression n'a pas pu se faire : vérifie l'imprimante puis clique de nouveau sur le bouton Imprimer."), .box = {120, 10425}, .font = msSans(9.75, Bold), .color = red, .autoSize = true, .hidden = true});
 
     connect(cmdPrint, &QPushButton::clicked, this, &frmBilan::onCmdPrintClick);
     connect(cmdQuitter, &QPushButton::clicked, this, &frmBilan::onCmdQuitterClick);
