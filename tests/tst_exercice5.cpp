@@ -126,6 +126,22 @@ void Exercice5Test::opening()
                      < 2 * label->fontMetrics().lineSpacing(), qPrintable(label->text()));
     }
 
+    // Along each row, every text ends before the next list begins, and every list before
+    // the next text (cb7 touches the final point by one pixel, as designed).
+    const QList<QStringList> rows = {{"Label4", "cb1", "Label5", "cb2"}, {"Label6", "cb3", "Label7"},
+                                     {"Label8", "cb4", "Label9"}, {"Label10", "cb5", "Label11", "cb6", "Label12", "cb7", "Label13"}};
+    for (const QStringList &row : rows) {
+        for (int i = 0; i + 1 < row.size(); ++i) {
+            QWidget *left = TestSupport::control(w, row[i]);
+            QWidget *right = TestSupport::control(w, row[i + 1]);
+            int end = left->geometry().right();
+            if (auto *label = qobject_cast<QLabel *>(left))
+                end = label->x() + label->fontMetrics().horizontalAdvance(label->text().trimmed());
+            QVERIFY2(end <= right->x() + 1, qPrintable(row[i] + QLatin1Char('/') + row[i + 1]));
+            QVERIFY(qAbs(left->y() - right->y()) <= 1);
+        }
+    }
+
     QStringList chromosomes, pairs;
     for (int n = 1; n <= 46; ++n)
         chromosomes << QString::number(n) + QStringLiteral(" chromosomes");

@@ -34,11 +34,19 @@ namespace {
 const QString captureQueue = QStringLiteral("helixor-test-capture");
 const QString otherQueue = QStringLiteral("helixor-test-other");
 
+// A tool found on the PATH or where the administration tools live (lpadmin, cupsd).
+QString tool(const QString &name)
+{
+    const QString onPath = QStandardPaths::findExecutable(name);
+    return !onPath.isEmpty() ? onPath
+                             : QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"), QStringLiteral("/usr/local/sbin")});
+}
+
 // A program's output, or an empty text when it cannot be run.
 QString output(const QString &program, const QStringList &args, int *exitCode = nullptr)
 {
     QProcess p;
-    p.start(program, args);
+    p.start(tool(program), args);
     if (!p.waitForFinished(60000)) {
         p.kill();
         p.waitForFinished();
@@ -92,10 +100,7 @@ QString pdfText(const QString &pdf)
 class PrivateScheduler
 {
 public:
-    static QString cupsd()
-    {
-        return QStandardPaths::findExecutable(QStringLiteral("cupsd"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"), QStringLiteral("/usr/local/sbin")});
-    }
+    static QString cupsd() { return tool(QStringLiteral("cupsd")); }
 
     // Makes the folders and configuration and points this process's printing at the socket.
     bool prepare(QString *error)
@@ -284,12 +289,17 @@ private:
 
 void PrintTest::initTestCase()
 {
-    for (const char *tool : {"pdftotext", "pdfinfo", "pdfimages"})
-        QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(),
-                 "poppler-utils is missing: scripts/install-deps.sh installs it");
+    for (const char *name : {"pdftotext", "pdfinfo", "pdfimages"})
+        QVERIFY2(!tool(QString::fromLatin1(name)).isEmpty(), "poppler-utils is missing: scripts/install-deps.sh installs it");
     m_haveCupsd = !PrivateScheduler::cupsd().isEmpty();
     if (!m_haveCupsd)
         return;
+    for (const char *name : {"lpstat", "lpadmin", "cupsaccept", "cupsreject"}) {
+        if (tool(QString::fromLatin1(name)).isEmpty()) {
+            m_schedulerProblem = QStringLiteral("%1 is missing (cups-client): scripts/install-deps.sh installs it").arg(QString::fromLatin1(name));
+            return;
+        }
+    }
     QString error;
     if (!m_scheduler.prepare(&error) || !m_scheduler.start(&error) || !m_scheduler.addQueue(captureQueue, true, &error))
         m_schedulerProblem = error.isEmpty() ? QStringLiteral("the private scheduler could not be set up") : error;

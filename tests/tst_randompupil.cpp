@@ -52,8 +52,8 @@ extern Q_TESTLIB_EXPORT Qt::MouseButtons qtestMouseButtons;
 
 namespace {
 
-constexpr int defaultEvents = 300;
-const QList<quint64> defaultSeeds = {1, 2, 3, 4};
+constexpr int defaultEvents = 500;
+const QList<quint64> defaultSeeds = {1, 2, 3, 4, 5, 6, 7, 8};
 constexpr int hangSeconds = 30;        // one event taking longer than this is a hang
 constexpr int childSeconds = 240;      // one whole run taking longer than this is a hang
 
@@ -498,7 +498,7 @@ private:
     void switchWindow();
     QWidget *anyControl(QWidget *w, bool interactiveOnly);
     bool onPrintButton(QWidget *w, QPoint pos);
-    bool holdsBack();
+    bool holdsBack(QWidget *w);
     bool leavesRun(QWidget *w, QWidget *control) const;
 
     void note(const QString &event);
@@ -562,9 +562,11 @@ bool Pupil::onPrintButton(QWidget *w, QPoint pos)
 
 // The pupil ends the run (menu or report Quitter, closing a start-up window or the report)
 // seldom before the last fifth of his events, so that a run sees much of the program.
-bool Pupil::holdsBack()
+bool Pupil::holdsBack(QWidget *w)
 {
-    return m_index < m_events * 4 / 5 && !chance(3);
+    // The report's own Quitter waits longer: the report gets its share of events too.
+    const int until = w->objectName() == QLatin1String("frmBilan") ? m_events * 19 / 20 : m_events * 4 / 5;
+    return m_index < until && !chance(3);
 }
 
 bool Pupil::leavesRun(QWidget *w, QWidget *control) const
@@ -582,7 +584,7 @@ void Pupil::clickAt(QWidget *w, QPoint pos, Qt::MouseButton button, bool twice)
 {
     if (onPrintButton(w, pos))
         return note(QStringLiteral("(spared the print button)"));
-    if (leavesRun(w, w->childAt(pos)) && holdsBack())
+    if (leavesRun(w, w->childAt(pos)) && holdsBack(w))
         return note(QStringLiteral("(held back from Quitter)"));
     QWidget *under = w->childAt(pos);
     note(QStringLiteral("%1 %2 click on %3 at %4,%5 (%6)")
@@ -625,7 +627,7 @@ void Pupil::pressKey(QWidget *w, const KeyPress &key)
     if (focus && focus->objectName() == QLatin1String("cmdPrint") && pressesFocusedButton(key.key))
         return note(QStringLiteral("(spared the print button)"));
     const bool quitKey = (key.key == Qt::Key_Q && key.modifiers == Qt::AltModifier) || (pressesFocusedButton(key.key) && leavesRun(w, focus));
-    if (quitKey && (w->objectName() == QLatin1String("frmAccueil") || w->objectName() == QLatin1String("frmBilan")) && holdsBack())
+    if (quitKey && (w->objectName() == QLatin1String("frmAccueil") || w->objectName() == QLatin1String("frmBilan")) && holdsBack(w))
         return note(QStringLiteral("(held back from Quitter)"));
     note(QStringLiteral("key %1 (modifiers %2) in %3, focus on %4")
              .arg(QKeySequence(key.key).toString()).arg(int(key.modifiers)).arg(w->objectName(),
@@ -739,7 +741,7 @@ void Pupil::drag(QWidget *w)
 void Pupil::closeByWindowManager(QWidget *w)
 {
     const bool endsRun = startUpWindows.contains(w->objectName()) || w->objectName() == QLatin1String("frmBilan");
-    if (endsRun && holdsBack())
+    if (endsRun && holdsBack(w))
         return note(QStringLiteral("(held back from closing %1)").arg(w->objectName()));
     note(QStringLiteral("close %1 from the window manager").arg(w->objectName()));
     w->close();
@@ -819,19 +821,26 @@ void Pupil::actOnExercise(ExerciseWindow *w)
 void Pupil::actOnMenu(QWidget *menu)
 {
     const int roll = below(100);
-    if (roll < 20) {
-        const int n = 1 + below(exerciseCount);
+    if (roll < 40) {
+        // Mostly an entry that can be opened, sometimes any entry or its title.
+        QList<int> open;
+        for (int n = 1; n <= exerciseCount; ++n) {
+            auto *box = menu->findChild<QCheckBox *>(ExerciseRegistry::entry(n).checkName);
+            if (box && box->isEnabled() && (ExerciseRegistry::hasWindow(n) || chance(20)))
+                open << n;
+        }
+        const int n = !open.isEmpty() && chance(80) ? open.at(below(open.size())) : 1 + below(exerciseCount);
         const ExerciseEntry &e = ExerciseRegistry::entry(n);
-        if (auto *c = menu->findChild<QWidget *>(chance(80) ? e.checkName : e.labelName))
+        if (auto *c = menu->findChild<QWidget *>(chance(85) ? e.checkName : e.labelName))
             return clickOn(c, chance(90) ? Qt::LeftButton : Qt::RightButton);
     }
-    if (roll < 22) {
+    if (roll < 42) {
         if (auto *box = menu->findChild<QCheckBox *>(ExerciseRegistry::entry(1 + below(exerciseCount)).checkName)) {
             box->setFocus(Qt::TabFocusReason);
             return pressKey(menu, {Qt::Key_Space, Qt::NoModifier, " "});
         }
     }
-    if (roll < 25) {
+    if (roll < 44) {
         if (auto *ladybird = menu->findChild<QWidget *>(QStringLiteral("Image2")))
             return clickOn(ladybird);
     }
@@ -1094,6 +1103,8 @@ void RandomPupilTest::startNextRun()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HELIXOR_PUPIL_SEED"), QString::number(seed));
     env.insert(QStringLiteral("HELIXOR_PUPIL_EVENTS"), QString::number(eventCount()));
+    // A crash is reported by the exit status; QtTest's stack dump could hang on a broken heap.
+    env.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
     // Should anything print, it reaches no printer.
     env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
     run->setProcessEnvironment(env);

@@ -103,5 +103,7 @@ bool printWindowOnDefaultPrinter(QWidget &window)
     printer.setDocName(window.windowTitle());
     if (!printWindow(window, printer))
         return false;
+    // A native printer with a name always submits its page once painting has ended, so the
+    // status read now is this job's.
     return !schedulerRefusedLastJob();
 }
