@@ -49,11 +49,14 @@ TextField::TextField(QWidget *parent, const FieldSpec &spec)
     setObjectName(QString::fromUtf8(spec.name));
     setMaxLength(std::numeric_limits<int>::max()); // Qt stops at 32767 by default
     setFont(spec.font);
-    if (spec.color.isValid()) {
-        QPalette pal = palette();
+    QPalette pal = palette();
+    // The sunken frame's lower and right edges are drawn in the light colours: on the
+    // white pages of the exercises a white edge would leave the field half outlined.
+    pal.setColor(QPalette::Light, QColor(0xc8, 0xc8, 0xc8));
+    pal.setColor(QPalette::Midlight, QColor(0xe8, 0xe8, 0xe8));
+    if (spec.color.isValid())
         setActiveColor(pal, QPalette::Text, spec.color);
-        setPalette(pal);
-    }
+    setPalette(pal);
     setGeometry(px(spec.box));
     if (spec.hidden)
         hide();

@@ -440,7 +440,7 @@ double photoLightness(const CytoBand &b)
     return 0.72 - 0.62 * b.darkness;
 }
 
-void paintDrawn(QPainter &p, int id, const QRectF &bounds, const ChromosomeOutline &o, const BandMap &map,
+void paintDrawn(QPainter &p, const QRectF &bounds, const ChromosomeOutline &o, const BandMap &map,
                 const QColor &ink)
 {
     const qreal pen = std::clamp<qreal>(0.05 * bounds.width(), 0.7, 3.0);
@@ -464,7 +464,6 @@ void paintDrawn(QPainter &p, int id, const QRectF &bounds, const ChromosomeOutli
             p.fillRect(band, medium);
     }
     p.restore();
-    Q_UNUSED(id);
 
     p.setPen(QPen(ink, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
@@ -535,7 +534,7 @@ void paintChromosome(QPainter &painter, int id, const QRectF &bounds, qreal cent
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     if (style == KaryotypeStyle::Drawing)
-        paintDrawn(painter, id, bounds, outline, map, tint.isValid() ? tint : QColor(Qt::black));
+        paintDrawn(painter, bounds, outline, map, tint.isValid() ? tint : QColor(Qt::black));
     else
         paintPhotographed(painter, bounds, outline, map, tint);
     painter.restore();
