@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps snapshots clean
+.PHONY: run test build deps snapshots clean sanitize check-io bench
 
 deps:
 	@bash scripts/install-deps.sh
@@ -20,5 +20,17 @@ test: build
 snapshots: build
 	$(BUILD)/tools/snapshot --all snapshots
 
+# Every test again under AddressSanitizer, UndefinedBehaviorSanitizer and the leak sanitizer.
+sanitize: deps
+	@JOBS=$(JOBS) bash tools/leakcheck/sanitize.sh $(BUILD)-asan
+
+# The real programs, watched with strace: no file written, no connection but the display.
+check-io: build
+	@bash tools/leakcheck/check-io.sh $(BUILD)
+
+# The benchmarks (by hand, never in CI): start-up, window opening, memory.
+bench: build
+	@bash tools/bench/run.sh $(BUILD)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-asan

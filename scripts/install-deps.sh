@@ -10,7 +10,7 @@ packages=(
   fonts-liberation
   xvfb x11-utils imagemagick
   cups cups-client cups-bsd cups-filters printer-driver-cups-pdf poppler-utils
-  valgrind strace libclang-rt-14-dev clang
+  valgrind strace libclang-rt-14-dev clang xdotool
 )
 
 missing=()

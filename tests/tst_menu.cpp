@@ -181,6 +181,14 @@ void MenuTest::ladybirdOpensOneCreditsWindow()
     click(ladybird);
     settle();
     QCOMPARE(visibleWindows(QStringLiteral("frmAuteur")), 1);
+    // Minimised, it comes back to the front on the next click.
+    credits = window(QStringLiteral("frmAuteur"));
+    credits->showMinimized();
+    settle();
+    click(ladybird);
+    settle();
+    QVERIFY(!credits->isMinimized());
+    QCOMPARE(visibleWindows(QStringLiteral("frmAuteur")), 1);
 }
 
 void MenuTest::systemCloseIsRefused()

@@ -72,6 +72,8 @@ Exercice2::Exercice2()
     new Picture(this, {.name = "Image24", .source = art("fleche_droite.svg"),       .box = {9960, 9840, 1410, 420}});
     new Picture(this, {.name = "Image5",  .source = art("lapereau_noir_vers_droite.svg"),       .box = {11040, 9840, 1290, 1035}});
 
+    // Label5, Label6, lblRep1, lblRep2 and lblRep3 are one to three pixels wider than first
+    // drawn: with the bundled faces their texts need it (left and top kept).
     const QFont caption = arial(9.75, Bold);
     const QFont letter = arial(21.75, Bold);
     new Label(this, {.name = "Label2",  .text = QStringLiteral("Lapine marron"), .box = {5040, 2400, 1410, 240}, .font = caption});

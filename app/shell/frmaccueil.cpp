@@ -100,6 +100,8 @@ void frmAccueil::onImage2Click()
 {
     if (!m_auteur)
         m_auteur = new frmAuteur;
+    // Brought to the front even when the pupil has minimised it.
+    m_auteur->setWindowState(m_auteur->windowState() & ~Qt::WindowMinimized);
     m_auteur->show();
     m_auteur->raise();
     m_auteur->activateWindow();
