@@ -1,0 +1,281 @@
+// bench: the program's speed and memory against bare Qt, printed as a table.
+//   (a) process start to the first frame of frmPresentation, against a bare Qt window program;
+//   (b) for every exercise, the tick of its menu entry to its window's first frame, against
+//       showing a bare full-screen window in the same process;
+//   (c) the peak memory after opening and abandoning every exercise 50 times, against the
+//       peak after the first round.
+// Run it with tools/bench/run.sh (a virtual display) or on any display. HELIXOR_BENCH_REPS
+// sets the repetitions (default 30).
+#include "controls/appearance.h"
+#include "firstframe.h"
+#include "framework/exercisewindow.h"
+#include "shell/exerciseregistry.h"
+#include "shell/sessionstate.h"
+#include "shell/windowcatalog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTest>
+#include <QThread>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <numeric>
+#include <poll.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <vector>
+
+namespace {
+
+int repetitions()
+{
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("HELIXOR_BENCH_REPS", &ok);
+    return ok && n > 0 ? n : 30;
+}
+
+double nowMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+double mean(const std::vector<double> &v)
+{
+    return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / double(v.size());
+}
+
+// ---- (a) start-up, measured from outside -------------------------------------------------
+
+// Milliseconds from fork to the child's first frame; negative when it never came.
+double startOnce(const QByteArray &program)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return -1;
+    const double t0 = nowMs();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        setenv("HELIXOR_BENCH_FD", QByteArray::number(fds[1]).constData(), 1);
+        execl(program.constData(), program.constData(), static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    pollfd p{fds[0], POLLIN, 0};
+    double elapsed = -1;
+    char byte;
+    if (poll(&p, 1, 30000) == 1 && read(fds[0], &byte, 1) == 1)
+        elapsed = nowMs() - t0;
+    close(fds[0]);
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return elapsed;
+}
+
+// ---- (b) and (c), measured inside ------------------------------------------------------------
+
+// Runs `start`, then the event loop until the first frame of the window of that name.
+double timeToFirstFrame(const QString &name, const std::function<void()> &start)
+{
+    QEventLoop loop;
+    double end = -1;
+    FirstFrame frame(name, [&] { end = nowMs(); loop.quit(); });
+    qApp->installEventFilter(&frame);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    const double t0 = nowMs();
+    start();
+    if (end < 0)
+        loop.exec();
+    qApp->removeEventFilter(&frame);
+    return end < 0 ? -1 : end - t0;
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+void clickOn(QWidget *control)
+{
+    QWidget *w = control->window();
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, control->mapTo(w, control->rect().center()));
+}
+
+QWidget *openMenu()
+{
+    session().nom = QStringLiteral("Banc");
+    QWidget *menu = WindowCatalog::create(QStringLiteral("frmAccueil"));
+    timeToFirstFrame(QStringLiteral("frmAccueil"), [&] { WindowCatalog::show(menu); });
+    return menu;
+}
+
+// Ticks the entry of exercise N and returns the time to its first frame; leaves it abandoned.
+double openAndAbandon(QWidget *menu, int n)
+{
+    const ExerciseEntry &e = ExerciseRegistry::entry(n);
+    auto *box = menu->findChild<QCheckBox *>(e.checkName);
+    const double ms = timeToFirstFrame(e.windowName, [&] { clickOn(box); });
+    QWidget *window = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == e.windowName && w->isVisible())
+            window = w;
+    if (window)
+        clickOn(window->findChild<QWidget *>(QStringLiteral("imgAbandon")));
+    settle();
+    return ms;
+}
+
+long statusKiB(const char *field)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+int paintMode()
+{
+    const int reps = repetitions();
+    QWidget *menu = openMenu();
+    std::vector<double> bare;
+    for (int r = 0; r <= reps; ++r) {
+        auto *w = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        w->setObjectName(QStringLiteral("bare"));
+        w->setAutoFillBackground(true);
+        const double ms = timeToFirstFrame(QStringLiteral("bare"), [&] { w->showFullScreen(); });
+        if (r > 0) // the first one warms up the process
+            bare.push_back(ms);
+        delete w;
+        settle();
+    }
+    std::printf("bare %.3f %.3f\n", mean(bare), median(bare));
+    for (int n = 1; n <= exerciseCount; ++n) {
+        if (!ExerciseRegistry::hasWindow(n))
+            continue;
+        const double cold = openAndAbandon(menu, n);
+        std::vector<double> warm;
+        for (int r = 0; r < reps; ++r)
+            warm.push_back(openAndAbandon(menu, n));
+        std::printf("exercise %d %.3f %.3f %.3f\n", n, cold, mean(warm), median(warm));
+    }
+    return 0;
+}
+
+int memoryMode()
+{
+    constexpr int rounds = 50;
+    QWidget *menu = openMenu();
+    for (int round = 1; round <= rounds; ++round) {
+        for (int n = 1; n <= exerciseCount; ++n)
+            if (ExerciseRegistry::hasWindow(n))
+                openAndAbandon(menu, n);
+        if (round == 1 || round == 10 || round == rounds)
+            std::printf("round %d %ld %ld\n", round, statusKiB("VmHWM:"), statusKiB("VmRSS:"));
+    }
+    return 0;
+}
+
+// ---- the table ---------------------------------------------------------------------------------
+
+std::vector<std::vector<double>> runSelf(const QByteArray &self, const char *mode, const char *key)
+{
+    std::vector<std::vector<double>> rows;
+    FILE *p = popen((self + ' ' + mode).constData(), "r");
+    char line[512];
+    while (p && std::fgets(line, sizeof line, p)) {
+        const QList<QByteArray> words = QByteArray(line).simplified().split(' ');
+        if (words.value(0) != key)
+            continue;
+        std::vector<double> values;
+        for (int i = 1; i < words.size(); ++i)
+            values.push_back(words[i].toDouble());
+        rows.push_back(values);
+    }
+    if (p)
+        pclose(p);
+    return rows;
+}
+
+int driver(const QByteArray &self)
+{
+    const int reps = repetitions();
+    const QByteArray dir = self.left(self.lastIndexOf('/') + 1);
+    std::vector<double> app, bare;
+    for (int r = 0; r <= reps; ++r) {
+        // Alternated, so that both see the same machine; the first pair warms the caches.
+        const double b = startOnce(dir + "bench_startup_bare");
+        const double a = startOnce(dir + "bench_startup_app");
+        if (r > 0 && a > 0 && b > 0) {
+            app.push_back(a);
+            bare.push_back(b);
+        }
+    }
+    const auto paint = runSelf(self, "--paint", "bare");
+    const auto exercises = runSelf(self, "--paint", "exercise");
+    const auto memory = runSelf(self, "--memory", "round");
+
+    const char *platform = qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ? qgetenv("QT_QPA_PLATFORM").constData()
+                                                                       : "default";
+    std::printf("Helixor 3 benchmark: %d repetitions, %d cores, platform %s\n\n", reps,
+                QThread::idealThreadCount(), platform);
+    std::printf("| Measure | helixor3 | yardstick | ratio | target | met |\n|---|---|---|---|---|---|\n");
+    const double a = median(app), b = median(bare);
+    std::printf("| start-up to first frame of frmPresentation (median) | %.1f ms | %.1f ms (bare Qt window) | %.2f× | ≤ 1.3× | %s |\n",
+                a, b, a / b, a / b <= 1.3 ? "yes" : "NO");
+    const double bareMedian = paint.empty() ? 0 : paint[0][1];
+    const double bareMean = paint.empty() ? 0 : paint[0][0];
+    for (const auto &row : exercises) {
+        const int n = int(row[0]);
+        const double cold = row[1], avg = row[2], med = row[3];
+        const bool met = avg <= 16.7 && med / bareMedian <= 2.0;
+        std::printf("| Exercice%d: tick to first frame, mean (median; first opening) | %.1f ms (%.1f; %.1f) | %.1f ms (bare full-screen window, median; mean %.1f) | %.2f× | ≤ 16.7 ms mean, ≤ 2× | %s |\n",
+                    n, avg, med, cold, bareMedian, bareMean, med / bareMedian, met ? "yes" : "NO");
+    }
+    if (memory.size() >= 2) {
+        const double first = memory.front()[1], last = memory.back()[1];
+        const double growth = (last - first) / first * 100;
+        std::printf("| peak RSS after 50 rounds of opening and abandoning every exercise | %.1f MiB (round 10: %.1f) | %.1f MiB after round 1 | %+.1f %% | flat (≤ +5 %%) | %s |\n",
+                    last / 1024, memory[memory.size() / 2][1] / 1024, first / 1024, growth, growth <= 5 ? "yes" : "NO");
+        std::printf("| resident memory after round 50 | %.1f MiB | %.1f MiB after round 1 | %+.1f %% | | |\n",
+                    memory.back()[2] / 1024, memory.front()[2] / 1024,
+                    (memory.back()[2] - memory.front()[2]) / memory.front()[2] * 100);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (mode != "--paint" && mode != "--memory")
+        return driver(QFile::encodeName(QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath()));
+    QApplication app(argc, argv);
+    applyAppearance(app);
+    app.setQuitOnLastWindowClosed(false);
+    QApplication::setCursorFlashTime(0);
+    return mode == "--paint" ? paintMode() : memoryMode();
+}
