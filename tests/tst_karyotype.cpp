@@ -30,6 +30,7 @@ private slots:
     void lowerLeftLeftFree();
     void groupBounds();
     void styles();
+    void sharpAtWindowSize();
     void imagesAreCached();
 };
 
@@ -243,7 +244,7 @@ void KaryotypeTest::sexChromosomesAtLowerRight()
         QCOMPARE(rows.last().last().id, Chromosome::Y);
 }
 
-// Lengths as in base pairs; acrocentrics only keep room for their satellites.
+// Lengths as in base pairs, to the pixel; acrocentrics only keep room for their satellites.
 void KaryotypeTest::relativeLengths()
 {
     const KaryotypeLayout layout = layoutOf(QStringLiteral("46,XY"), QRectF(0, 0, 1200, 1100));
@@ -256,7 +257,7 @@ void KaryotypeTest::relativeLengths()
         const double expected = double(c.length) / chromosomeBands(1).length;
         const double drawn = height[id] / one;
         if (c.acrocentric())
-            QVERIFY2(drawn > expected * 0.999 && drawn < expected * 1.12, c.name);
+            QVERIFY2(drawn > expected * 0.995 && drawn < expected * 1.12, c.name);
         else
             QVERIFY2(std::abs(drawn - expected) < 0.005, c.name);
     }
@@ -387,6 +388,28 @@ void KaryotypeTest::styles()
     // The background is transparent unless one is given.
     QCOMPARE(karyotypeImage({}, QSize(311, 281)).pixelColor(1, 1).alpha(), 0);
     QCOMPARE(karyotypeImage({.background = QColor(0xe6, 0xe6, 0xfa)}, QSize(311, 281)).pixelColor(1, 1), QColor(0xe6, 0xe6, 0xfa));
+}
+
+// At window size a drawn chromosome is whole pixels across: ink, white, band grey or
+// nothing, never the grey of a line half a pixel wide.
+void KaryotypeTest::sharpAtWindowSize()
+{
+    const KaryotypeSpec spec{.makeUp = QStringLiteral("46,XY")};
+    const KaryotypeLayout layout = layoutKaryotype(spec, exerciseBox);
+    const QImage image = karyotypeImage(spec, exerciseBox.size().toSize());
+    for (const PlacedChromosome &c : layout.chromosomes) {
+        if (c.id != 1 && c.id != 7 && c.id != Chromosome::X)
+            continue;
+        const int y = int(c.bounds.top() + 0.85 * c.bounds.height());
+        int ink = 0;
+        for (int x = int(c.bounds.left()) - 1; x <= int(c.bounds.right()); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            QVERIFY2(p.alpha() == 0 || p.alpha() == 255, qPrintable(QStringLiteral("%1,%2 alpha %3").arg(x).arg(y).arg(p.alpha())));
+            if (p.alpha() == 255 && p.lightness() < 10)
+                ++ink;
+        }
+        QVERIFY(ink >= 4);                                   // the two chromatids' outlines
+    }
 }
 
 // Windows open fast: each karyotype is rendered once per size.

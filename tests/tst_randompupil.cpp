@@ -223,7 +223,7 @@ private:
     SessionState m_previous;                                    // the session after the last event
     std::map<const QObject *, ExercisePhase> m_phases;          // the last phase of each open window
     QSet<const QObject *> m_phasesSeen;
-    QPointer<QWidget> m_menu, m_report;
+    QPointer<QWidget> m_menu, m_report, m_id;
     int m_menusSeen = 0, m_reportsSeen = 0;
     std::optional<SessionState> m_atReport;                     // the session when the report opened
     bool m_reportUnchecked = false;
@@ -265,10 +265,17 @@ QString RunRules::checkStartUp()
     if (menu && report)
         return QStringLiteral("the menu is still open under the report");
 
-    if (QWidget *id = visibleWindow(QStringLiteral("frmId"))) {
-        if (auto *f = id->findChild<QLineEdit *>(QStringLiteral("txtNom"))) m_typedNom = f->text();
-        if (auto *f = id->findChild<QLineEdit *>(QStringLiteral("txtPrenom"))) m_typedPrenom = f->text();
-        if (auto *f = id->findChild<QLineEdit *>(QStringLiteral("txtClasse"))) m_typedClasse = f->text();
+    // The identity fields are followed as they change: "&Suite" may take them at any moment
+    // of an event.
+    if (QWidget *id = visibleWindow(QStringLiteral("frmId")); id && id != m_id) {
+        m_id = id;
+        const std::pair<const char *, QString *> fields[] = {
+            {"txtNom", &m_typedNom}, {"txtPrenom", &m_typedPrenom}, {"txtClasse", &m_typedClasse}};
+        for (const auto &[name, typed] : fields)
+            if (auto *f = id->findChild<QLineEdit *>(QString::fromLatin1(name))) {
+                *typed = f->text();
+                QObject::connect(f, &QLineEdit::textChanged, f, [typed = typed](const QString &text) { *typed = text; });
+            }
     }
     if (menu && menu != m_menu) {
         m_menu = menu;
@@ -633,11 +640,16 @@ void Pupil::pressKey(QWidget *w, const KeyPress &key)
              .arg(QKeySequence(key.key).toString()).arg(int(key.modifiers)).arg(w->objectName(),
                   focus ? focus->objectName() : QStringLiteral("-")));
     QTest::sendKeyEvent(QTest::Click, w->windowHandle(), key.key, QString::fromUtf8(key.text), key.modifiers);
+    // An Alt shortcut presses its button with a short animation: its click comes 100 ms later.
+    // Waiting for it here keeps every effect within its own event, and the walk replayable.
+    if (key.modifiers & Qt::AltModifier)
+        QTest::qWait(150);
 }
 
 // Clicks into a text field (or an editable list) and types, or pastes a very long text.
-void Pupil::typeInto(QWidget *w)
+void Pupil::typeInto(QWidget *window)
 {
+    QPointer<QWidget> w = window; // a pending click may close and destroy it while typing
     QList<QLineEdit *> fields;
     const auto all = w->findChildren<QLineEdit *>();
     for (QLineEdit *f : all)
@@ -645,7 +657,7 @@ void Pupil::typeInto(QWidget *w)
             fields << f;
     if (!fields.isEmpty())
         clickOn(fields.at(below(fields.size())));
-    if (!w->isVisible())
+    if (!w || !w->isVisible())
         return;
     if (chance(10)) {
         QGuiApplication::clipboard()->setText(veryLongText(m_rng));
@@ -656,7 +668,7 @@ void Pupil::typeInto(QWidget *w)
     const QString text = awkwardText(m_rng);
     note(QStringLiteral("type \"%1\" in %2").arg(text, w->objectName()));
     // One key event per character as the pupil types it; emoji and other pairs in one piece.
-    for (int i = 0; i < text.size() && w->isVisible(); ++i) {
+    for (int i = 0; i < text.size() && w && w->isVisible(); ++i) {
         QString piece(text.at(i));
         while (i + 1 < text.size() && (text.at(i).isHighSurrogate() || text.at(i + 1).isLowSurrogate()
                                        || text.at(i + 1).category() == QChar::Mark_NonSpacing
@@ -679,17 +691,17 @@ void Pupil::pickInList(QWidget *w)
     QComboBox *list = lists.at(below(lists.size()));
     note(QStringLiteral("open the list %1").arg(list->objectName()));
     list->showPopup();
-    QAbstractItemView *view = list->view();
+    QPointer<QAbstractItemView> view = list->view();
     QElapsedTimer waited;
     waited.start();
-    while (!view->isVisible() && waited.elapsed() < 1000)
+    while (view && !view->isVisible() && waited.elapsed() < 1000)
         QTest::qWait(5);
-    if (!view->isVisible() || list->count() == 0 || chance(25))
+    if (!view || !view->isVisible() || view->model()->rowCount() == 0 || chance(25))
         return; // left open: the next event meets the open list
-    const QModelIndex item = view->model()->index(below(list->count()), 0);
+    const QModelIndex item = view->model()->index(below(view->model()->rowCount()), 0);
     view->scrollTo(item);
     const QPoint at = view->visualRect(item).center();
-    note(QStringLiteral("pick \"%1\" in %2").arg(item.data().toString(), list->objectName()));
+    note(QStringLiteral("pick \"%1\"").arg(item.data().toString()));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 

@@ -12,6 +12,7 @@
 #include <QTextLayout>
 #include <QtMath>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -143,6 +144,21 @@ QPainterPath wanderingThread(QRandomGenerator &rng, QPointF p, QPointF centre, d
     return path;
 }
 
+// Whether a point lies within a distance of a closed polygon's edge.
+bool nearEdge(const QPolygonF &edge, QPointF p, double distance)
+{
+    for (qsizetype i = 0; i < edge.size(); ++i) {
+        const QPointF a = edge[i], b = edge[(i + 1) % edge.size()];
+        const QPointF ab = b - a;
+        const double length2 = QPointF::dotProduct(ab, ab);
+        const double t = length2 > 0 ? qBound(0.0, QPointF::dotProduct(p - a, ab) / length2, 1.0) : 0.0;
+        const QPointF d = p - (a + t * ab);
+        if (QPointF::dotProduct(d, d) <= distance * distance)
+            return true;
+    }
+    return false;
+}
+
 // A closed smooth curve through the given points (Catmull-Rom, as cubic Béziers).
 QPainterPath smoothClosed(const QList<QPointF> &pts)
 {
@@ -156,50 +172,68 @@ QPainterPath smoothClosed(const QList<QPointF> &pts)
     return path;
 }
 
-// The soft focus of a lens: a few passes of a 3 × 3 box filter over the grey values.
-void soften(QImage &image, int passes)
+// A fast little generator for the grain of the print: the same numbers on every run.
+class Grain
+{
+public:
+    explicit Grain(quint32 seed) : m_state(seed ? seed : 1) {}
+    double next() // in [0, 1)
+    {
+        m_state ^= m_state << 13;
+        m_state ^= m_state >> 17;
+        m_state ^= m_state << 5;
+        return m_state * (1.0 / 4294967296.0);
+    }
+
+private:
+    quint32 m_state;
+};
+
+// The look of a print under the lens, in one go over the grey values: a soft focus (a few
+// passes of a 3 × 3 box filter, done as a row pass and a column pass), the grain of the
+// print, and the slight darkening towards the corners of the field.
+void printLook(QImage &image, int passes, quint32 seed, int amplitude, double vignette)
 {
     const int w = image.width(), h = image.height();
-    QList<int> grey(w * h), tmp(w * h);
-    for (int y = 0; y < h; ++y)
+    std::vector<int> grey(size_t(w) * h), rows(size_t(w) * h);
+    for (int y = 0; y < h; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < w; ++x)
-            grey[y * w + x] = qGray(image.pixel(x, y));
-    for (int pass = 0; pass < passes; ++pass) {
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                int sum = 0, count = 0;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int xx = x + dx, yy = y + dy;
-                        if (xx >= 0 && yy >= 0 && xx < w && yy < h) {
-                            sum += grey[yy * w + xx];
-                            ++count;
-                        }
-                    }
-                tmp[y * w + x] = sum / count;
-            }
-        grey.swap(tmp);
+            grey[size_t(y) * w + x] = qGray(line[x]);
     }
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const int g = grey[y * w + x];
-            image.setPixel(x, y, qRgb(g, g, g));
+    // Each pixel becomes the mean of the 3 × 3 pixels round it that lie in the picture.
+    const float inverse[10] = {0, 1, 1 / 2.f, 1 / 3.f, 1 / 4.f, 1 / 5.f, 1 / 6.f, 1 / 7.f, 1 / 8.f, 1 / 9.f};
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < h; ++y) {
+            const int *g = &grey[size_t(y) * w];
+            int *r = &rows[size_t(y) * w];
+            for (int x = 0; x < w; ++x)
+                r[x] = g[x] + (x > 0 ? g[x - 1] : 0) + (x + 1 < w ? g[x + 1] : 0);
         }
-}
-
-// The grain of a photographic print, and the slight darkening towards the corners of the field.
-void grainAndVignette(QImage &image, quint32 seed, int amplitude, double vignette)
-{
-    QRandomGenerator rng(seed);
-    const double cx = image.width() / 2.0, cy = image.height() / 2.0;
+        for (int y = 0; y < h; ++y) {
+            const int *above = y > 0 ? &rows[size_t(y - 1) * w] : nullptr;
+            const int *here = &rows[size_t(y) * w];
+            const int *below = y + 1 < h ? &rows[size_t(y + 1) * w] : nullptr;
+            const int down = 1 + (above ? 1 : 0) + (below ? 1 : 0);
+            int *g = &grey[size_t(y) * w];
+            for (int x = 0; x < w; ++x) {
+                const int across = 1 + (x > 0 ? 1 : 0) + (x + 1 < w ? 1 : 0);
+                g[x] = int((here[x] + (above ? above[x] : 0) + (below ? below[x] : 0)) * inverse[across * down]);
+            }
+        }
+    }
+    Grain grain(seed);
+    const double cx = w / 2.0, cy = h / 2.0;
     const double far = cx * cx + cy * cy;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const double noise = (rng.generateDouble() + rng.generateDouble() - 1.0) * amplitude;
+    for (int y = 0; y < h; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const double noise = (grain.next() + grain.next() - 1.0) * amplitude;
             const double d = ((x - cx) * (x - cx) + (y - cy) * (y - cy)) / far;
-            const int g = qBound(0, int(std::lround((qGray(image.pixel(x, y)) + noise) * (1.0 - vignette * d))), 255);
-            image.setPixel(x, y, qRgb(g, g, g));
+            const int g = qBound(0, int(std::lround((grey[size_t(y) * w + x] + noise) * (1.0 - vignette * d))), 255);
+            line[x] = qRgb(g, g, g);
         }
+    }
 }
 
 QColor grey(int g) { return QColor(g, g, g); }
@@ -209,8 +243,8 @@ QImage paintLightMicrograph()
     QImage image(pictureSize, QImage::Format_RGB32);
     image.fill(grey(172));
     QRandomGenerator rng(0x0a11);
+    // No antialiasing: the soft focus laid over the whole print afterwards smooths every edge.
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
 
     // The cell in the middle of the field and the corners of its neighbours.
     const QList<QPointF> corners = {{16, 14}, {110, 11}, {214, 10}, {212, 96}, {207, 180}, {100, 179}, {12, 176}, {13, 94}};
@@ -227,9 +261,9 @@ QImage paintLightMicrograph()
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 520; ++i) {
         const QPointF at(rng.generateDouble() * 245, rng.generateDouble() * 191);
-        p.setBrush(grey(130 + rng.bounded(80)));
+        const QColor shade = grey(130 + rng.bounded(80));
         const double r = 0.6 + rng.generateDouble() * 0.9;
-        p.drawEllipse(at, r, r);
+        p.fillRect(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r), shade); // a dot, rounded by the focus
     }
     for (const QPointF at : {QPointF(40, 40), QPointF(36, 150), QPointF(186, 150), QPointF(92, 158), QPointF(200, 28)}) {
         p.setPen(QPen(grey(128), 1));
@@ -297,8 +331,7 @@ QImage paintLightMicrograph()
     p.drawEllipse(c, rx, ry);
     p.end();
 
-    soften(image, 3);
-    grainAndVignette(image, 0x0a12, 26, 0.16);
+    printLook(image, 3, 0x0a12, 26, 0.16);
     return image;
 }
 
@@ -320,12 +353,10 @@ QImage paintCellDrawing()
     // A light stipple for the cytoplasm, clear of the outline and the nucleus.
     p.setPen(Qt::NoPen);
     p.setBrush(grey(120));
-    QPainterPathStroker margin;
-    margin.setWidth(8);
-    const QPainterPath nearOutline = margin.createStroke(outline);
+    const QPolygonF edge = outline.toFillPolygon();
     for (int placed = 0; placed < 150;) {
         const QPointF at(rng.generateDouble() * 245, rng.generateDouble() * 191);
-        if (!outline.contains(at) || nearOutline.contains(at) || insideEllipse(at, c, rx + 4, ry + 4, 1.0))
+        if (!edge.containsPoint(at, Qt::OddEvenFill) || nearEdge(edge, at, 4) || insideEllipse(at, c, rx + 4, ry + 4, 1.0))
             continue;
         p.drawEllipse(at, 0.8, 0.8);
         ++placed;

@@ -187,6 +187,8 @@ double heightOf(const Row &row)
 }
 
 qreal underlineOffset(qreal u) { return std::max<qreal>(2, 0.3 * u); }
+qreal underlineWidth(qreal u) { return std::max<qreal>(1, std::round(0.08 * u)); }
+qreal scaleBarWidth(qreal u) { return std::max<qreal>(2, std::round(0.2 * u)); }
 
 // The height all the rows need at a scale of u pixels per micrometre.
 qreal neededHeight(const QVector<double> &rowHeights, bool numbers, bool scaleBar, qreal u)
@@ -236,6 +238,12 @@ KaryotypeLayout layoutKaryotype(const KaryotypeSpec &spec, const QRectF &box)
     }
     layout.pixelsPerMicron = u;
     layout.font = labelFont(u);
+    // Odd while narrow: two chromatids of whole pixels with one column between them.
+    qreal chromosomeWidth = std::max<qreal>(1, std::round(ChromosomeSize::width * u));
+    if (chromosomeWidth < 20 && int(chromosomeWidth) % 2 == 0)
+        chromosomeWidth += 1;
+    const qreal homologueSpace = std::max<qreal>(1, std::round(homologueGap * u));
+    const qreal ruleWidth = underlineWidth(u);
     const qreal textHeight = QFontMetricsF(layout.font).height();
 
     // Space left over goes between the rows, and half as much above and below.
@@ -245,8 +253,10 @@ KaryotypeLayout layoutKaryotype(const KaryotypeSpec &spec, const QRectF &box)
 
     for (int r = 0; r < rows.size(); ++r) {
         const Row &row = rows[r];
-        const qreal rowBottom = y + extents[r] * u;
-        const qreal lineY = rowBottom + underlineOffset(u);
+        // Whole pixels for the chromosomes' edges and the rules: a drawing of a few pixels
+        // stays sharp instead of turning grey.
+        const qreal rowBottom = std::floor(y + extents[r] * u);
+        const qreal lineY = std::round(rowBottom + underlineOffset(u)) + (int(ruleWidth) % 2 ? 0.5 : 0);
 
         int slotCount = 0;
         for (const Group &g : row)
@@ -260,29 +270,32 @@ KaryotypeLayout layoutKaryotype(const KaryotypeSpec &spec, const QRectF &box)
         for (const Group &g : row) {
             for (const Slot &s : g) {
                 const qreal centre = x + pitch / 2;
-                const qreal contentWidth = slotWidth(s) * u;
-                const qreal left = centre - contentWidth / 2;
+                const int n = std::max<int>(1, s.ids.size());
+                const qreal contentWidth = n * chromosomeWidth + (n - 1) * homologueSpace;
+                const qreal left = std::round(centre - contentWidth / 2);
                 for (int j = 0; j < s.ids.size(); ++j) {
                     const int id = s.ids[j];
                     PlacedChromosome c;
                     c.id = id;
-                    const qreal cx = left + j * (ChromosomeSize::width + homologueGap) * u;
+                    const qreal cx = left + j * (chromosomeWidth + homologueSpace);
                     const qreal length = (ChromosomeSize::shortArm(id) + ChromosomeSize::longArm(id)) * u;
-                    c.bounds = QRectF(cx, rowBottom - length, ChromosomeSize::width * u, length);
+                    const qreal top = std::max(std::round(rowBottom - length), std::ceil(box.top()));
+                    c.bounds = QRectF(cx, top, chromosomeWidth, rowBottom - top);
                     c.centromereY = c.bounds.top() + ChromosomeSize::shortArm(id) * u;
                     layout.chromosomes.append(c);
                     if (spec.numbers && s.labelId == 0) {
                         const QString letter = id == Chromosome::X ? QStringLiteral("X") : QStringLiteral("Y");
                         const qreal mid = c.bounds.center().x();
                         const qreal half = (ChromosomeSize::width + homologueGap) * u / 2;
-                        layout.underlines.append(QLineF(mid - half + 0.1 * u, lineY, mid + half - 0.1 * u, lineY));
+                        layout.underlines.append(QLineF(std::round(mid - half + 0.1 * u), lineY, std::round(mid + half - 0.1 * u), lineY));
                         const qreal room = std::max(2 * half, pitch / 2);
                         layout.labels.append({id, letter, QRectF(mid - room / 2, lineY + 1, room, textHeight)});
                     }
                 }
                 if (spec.numbers && s.labelId != 0) {
-                    const qreal reach = std::max(contentWidth, ChromosomeSize::width * u) / 2 + 0.25 * u;
-                    layout.underlines.append(QLineF(centre - reach, lineY, centre + reach, lineY));
+                    const qreal reach = contentWidth / 2 + 0.25 * u;
+                    const qreal middle = left + contentWidth / 2;
+                    layout.underlines.append(QLineF(std::round(middle - reach), lineY, std::round(middle + reach), lineY));
                     layout.labels.append({s.labelId, s.label, QRectF(x, lineY + 1, pitch, textHeight)});
                 }
                 x += pitch;
@@ -293,7 +306,8 @@ KaryotypeLayout layoutKaryotype(const KaryotypeSpec &spec, const QRectF &box)
     }
 
     if (spec.scaleBar) {
-        const qreal barY = box.bottom() - (between + rowGap * u) / 2 - textHeight / 2;
+        const qreal barY = std::round(box.bottom() - (between + rowGap * u) / 2 - textHeight / 2)
+                           + (int(scaleBarWidth(u)) % 2 ? 0.5 : 0);
         const qreal left = box.left() + pitch * 0.25;
         layout.scaleBar = QLineF(left, barY, left + 10 * u, barY);
         layout.scaleText = {0, QStringLiteral("10 µm"),
@@ -324,11 +338,22 @@ namespace {
 
 struct ChromosomeOutline {
     QPainterPath chromatids[2];          // left and right, each closed
+    QPainterPath cores[2];               // the same inside their ink line (drawings only)
     QRectF satellites[2];                // empty unless acrocentric
     QLineF stalks[2];
     qreal chromatidWidth = 0;
     qreal bodyTop = 0;                   // where the arm under the stalk begins
 };
+
+// The ink line of a drawn chromosome: whole pixels, one at window size.
+qreal drawnPen(qreal width) { return std::clamp<qreal>(std::round(0.05 * width), 1, 3); }
+
+// A length in whole pixels of the same parity as another, so that both share a centre.
+qreal sameParity(qreal length, qreal other)
+{
+    const int a = std::max(1, int(std::lround(length)));
+    return (a - int(std::lround(other))) % 2 ? a + 1 : a;
+}
 
 ChromosomeOutline outlineOf(int id, const QRectF &bounds, qreal centromereY, KaryotypeStyle style)
 {
@@ -337,58 +362,79 @@ ChromosomeOutline outlineOf(int id, const QRectF &bounds, qreal centromereY, Kar
     const qreal w = bounds.width();
     // Under the microscope the sister chromatids lie closer than a drawing shows them.
     const bool photograph = style == KaryotypeStyle::Photograph;
-    const qreal c = (photograph ? 0.46 : 0.44) * w;   // one chromatid
-    const qreal gap = (photograph ? 0.03 : 0.06) * w; // between the sister chromatids
-    const qreal splay = (photograph ? 0.03 : 0.04) * w; // sisters part a little towards the ends
-    const qreal xc = bounds.center().x();
+    qreal c = 0.46 * w;                  // one chromatid
+    qreal gap = 0.03 * w;                // between the sister chromatids
+    qreal splay = 0.03 * w;              // sisters part a little towards the ends
+    qreal pen = 0;                       // the outline lies inside the bounds
+    if (!photograph) {
+        // Whole pixels: each chromatid's outline falls on one column of pixels, with a
+        // column of white between the sisters, and straight sides at window size.
+        const int whole = std::max(1, int(std::lround(w)));
+        int g = whole >= 8 ? std::max(1, int(std::lround(0.06 * whole))) : 0;
+        if ((whole - g) % 2)
+            g += g > 1 && whole >= 20 ? -1 : 1;
+        gap = g;
+        c = (whole - g) / 2.0;
+        splay = w >= 24 ? 0.04 * w : 0;
+        pen = drawnPen(w);
+    }
+    const qreal xc = bounds.left() + w / 2;
     const qreal yc = centromereY;
     const qreal shortArm = yc - bounds.top();
 
     o.chromatidWidth = c;
     o.bodyTop = bounds.top();
     if (bands.acrocentric()) {
-        const qreal satellite = 0.34 * shortArm;
-        const qreal stalk = 0.2 * shortArm;
+        const qreal satellite = photograph ? 0.34 * shortArm : std::max<qreal>(2, std::round(0.34 * shortArm));
+        const qreal stalk = photograph ? 0.2 * shortArm : std::max<qreal>(1, std::round(0.2 * shortArm));
         o.bodyTop = bounds.top() + satellite + stalk;
         for (int s = 0; s < 2; ++s) {
             const qreal side = s == 0 ? -1 : 1;
             const qreal x = xc + side * (gap + c) / 2;
-            const qreal sw = 0.8 * c;
+            const qreal sw = photograph ? 0.8 * c : sameParity(0.8 * c, c);
             o.satellites[s] = QRectF(x - sw / 2, bounds.top(), sw, satellite);
             o.stalks[s] = QLineF(x, bounds.top() + satellite, x, o.bodyTop);
         }
     }
 
-    const qreal top = o.bodyTop;
-    const qreal bottom = bounds.bottom();
-    const qreal length = bottom - top;
-    const qreal radius = 0.5 * c;
-    // The reach of the constriction, shorter on a short arm lest its ends look forked.
-    const qreal sigma = std::max<qreal>(0.12 * w, std::min({0.3 * w, 0.4 * (yc - top), 0.4 * (bottom - yc)}));
-    const auto pinch = [&](qreal y) { const qreal t = (y - yc) / sigma; return std::exp(-t * t); };
-    const int steps = std::clamp(int(length / 0.6), 48, 480);
-
-    for (int s = 0; s < 2; ++s) {
+    // Each chromatid's outline, and its core a line's width inside it: ink fills the one
+    // and white the other, which keeps the ink line whole pixels where a stroke would not.
+    const auto chromatid = [&](int s, qreal inset) {
+        const qreal top = o.bodyTop + inset;
+        const qreal bottom = bounds.bottom() - inset;
+        const qreal length = bottom - top;
+        const qreal radius = 0.5 * c - inset;
+        // The reach of the constriction, shorter on a short arm lest its ends look forked.
+        const qreal sigma = std::max<qreal>(0.14 * w, std::min({0.34 * w, 0.4 * (yc - top), 0.4 * (bottom - yc)}));
+        const auto pinch = [&](qreal y) { const qreal t = (y - yc) / sigma; return std::exp(-t * t); };
+        const int steps = std::clamp(int(length / 0.6), 48, 480);
         const qreal side = s == 0 ? -1 : 1;
+        // At the centromere the sisters meet and the chromosome narrows to a waist.
         const auto middle = [&](qreal y) {
-            return xc + side * ((gap + c) / 2 * (1 - 0.5 * pinch(y)) + splay * std::abs(y - yc) / length);
+            return xc + side * ((gap + c) / 2 * (1 - 0.6 * pinch(y)) + splay * std::abs(y - yc) / length);
         };
         const auto half = [&](qreal y) {
             const qreal d = std::min(y - top, bottom - y);
             const qreal end = d >= radius ? 1.0 : std::sqrt(std::max<qreal>(0, 1 - std::pow(1 - d / radius, 2)));
-            return c / 2 * end * (1 - 0.4 * pinch(y));
+            return (c / 2 - inset) * (1 - 0.35 * pinch(y)) * end;
         };
         QPolygonF outer, inner;
         for (int i = 0; i <= steps; ++i) {
             const qreal y = top + length * (1 - std::cos(M_PI * i / steps)) / 2;
-            outer << QPointF(middle(y) + side * half(y), y);
-            inner << QPointF(middle(y) - side * half(y), y);
+            const qreal h = std::max<qreal>(0, half(y));
+            outer << QPointF(middle(y) + side * h, y);
+            inner << QPointF(middle(y) - side * h, y);
         }
         std::reverse(inner.begin(), inner.end());
         QPainterPath path;
         path.addPolygon(outer + inner);
         path.closeSubpath();
-        o.chromatids[s] = path;
+        return path;
+    };
+    for (int s = 0; s < 2; ++s) {
+        o.chromatids[s] = chromatid(s, 0);
+        if (pen > 0)
+            o.cores[s] = chromatid(s, pen);
     }
     return o;
 }
@@ -443,40 +489,44 @@ double photoLightness(const CytoBand &b)
 void paintDrawn(QPainter &p, const QRectF &bounds, const ChromosomeOutline &o, const BandMap &map,
                 const QColor &ink)
 {
-    const qreal pen = std::clamp<qreal>(0.05 * bounds.width(), 0.7, 3.0);
-    QPainterPath body = o.chromatids[0].united(o.chromatids[1]);
-    p.fillPath(body, Qt::white);
+    const qreal pen = drawnPen(bounds.width());
+    p.fillPath(o.chromatids[0].united(o.chromatids[1]), ink);
+    const QPainterPath core = o.cores[0].united(o.cores[1]);
+    p.fillPath(core, Qt::white);
 
     p.save();
-    p.setClipPath(body, Qt::IntersectClip);
+    p.setClipPath(core, Qt::IntersectClip);
     QColor medium = ink;
     medium.setAlphaF(0.45);
     for (const CytoBand &b : map.bands) {
         if (b.kind == BandKind::Stalk || b.kind == BandKind::Centromere || b.end <= map.bodyStart)
             continue;
-        const qreal y0 = map.y(b.start), y1 = map.y(b.end);
-        const QRectF band(bounds.left() - pen, y0, bounds.width() + 2 * pen, y1 - y0);
+        // Bands on whole rows of pixels; a dark band keeps at least one.
+        const bool dark = b.kind == BandKind::Plain && b.darkness >= 0.6;
+        const qreal y0 = std::round(map.y(b.start));
+        const qreal y1 = std::max(std::round(map.y(b.end)), dark ? y0 + 1 : y0);
+        if (y1 <= y0)
+            continue;
+        const QRectF band(bounds.left(), y0, bounds.width(), y1 - y0);
         if (b.kind == BandKind::Heterochromatin)
             p.fillRect(band, medium);
-        else if (b.darkness >= 0.6)
+        else if (dark)
             p.fillRect(band, ink);
         else if (b.darkness >= 0.3)
             p.fillRect(band, medium);
     }
     p.restore();
 
-    p.setPen(QPen(ink, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(o.chromatids[0]);
-    p.drawPath(o.chromatids[1]);
     for (int s = 0; s < 2; ++s) {
         if (o.satellites[s].isEmpty())
             continue;
-        p.setPen(QPen(ink, std::max<qreal>(pen, 0.25 * o.chromatidWidth), Qt::SolidLine, Qt::FlatCap));
+        p.setPen(QPen(ink, sameParity(std::max<qreal>(pen, 0.25 * o.chromatidWidth), o.chromatidWidth), Qt::SolidLine, Qt::FlatCap));
         p.drawLine(o.stalks[s]);
-        p.setPen(QPen(ink, pen));
-        p.setBrush(medium);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
         p.drawEllipse(o.satellites[s]);
+        p.setBrush(medium);
+        p.drawEllipse(o.satellites[s].adjusted(pen, pen, -pen, -pen));
         p.setBrush(Qt::NoBrush);
     }
 }
@@ -574,14 +624,14 @@ void paintLayers(QPainter &p, const QRectF &box, const KaryotypeSpec &spec, cons
     if (int(layer) & int(Layer::Texts)) {
         const QColor ink = spec.style == KaryotypeStyle::Drawing && spec.tint.isValid() ? spec.tint : QColor(Qt::black);
         const qreal u = layout.pixelsPerMicron;
-        p.setPen(QPen(ink, std::max<qreal>(1.0, 0.08 * u), Qt::SolidLine, Qt::FlatCap));
+        p.setPen(QPen(ink, underlineWidth(u), Qt::SolidLine, Qt::FlatCap));
         for (const QLineF &line : layout.underlines)
             p.drawLine(line);
         p.setFont(layout.font);
         for (const PlacedText &t : layout.labels)
             p.drawText(t.box, Qt::AlignHCenter | Qt::AlignTop, t.text);
         if (!layout.scaleBar.isNull()) {
-            p.setPen(QPen(ink, std::max<qreal>(2.0, 0.2 * u), Qt::SolidLine, Qt::FlatCap));
+            p.setPen(QPen(ink, scaleBarWidth(u), Qt::SolidLine, Qt::FlatCap));
             p.drawLine(layout.scaleBar);
             p.drawText(layout.scaleText.box, Qt::AlignLeft | Qt::AlignVCenter, layout.scaleText.text);
         }
