@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QRandomGenerator>
 #include <QtMath>
+#include <vector>
 
 namespace {
 
@@ -87,6 +88,23 @@ struct Chromatid {
     }
 };
 
+// A fast little generator for the grain of the screen: the same numbers on every run.
+class Grain
+{
+public:
+    explicit Grain(quint32 seed) : m_state(seed ? seed : 1) {}
+    double next() // in [0, 1)
+    {
+        m_state ^= m_state << 13;
+        m_state ^= m_state >> 17;
+        m_state ^= m_state << 5;
+        return m_state * (1.0 / 4294967296.0);
+    }
+
+private:
+    quint32 m_state;
+};
+
 QImage paintElectronMicrograph()
 {
     const int w = pictureSize.width(), h = pictureSize.height();
@@ -94,68 +112,91 @@ QImage paintElectronMicrograph()
     const Chromatid chromatids[2] = {{-1}, {+1}};
 
     // A height field: two rounded rods, then the knobbly surface of packed chromatin.
-    QList<double> height(w * h, 0.0);
-    QList<bool> body(w * h, false);
+    std::vector<double> height(size_t(w) * h, 0.0);
+    std::vector<char> body(size_t(w) * h, 0);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (const Chromatid &c : chromatids) {
-                const double hw = c.halfWidth(y);
-                const double t = hw > 0 ? std::abs(x - c.centre(y)) / hw : 2;
+        for (const Chromatid &c : chromatids) {
+            const double hw = c.halfWidth(y);
+            if (hw <= 0)
+                continue;
+            const double centre = c.centre(y);
+            for (int x = std::max(0, int(centre - hw)); x <= std::min(w - 1, int(centre + hw) + 1); ++x) {
+                const double t = std::abs(x - centre) / hw;
                 if (t < 1) {
-                    height[y * w + x] = std::max(height[y * w + x], hw * std::sqrt(1 - t * t));
-                    body[y * w + x] = true;
+                    double &here = height[size_t(y) * w + x];
+                    here = std::max(here, hw * std::sqrt(1 - t * t));
+                    body[size_t(y) * w + x] = 1;
                 }
             }
+        }
     for (int i = 0; i < 420; ++i) {
         const int bx = rng.bounded(w), by = rng.bounded(h);
-        if (!body[by * w + bx])
+        if (!body[size_t(by) * w + bx])
             continue;
         const double sigma = 1.2 + rng.generateDouble() * 1.6;
         const double amplitude = 1.5 + rng.generateDouble() * 2.5;
+        double bell[13]; // the bump is a Gaussian, the product of one across and one down
+        for (int d = -6; d <= 6; ++d)
+            bell[d + 6] = std::exp(-(d * d) / (2 * sigma * sigma));
         for (int y = std::max(0, by - 6); y < std::min(h, by + 7); ++y)
             for (int x = std::max(0, bx - 6); x < std::min(w, bx + 7); ++x)
-                if (body[y * w + x])
-                    height[y * w + x] += amplitude * std::exp(-((x - bx) * (x - bx) + (y - by) * (y - by)) / (2 * sigma * sigma));
+                if (body[size_t(y) * w + x])
+                    height[size_t(y) * w + x] += amplitude * bell[x - bx + 6] * bell[y - by + 6];
     }
 
+    // The mean height round each point, 7 × 7 pixels, beyond the edges as at the edges:
+    // from a table of running sums.
+    const auto at = [&](int x, int y) { return height[size_t(qBound(0, y, h - 1)) * w + qBound(0, x, w - 1)]; };
+    const int sw = w + 7;
+    std::vector<double> sums(size_t(sw) * (h + 7), 0.0); // sums[(y + 1) * sw + x + 1]: of the padded field up to (x, y)
+    for (int y = 0; y < h + 6; ++y) {
+        double row = 0;
+        for (int x = 0; x < w + 6; ++x) {
+            row += at(x - 3, y - 3);
+            sums[size_t(y + 1) * sw + x + 1] = sums[size_t(y) * sw + x + 1] + row;
+        }
+    }
+    const auto around = [&](int x, int y) { // x, y in the picture; the padded window starts at (x, y)
+        return sums[size_t(y + 7) * sw + x + 7] - sums[size_t(y) * sw + x + 7] - sums[size_t(y + 7) * sw + x] + sums[size_t(y) * sw + x];
+    };
+
     // Secondary electrons: slopes and edges shine, flat tops stay grey, hollows are dark.
-    const auto at = [&](int x, int y) { return height[qBound(0, y, h - 1) * w + qBound(0, x, w - 1)]; };
-    QList<double> shade(w * h);
+    std::vector<double> shade(size_t(w) * h);
     const double lx = -0.45, ly = -0.55, lz = 0.70;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            if (!body[y * w + x]) {
-                shade[y * w + x] = 34;
+            if (!body[size_t(y) * w + x]) {
+                shade[size_t(y) * w + x] = 34;
                 continue;
             }
             const double nx = -(at(x + 1, y) - at(x - 1, y)) / 2, ny = -(at(x, y + 1) - at(x, y - 1)) / 2;
             const double len = std::sqrt(nx * nx + ny * ny + 1);
             const double nz = 1 / len;
             const double lit = std::max(0.0, (nx * lx + ny * ly + lz) / len);
-            double around = 0;
-            for (int dy = -3; dy <= 3; ++dy)
-                for (int dx = -3; dx <= 3; ++dx)
-                    around += at(x + dx, y + dy);
-            const double hollow = std::max(0.0, around / 49 - at(x, y));
-            shade[y * w + x] = 78 + 150 * std::pow(1 - nz, 0.8) + 70 * lit - 9 * hollow;
+            const double hollow = std::max(0.0, around(x, y) / 49 - at(x, y));
+            shade[size_t(y) * w + x] = 78 + 150 * std::pow(1 - nz, 0.8) + 70 * lit - 9 * hollow;
         }
 
     // A slightly soft beam, then the grain of the screen.
     QImage image(pictureSize, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
+    Grain grain(0x0b05);
+    for (int y = 0; y < h; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < w; ++x) {
             double sum = 0;
             int count = 0;
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
                     if (x + dx >= 0 && x + dx < w && y + dy >= 0 && y + dy < h) {
-                        sum += shade[(y + dy) * w + x + dx] * (dx == 0 && dy == 0 ? 4 : 1);
-                        count += dx == 0 && dy == 0 ? 4 : 1;
+                        const int weight = dx == 0 && dy == 0 ? 4 : 1;
+                        sum += shade[size_t(y + dy) * w + x + dx] * weight;
+                        count += weight;
                     }
-            const double noise = (rng.generateDouble() + rng.generateDouble() - 1) * 34;
+            const double noise = (grain.next() + grain.next() - 1) * 34;
             const int g = qBound(0, int(std::lround(sum / count + noise)), 255);
-            image.setPixel(x, y, qRgb(g, g, g));
+            line[x] = qRgb(g, g, g);
         }
+    }
     return image;
 }
 
