@@ -4,7 +4,6 @@
 #include "controls/inputs.h"
 #include "framework/answers.h"
 
-#include <array>
 
 namespace {
 
@@ -42,7 +41,7 @@ const QStringList earsItems = {QStringLiteral("des oreilles de son père"), QStr
 const QStringList noseItems = {QStringLiteral("du nez de son père"), QStringLiteral("du nez de sa mère")};
 const QStringList traitItems = {QStringLiteral("caractères individuels"), QStringLiteral("caractères héréditaires")};
 
-const std::array<QString, 3> expected = {
+const QStringList expected = {
     QStringLiteral("des oreilles de son père"),
     QStringLiteral("du nez de sa mère"),
     QStringLiteral("caractères héréditaires"),
@@ -52,11 +51,7 @@ const std::array<QString, 3> expected = {
 
 bool exercice1Right(const QStringList &texts)
 {
-    bool right = texts.size() == 3;
-    // Every comparison is made, last list first, as the pupil's sheet is marked.
-    for (int i = 2; i >= 0; --i)
-        right = sameAnswer(texts.value(i), expected[i]) && right;
-    return right;
+    return allAnswersRight(texts, expected);
 }
 
 Exercice1::Exercice1()

@@ -120,20 +120,16 @@ void Exercice2::lockInputs()
 
 bool Exercice2::validate()
 {
-    const std::pair<ComboList *, const char *> expected[] = {
-        {cb1, "lapine donneuse d'ovule"},
-        {cb2, "lapine donneuse de cellule pancréatique"},
-        {cb3, "lapine receveuse de cellule-oeuf"},
-        {cb4, "ovule"},
-        {cb5, "cellule pancréatique"},
-        {cb6, "ovule énucléé"},
-        {cb8, "'cellule-oeuf' reconstituée"},
-        {cb9, "clone de la lapine B"},
-    };
-    bool right = true;
-    for (const auto &[list, answer] : expected)
-        right = sameAnswer(list->currentText(), QString::fromUtf8(answer)) && right;
-    return right;
+    return allAnswersRight({cb1->currentText(), cb2->currentText(), cb3->currentText(), cb4->currentText(),
+                            cb5->currentText(), cb6->currentText(), cb8->currentText(), cb9->currentText()},
+                           {QStringLiteral("lapine donneuse d'ovule"),
+                            QStringLiteral("lapine donneuse de cellule pancréatique"),
+                            QStringLiteral("lapine receveuse de cellule-oeuf"),
+                            QStringLiteral("ovule"),
+                            QStringLiteral("cellule pancréatique"),
+                            QStringLiteral("ovule énucléé"),
+                            QStringLiteral("'cellule-oeuf' reconstituée"),
+                            QStringLiteral("clone de la lapine B")});
 }
 
 void Exercice2::showCorrection()

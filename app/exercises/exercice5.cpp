@@ -48,12 +48,7 @@ bool exercice5Right(const QStringList &texts)
 {
     static const QStringList expected = {QStringLiteral("d'un homme"), QStringLiteral("d'une femme"), QStringLiteral("46 chromosomes"),
                                  QStringLiteral("22"), QStringLiteral("XY"), QStringLiteral("22"), QStringLiteral("XX")};
-    if (texts.size() != expected.size())
-        return false;
-    bool right = true;
-    for (int i = 0; i < expected.size(); ++i)
-        right = sameAnswer(texts[i], expected[i]) && right;
-    return right;
+    return allAnswersRight(texts, expected);
 }
 
 Exercice5::Exercice5()

@@ -49,12 +49,7 @@ bool exercice6Right(const QStringList &texts)
 {
     static const QStringList expected = {QStringLiteral("caryotype"), QStringLiteral("féminin"), QStringLiteral("21"),
                                  QStringLiteral("3"), QStringLiteral("21"), QStringLiteral("2")};
-    if (texts.size() != expected.size())
-        return false;
-    bool right = true;
-    for (int i = 0; i < expected.size(); ++i)
-        right = sameAnswer(texts[i], expected[i]) && right;
-    return right;
+    return allAnswersRight(texts, expected);
 }
 
 Exercice6::Exercice6()

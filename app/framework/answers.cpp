@@ -13,3 +13,11 @@ bool sameAnswer(const QString &given, const QStringList &accepted)
             return true;
     return false;
 }
+
+bool allAnswersRight(const QStringList &given, const QStringList &expected)
+{
+    bool right = given.size() == expected.size();
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        right = sameAnswer(given.value(i), expected[i]) && right;
+    return right;
+}

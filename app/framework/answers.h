@@ -10,3 +10,7 @@ bool sameAnswer(const QString &given, const QString &expected);
 
 // True when the answer equals one of the accepted texts.
 bool sameAnswer(const QString &given, const QStringList &accepted);
+
+// True when there are as many answers as expected texts and each equals its own.
+// Every comparison is made: the check has no early way out.
+bool allAnswersRight(const QStringList &given, const QStringList &expected);
