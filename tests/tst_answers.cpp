@@ -11,6 +11,8 @@ private slots:
     void comparison();
     void acceptedVariants_data();
     void acceptedVariants();
+    void setOfAnswers_data();
+    void setOfAnswers();
 };
 
 void AnswersTest::comparison_data()
@@ -66,6 +68,25 @@ void AnswersTest::acceptedVariants()
     QFETCH(QString, given);
     QFETCH(bool, same);
     QCOMPARE(sameAnswer(given, QStringList{QStringLiteral("la mère"), QStringLiteral("mère")}), same);
+}
+
+void AnswersTest::setOfAnswers_data()
+{
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("all right") << QStringList{QStringLiteral("XY"), QStringLiteral("22")} << true;
+    QTest::newRow("first wrong") << QStringList{QStringLiteral("XX"), QStringLiteral("22")} << false;
+    QTest::newRow("last wrong") << QStringList{QStringLiteral("XY"), QStringLiteral("23")} << false;
+    QTest::newRow("one answer missing") << QStringList{QStringLiteral("XY")} << false;
+    QTest::newRow("one answer too many") << QStringList{QStringLiteral("XY"), QStringLiteral("22"), QString()} << false;
+    QTest::newRow("none") << QStringList{} << false;
+}
+
+void AnswersTest::setOfAnswers()
+{
+    QFETCH(QStringList, given);
+    QFETCH(bool, right);
+    QCOMPARE(allAnswersRight(given, {QStringLiteral("XY"), QStringLiteral("22")}), right);
 }
 
 HELIXOR_TEST_MAIN(AnswersTest)
