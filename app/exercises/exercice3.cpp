@@ -190,36 +190,49 @@ private:
 };
 
 // The look of a print under the lens, in one go over the grey values: a soft focus (a few
-// passes of a 3 × 3 box filter, done as a row pass and a column pass), the grain of the
-// print, and the slight darkening towards the corners of the field.
+// passes of a 3 × 3 box filter, each a row pass then a column pass), the grain of the print,
+// and the slight darkening towards the corners of the field.
 void printLook(QImage &image, int passes, quint32 seed, int amplitude, double vignette)
 {
     const int w = image.width(), h = image.height();
-    std::vector<int> grey(size_t(w) * h), rows(size_t(w) * h);
+    std::vector<float> grey(size_t(w) * h), rows(size_t(w) * h);
     for (int y = 0; y < h; ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < w; ++x)
-            grey[size_t(y) * w + x] = qGray(line[x]);
+            grey[size_t(y) * w + x] = float(qGray(line[x]));
     }
-    // Each pixel becomes the mean of the 3 × 3 pixels round it that lie in the picture.
-    const float inverse[10] = {0, 1, 1 / 2.f, 1 / 3.f, 1 / 4.f, 1 / 5.f, 1 / 6.f, 1 / 7.f, 1 / 8.f, 1 / 9.f};
+    // Each pixel becomes the mean of the 3 × 3 pixels round it that lie in the picture:
+    // one weight for the pixels of the first and last rows, one for the others.
+    std::vector<float> edgeWeight(w), innerWeight(w);
+    for (int x = 0; x < w; ++x) {
+        const int across = 1 + (x > 0 ? 1 : 0) + (x + 1 < w ? 1 : 0);
+        edgeWeight[x] = 1.f / float(across * 2);
+        innerWeight[x] = 1.f / float(across * 3);
+    }
     for (int pass = 0; pass < passes; ++pass) {
         for (int y = 0; y < h; ++y) {
-            const int *g = &grey[size_t(y) * w];
-            int *r = &rows[size_t(y) * w];
-            for (int x = 0; x < w; ++x)
-                r[x] = g[x] + (x > 0 ? g[x - 1] : 0) + (x + 1 < w ? g[x + 1] : 0);
+            const float *g = &grey[size_t(y) * w];
+            float *r = &rows[size_t(y) * w];
+            r[0] = g[0] + g[1];
+            for (int x = 1; x + 1 < w; ++x)
+                r[x] = g[x - 1] + g[x] + g[x + 1];
+            r[w - 1] = g[w - 2] + g[w - 1];
         }
         for (int y = 0; y < h; ++y) {
-            const int *above = y > 0 ? &rows[size_t(y - 1) * w] : nullptr;
-            const int *here = &rows[size_t(y) * w];
-            const int *below = y + 1 < h ? &rows[size_t(y + 1) * w] : nullptr;
-            const int down = 1 + (above ? 1 : 0) + (below ? 1 : 0);
-            int *g = &grey[size_t(y) * w];
-            for (int x = 0; x < w; ++x) {
-                const int across = 1 + (x > 0 ? 1 : 0) + (x + 1 < w ? 1 : 0);
-                g[x] = int((here[x] + (above ? above[x] : 0) + (below ? below[x] : 0)) * inverse[across * down]);
-            }
+            const float *here = &rows[size_t(y) * w];
+            // In the first and last rows, one of these two is the row itself and the sum
+            // of the pair is that of the two rows there are.
+            const float *above = y > 0 ? here - w : here;
+            const float *below = y + 1 < h ? here + w : here;
+            const bool edge = y == 0 || y + 1 == h;
+            const float *weight = edge ? edgeWeight.data() : innerWeight.data();
+            float *g = &grey[size_t(y) * w];
+            if (edge)
+                for (int x = 0; x < w; ++x)
+                    g[x] = (above[x] + below[x]) * weight[x];
+            else
+                for (int x = 0; x < w; ++x)
+                    g[x] = (above[x] + here[x] + below[x]) * weight[x];
         }
     }
     Grain grain(seed);
@@ -227,11 +240,12 @@ void printLook(QImage &image, int passes, quint32 seed, int amplitude, double vi
     const double far = cx * cx + cy * cy;
     for (int y = 0; y < h; ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        const float *g = &grey[size_t(y) * w];
         for (int x = 0; x < w; ++x) {
             const double noise = (grain.next() + grain.next() - 1.0) * amplitude;
             const double d = ((x - cx) * (x - cx) + (y - cy) * (y - cy)) / far;
-            const int g = qBound(0, int(std::lround((grey[size_t(y) * w + x] + noise) * (1.0 - vignette * d))), 255);
-            line[x] = qRgb(g, g, g);
+            const int v = qBound(0, int((g[x] + noise) * (1.0 - vignette * d) + 0.5), 255);
+            line[x] = qRgb(v, v, v);
         }
     }
 }
@@ -311,13 +325,11 @@ QImage paintLightMicrograph()
     p.setBrush(grey(150)); // nucleolus
     p.drawEllipse(QPointF(112, 70), 9, 8);
 
-    // The condensed chromosomes, crowding the nucleus.
-    QPainterPath inside;
-    inside.addEllipse(c, rx * 0.95, ry * 0.95);
-    p.setClipPath(inside);
+    // The condensed chromosomes, crowding the nucleus: they keep well inside its envelope.
+    // Under the soft focus the joins of their many short steps need no rounding.
     p.setBrush(Qt::NoBrush);
     for (const QPointF start : threadStarts(rng, c, rx, ry, 10, 8)) {
-        p.setPen(QPen(grey(30 + rng.bounded(44)), 2.4 + rng.generateDouble() * 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(grey(30 + rng.bounded(44)), 2.4 + rng.generateDouble() * 1.8, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
         p.drawPath(wanderingThread(rng, start, c, rx, ry, 0.88, 30 + rng.generateDouble() * 30));
     }
     QPainterPath pointed(QPointF(146, 80)); // the thread the chromosome line ends on
@@ -325,8 +337,6 @@ QImage paintLightMicrograph()
     pointed.cubicTo(QPointF(166, 108), QPointF(174, 114), QPointF(180, 112));
     p.setPen(QPen(grey(38), 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(pointed);
-    p.setClipping(false);
-    p.setBrush(Qt::NoBrush);
     p.setPen(QPen(grey(72), 2.2));
     p.drawEllipse(c, rx, ry);
     p.end();
@@ -351,14 +361,22 @@ QImage paintCellDrawing()
     const double rx = drawnNucleusRx, ry = drawnNucleusRy;
 
     // A light stipple for the cytoplasm, clear of the outline and the nucleus.
-    p.setPen(Qt::NoPen);
-    p.setBrush(grey(120));
+    // One dot, drawn once and then laid down whole at each place.
+    QImage dot(4, 4, QImage::Format_ARGB32_Premultiplied);
+    dot.fill(Qt::transparent);
+    {
+        QPainter d(&dot);
+        d.setRenderHint(QPainter::Antialiasing);
+        d.setPen(Qt::NoPen);
+        d.setBrush(grey(120));
+        d.drawEllipse(QPointF(2, 2), 0.8, 0.8);
+    }
     const QPolygonF edge = outline.toFillPolygon();
     for (int placed = 0; placed < 150;) {
         const QPointF at(rng.generateDouble() * 245, rng.generateDouble() * 191);
-        if (!edge.containsPoint(at, Qt::OddEvenFill) || nearEdge(edge, at, 4) || insideEllipse(at, c, rx + 4, ry + 4, 1.0))
+        if (!edge.containsPoint(at, Qt::OddEvenFill) || insideEllipse(at, c, rx + 4, ry + 4, 1.0) || nearEdge(edge, at, 4))
             continue;
-        p.drawEllipse(at, 0.8, 0.8);
+        p.drawImage(QPoint(int(std::lround(at.x())) - 2, int(std::lround(at.y())) - 2), dot);
         ++placed;
     }
 
@@ -369,8 +387,9 @@ QImage paintCellDrawing()
     p.drawEllipse(c, rx, ry);
 
     // The chromosomes: thick tangled threads, kept off the rim of the nucleus.
+    // Their steps turn by small angles: plain joins look as round as rounded ones, for less work.
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(grey(34), 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(grey(34), 3.4, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
     for (const QPointF start : threadStarts(rng, c, rx, ry, 7, 6))
         p.drawPath(wanderingThread(rng, start, c, rx, ry, 0.8, 34 + rng.generateDouble() * 24));
     QPainterPath pointed(QPointF(92, 84)); // the thread the chromosome line ends on

@@ -82,7 +82,7 @@ struct Chromatid {
     {
         // The arms part a little towards their tips: the chromosome's X.
         const double s = std::abs(y - centromereY) / (y < centromereY ? centromereY - topEnd : bottomEnd - centromereY);
-        const double apart = 15 + (4.5 + 9 * s * s) * armFactor(y); // touching at the centromere
+        const double apart = 15 + (3 + 14 * s * std::sqrt(s)) * armFactor(y); // touching at the centromere
         const double bend = 4 * std::pow((y - centromereY) / 112, 2);
         return axisX + bend + side * apart;
     }
