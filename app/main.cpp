@@ -1,12 +1,17 @@
 // Helixor 3: genetics exercises for the last year of middle school.
 #include "controls/appearance.h"
+#include "controls/fonts.h"
 #include "shell/frmpresentation.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    // The font configuration is read on a second core while Qt connects to the display, and
+    // the title picture drawn there while the fonts are set up.
+    startFontConfigurationLoad();
     QApplication app(argc, argv);
+    frmPresentation::prepare();
     applyAppearance(app);
     (new frmPresentation)->show();
     return app.exec();

@@ -8,7 +8,6 @@
 
 void applyAppearance(QApplication &app)
 {
-    loadBundledFonts();
     // The classic Windows style draws lists, fields and buttons within the designed boxes;
     // a desktop theme would pad them past those boxes.
     app.setStyle(QStyleFactory::create(QStringLiteral("Windows")));
@@ -36,7 +35,11 @@ void applyAppearance(QApplication &app)
     pal.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
     app.setPalette(pal);
 
+    // Last, as the fonts wait for the font configuration read on another core. Liberation Sans
+    // regular and bold serve nearly every window, the first one included, and a design font
+    // made bold afterwards; the other faces are registered when first asked for.
     app.setFont(msSans(8.25));
+    (void)msSans(8.25, Bold);
     app.setEffectEnabled(Qt::UI_AnimateCombo, false);
     app.setEffectEnabled(Qt::UI_AnimateTooltip, false);
 }

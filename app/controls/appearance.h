@@ -3,5 +3,5 @@
 
 class QApplication;
 
-// Sets the style, the palette, the default font and loads the bundled fonts.
+// Sets the style, the palette and the default font, and registers the bundled faces it needs.
 void applyAppearance(QApplication &app);

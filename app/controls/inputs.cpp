@@ -3,7 +3,10 @@
 #include "controls/palette.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <limits>
@@ -62,19 +65,39 @@ TextField::TextField(QWidget *parent, const FieldSpec &spec)
         hide();
 }
 
+namespace {
+
+// Lent to the line edit of each editable list while the list takes it: Qt then builds no
+// completer of its own, which the list would throw away at once (typed text is never
+// completed). The list gives it back straight away; it never completes anything.
+QCompleter *lentCompleter()
+{
+    static QPointer<QCompleter> completer;
+    if (!completer)
+        completer = new QCompleter(qApp);
+    return completer;
+}
+
+} // namespace
+
+// A window builds many lists and the pupil opens few of them: the drop-down (a list view in
+// a popup window) is left for Qt to build when it is first needed, not at once for every list.
 ComboList::ComboList(QWidget *parent, const ListSpec &spec)
     : QComboBox(parent)
 {
     setObjectName(QString::fromUtf8(spec.name));
+    m_building = true;
     setFont(spec.font);
     setMaxVisibleItems(8);
     setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     if (spec.editable) {
-        setEditable(true);
+        auto *edit = new QLineEdit(this);
+        edit->setMaxLength(std::numeric_limits<int>::max());
+        edit->setCompleter(lentCompleter());
+        setLineEdit(edit);                      // the list is now editable
         setInsertPolicy(QComboBox::NoInsert);   // Enter never adds the typed text as an item
         setCompleter(nullptr);                  // nor rewrites it into the nearest item
-        lineEdit()->setMaxLength(std::numeric_limits<int>::max());
-        lineEdit()->installEventFilter(this);
+        edit->installEventFilter(this);
     }
     if (spec.color.isValid()) {
         QPalette pal = palette();
@@ -84,6 +107,7 @@ ComboList::ComboList(QWidget *parent, const ListSpec &spec)
     }
     setGeometry(px(spec.box));
     setItems(spec.items);
+    m_building = false;
     connect(this, &QComboBox::activated, this, [this] {
         if (!m_leaving)
             emit picked();
@@ -92,17 +116,50 @@ ComboList::ComboList(QWidget *parent, const ListSpec &spec)
         hide();
 }
 
+bool ComboList::hasDropDown() const
+{
+    // The drop-down is the list's only child window.
+    for (const QObject *child : children())
+        if (child->isWidgetType() && static_cast<const QWidget *>(child)->isWindow())
+            return true;
+    return false;
+}
+
 void ComboList::setItems(const QStringList &items)
 {
     clear();
-    addItems(items);
+    if (hasDropDown()) {
+        addItems(items);
+    } else {
+        // Nothing but the list itself watches its items yet. Told of them, it would select
+        // the first and build the drop-down to show it, only to be told to select nothing.
+        const QSignalBlocker quiet(model());
+        addItems(items);
+    }
     setCurrentIndex(-1); // Qt selects the first item when items are added
     if (isEditable())
         setEditText(QString());
 }
 
+void ComboList::changeEvent(QEvent *event)
+{
+    // Qt gives a new font to the drop-down at once, building it if need be; the font set
+    // while the list is built reaches the drop-down when it first opens.
+    if (event->type() == QEvent::FontChange && m_building) {
+        m_fontForDropDown = true;
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
 void ComboList::showPopup()
 {
+    if (m_fontForDropDown) {
+        m_fontForDropDown = false;
+        QEvent fontChange(QEvent::FontChange);
+        QComboBox::changeEvent(&fontChange);
+    }
     // The drop-down is at least wide enough to show its longest item whole.
     QAbstractItemView *list = view();
     int widest = 0;

@@ -93,7 +93,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    bool hasDropDown() const;
+
     bool m_leaving = false;   // the field is being left: Qt's own matching of the typed text is no pick
+    bool m_building = false;  // the constructor is running
+    bool m_fontForDropDown = false; // the drop-down has yet to be given the list's font
 };

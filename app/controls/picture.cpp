@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <future>
+#include <map>
+#include <mutex>
 
 QSize Picture::naturalSize(const QString &source)
 {
@@ -17,28 +20,79 @@ QSize Picture::naturalSize(const QString &source)
     return QImageReader(source).size();
 }
 
+namespace {
+
+QString cacheKey(const QString &source, const QSize &size)
+{
+    return source + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x')
+           + QString::number(size.height());
+}
+
+QImage renderSvg(const QString &source, const QSize &size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(source);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    renderer.render(&p, QRectF(QPointF(0, 0), size));
+    p.end();
+    return image;
+}
+
+// Images being rendered on another core, by cache key.
+struct Prerenders {
+    std::mutex mutex;
+    std::map<QString, std::future<QImage>> jobs;
+};
+
+Prerenders &prerenders()
+{
+    static Prerenders all; // destroyed before the resources, once its renders have finished
+    return all;
+}
+
+std::future<QImage> takePrerender(const QString &key)
+{
+    Prerenders &all = prerenders();
+    std::lock_guard lock(all.mutex);
+    const auto it = all.jobs.find(key);
+    if (it == all.jobs.end())
+        return {};
+    std::future<QImage> job = std::move(it->second);
+    all.jobs.erase(it);
+    return job;
+}
+
+} // namespace
+
 QPixmap renderedPicture(const QString &source, const QSize &size)
 {
-    const QString key = source + QLatin1Char('@') + QString::number(size.width())
-                        + QLatin1Char('x') + QString::number(size.height());
+    const QString key = cacheKey(source, size);
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    if (source.endsWith(QLatin1String(".svg"))) {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QSvgRenderer renderer(source);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        renderer.render(&p, QRectF(QPointF(0, 0), size));
-        p.end();
-        pixmap = QPixmap::fromImage(image);
-    } else {
+    if (std::future<QImage> job = takePrerender(key); job.valid())
+        pixmap = QPixmap::fromImage(job.get());
+    else if (source.endsWith(QLatin1String(".svg")))
+        pixmap = QPixmap::fromImage(renderSvg(source, size));
+    else
         pixmap = QPixmap(source).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
     QPixmapCache::insert(key, pixmap);
     return pixmap;
+}
+
+void prerenderPicture(const QString &source, const QSize &size)
+{
+    // Only drawings: a bitmap is quick to scale, and scaled as a pixmap it stays as it was.
+    if (!source.endsWith(QLatin1String(".svg")))
+        return;
+    Prerenders &all = prerenders();
+    std::lock_guard lock(all.mutex);
+    std::future<QImage> &job = all.jobs[cacheKey(source, size)];
+    if (!job.valid())
+        job = std::async(std::launch::async, renderSvg, source, size);
 }
 
 Picture::Picture(QWidget *parent, const PictureSpec &spec)

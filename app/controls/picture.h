@@ -58,3 +58,7 @@ using PictureButton = Picture;
 
 // The image of a resource at a given pixel size, rendered once and cached.
 QPixmap renderedPicture(const QString &source, const QSize &size);
+
+// Starts rendering that image on another core, for a picture about to be shown; call it
+// after QApplication exists. renderedPicture() then waits for it rather than starting over.
+void prerenderPicture(const QString &source, const QSize &size);

@@ -6,7 +6,18 @@
 #include "controls/windows.h"
 #include "shell/frminfo1.h"
 
+#include <QFontDatabase>
 #include <QTimer>
+
+namespace {
+const QString image1Source = QStringLiteral(":/assets/frmPresentation/chromosome.svg");
+constexpr Twips image1Box{0, 960, 7485, 6375};
+}
+
+void frmPresentation::prepare()
+{
+    prerenderPicture(image1Source, px(image1Box).size());
+}
 
 frmPresentation::frmPresentation()
 {
@@ -18,7 +29,7 @@ frmPresentation::frmPresentation()
     setClientAreaCentred(this, 7215, 6735);
 
     // The picture reaches past the right and bottom edges and is clipped by them.
-    Image1   = new Picture(this, {.name = "Image1", .source = QStringLiteral(":/assets/frmPresentation/chromosome.svg"), .box = {0, 960, 7485, 6375}});
+    Image1   = new Picture(this, {.name = "Image1", .source = image1Source, .box = image1Box});
     Label3   = new Label(this, {.name = "Label3", .text = QStringLiteral("Helixor 3"), .box = {1080, 240, 4905, 1125}, .font = arial(48, Bold), .color = QColor(0xc0, 0xc0, 0xff), .align = Qt::AlignHCenter});
     lblSuite = new Label(this, {.name = "lblSuite", .text = QStringLiteral("Clique sur l'image pour continuer"), .box = {2880, 1320, 3015, 255}, .font = msSans(9.75), .color = QColor(0x80, 0x80, 0xff), .background = Qt::black, .hidden = true});
 
@@ -29,6 +40,19 @@ frmPresentation::frmPresentation()
     Timer1->setInterval(1500);
     connect(Timer1, &QTimer::timeout, this, &frmPresentation::onTimer1Tick);
     Timer1->start();
+}
+
+void frmPresentation::paintEvent(QPaintEvent *)
+{
+    if (m_painted)
+        return;
+    m_painted = true;
+    // Once the first frame is up, the pupil looks at it: the faces of the later windows are
+    // registered then, and Qt's font list rebuilt, rather than when those windows open.
+    QTimer::singleShot(0, this, [] {
+        loadBundledFonts();
+        QFontDatabase::families();
+    });
 }
 
 void frmPresentation::onTimer1Tick()

@@ -14,6 +14,13 @@ class frmPresentation : public QWidget
 public:
     frmPresentation();
 
+    // Starts drawing the window's picture on another core; call it once QApplication exists,
+    // before the appearance is applied, when this window is the program's first.
+    static void prepare();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void onTimer1Tick();
     void onImage1Click();
@@ -22,4 +29,5 @@ private:
     Label *Label3;
     Label *lblSuite;
     QTimer *Timer1;
+    bool m_painted = false;
 };

@@ -5,7 +5,9 @@
 //   (c) the peak memory after opening and abandoning every exercise 50 times, against the
 //       peak after the first round.
 // Run it with tools/bench/run.sh (a virtual display) or on any display. HELIXOR_BENCH_REPS
-// sets the repetitions (default 30).
+// sets the repetitions (default 30); HELIXOR_BENCH_ONLY=startup, =exercises or =memory
+// measures that part alone; HELIXOR_BENCH_PHASES=1 also prints, for every exercise, where
+// the time of an opening goes (building the window, waiting for it to be exposed, painting).
 #include "controls/appearance.h"
 #include "firstframe.h"
 #include "framework/exercisewindow.h"
@@ -91,8 +93,46 @@ double startOnce(const QByteArray &program)
 
 // ---- (b) and (c), measured inside ------------------------------------------------------------
 
+// Where the time of one opening goes, in milliseconds from its start: the window is
+// shown once it is built, then painted once the display has exposed it.
+struct Phases {
+    double shown = -1;
+    double exposed = -1;
+    double painted = -1;
+};
+
+// Notes when the window of that name is first shown and first painted.
+class PhaseWatch : public QObject
+{
+public:
+    PhaseWatch(const QString &name, double t0, Phases &phases) : m_name(name), m_t0(t0), m_phases(phases) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && watched->isWindowType() && m_phases.exposed < 0) {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->windowHandle() == watched && w->objectName() == m_name)
+                    m_phases.exposed = nowMs() - m_t0;
+            return false;
+        }
+        const bool show = event->type() == QEvent::Show, paint = event->type() == QEvent::Paint;
+        if ((show || paint) && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()
+            && watched->objectName() == m_name) {
+            double &at = show ? m_phases.shown : m_phases.painted;
+            if (at < 0)
+                at = nowMs() - m_t0;
+        }
+        return false;
+    }
+
+private:
+    QString m_name;
+    double m_t0;
+    Phases &m_phases;
+};
+
 // Runs `start`, then the event loop until the first frame of the window of that name.
-double timeToFirstFrame(const QString &name, const std::function<void()> &start)
+double timeToFirstFrame(const QString &name, const std::function<void()> &start, Phases *phases = nullptr)
 {
     QEventLoop loop;
     double end = -1;
@@ -100,9 +140,14 @@ double timeToFirstFrame(const QString &name, const std::function<void()> &start)
     qApp->installEventFilter(&frame);
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     const double t0 = nowMs();
+    Phases unused;
+    PhaseWatch watch(name, t0, phases ? *phases : unused);
+    if (phases)
+        qApp->installEventFilter(&watch);
     start();
     if (end < 0)
         loop.exec();
+    qApp->removeEventFilter(&watch);
     qApp->removeEventFilter(&frame);
     return end < 0 ? -1 : end - t0;
 }
@@ -130,11 +175,11 @@ QWidget *openMenu()
 }
 
 // Ticks the entry of exercise N and returns the time to its first frame; leaves it abandoned.
-double openAndAbandon(QWidget *menu, int n)
+double openAndAbandon(QWidget *menu, int n, Phases *phases = nullptr)
 {
     const ExerciseEntry &e = ExerciseRegistry::entry(n);
     auto *box = menu->findChild<QCheckBox *>(e.checkName);
-    const double ms = timeToFirstFrame(e.windowName, [&] { clickOn(box); });
+    const double ms = timeToFirstFrame(e.windowName, [&] { clickOn(box); }, phases);
     QWidget *window = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->objectName() == e.windowName && w->isVisible())
@@ -160,26 +205,38 @@ int paintMode()
 {
     const int reps = repetitions();
     QWidget *menu = openMenu();
-    std::vector<double> bare;
+    std::vector<double> bare, shown, exposed, painted;
     for (int r = 0; r <= reps; ++r) {
         auto *w = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
         w->setObjectName(QStringLiteral("bare"));
         w->setAutoFillBackground(true);
-        const double ms = timeToFirstFrame(QStringLiteral("bare"), [&] { w->showFullScreen(); });
-        if (r > 0) // the first one warms up the process
+        Phases phases;
+        const double ms = timeToFirstFrame(QStringLiteral("bare"), [&] { w->showFullScreen(); }, &phases);
+        if (r > 0) { // the first one warms up the process
             bare.push_back(ms);
+            shown.push_back(phases.shown);
+            exposed.push_back(phases.exposed);
+            painted.push_back(phases.painted);
+        }
         delete w;
         settle();
     }
     std::printf("bare %.3f %.3f\n", mean(bare), median(bare));
+    std::printf("phases 0 %.3f %.3f %.3f %.3f\n", mean(shown), mean(exposed), mean(painted), mean(bare));
     for (int n = 1; n <= exerciseCount; ++n) {
         if (!ExerciseRegistry::hasWindow(n))
             continue;
         const double cold = openAndAbandon(menu, n);
-        std::vector<double> warm;
-        for (int r = 0; r < reps; ++r)
-            warm.push_back(openAndAbandon(menu, n));
+        std::vector<double> warm, shown, exposed, painted;
+        for (int r = 0; r < reps; ++r) {
+            Phases phases;
+            warm.push_back(openAndAbandon(menu, n, &phases));
+            shown.push_back(phases.shown);
+            exposed.push_back(phases.exposed);
+            painted.push_back(phases.painted);
+        }
         std::printf("exercise %d %.3f %.3f %.3f\n", n, cold, mean(warm), median(warm));
+        std::printf("phases %d %.3f %.3f %.3f %.3f\n", n, mean(shown), mean(exposed), mean(painted), mean(warm));
     }
     return 0;
 }
@@ -200,19 +257,20 @@ int memoryMode()
 
 // ---- the table ---------------------------------------------------------------------------------
 
-std::vector<std::vector<double>> runSelf(const QByteArray &self, const char *mode, const char *key)
+// The lines a mode prints, by their first word.
+using Rows = std::map<QByteArray, std::vector<std::vector<double>>>;
+
+Rows runSelf(const QByteArray &self, const char *mode)
 {
-    std::vector<std::vector<double>> rows;
+    Rows rows;
     FILE *p = popen((self + ' ' + mode).constData(), "r");
     char line[512];
     while (p && std::fgets(line, sizeof line, p)) {
         const QList<QByteArray> words = QByteArray(line).simplified().split(' ');
-        if (words.value(0) != key)
-            continue;
         std::vector<double> values;
         for (int i = 1; i < words.size(); ++i)
             values.push_back(words[i].toDouble());
-        rows.push_back(values);
+        rows[words.value(0)].push_back(values);
     }
     if (p)
         pclose(p);
@@ -223,8 +281,11 @@ int driver(const QByteArray &self)
 {
     const int reps = repetitions();
     const QByteArray dir = self.left(self.lastIndexOf('/') + 1);
+    // HELIXOR_BENCH_ONLY=startup leaves out the exercises and the memory, =exercises the
+    // start-up and the memory, =memory the rest: to iterate faster.
+    const QByteArray only = qgetenv("HELIXOR_BENCH_ONLY");
     std::vector<double> app, bare;
-    for (int r = 0; r <= reps; ++r) {
+    for (int r = 0; r <= reps && (only.isEmpty() || only == "startup"); ++r) {
         // Alternated, so that both see the same machine; the first pair warms the caches.
         const double b = startOnce(dir + "bench_startup_bare");
         const double a = startOnce(dir + "bench_startup_app");
@@ -233,18 +294,26 @@ int driver(const QByteArray &self)
             bare.push_back(b);
         }
     }
-    const auto paint = runSelf(self, "--paint", "bare");
-    const auto exercises = runSelf(self, "--paint", "exercise");
-    const auto memory = runSelf(self, "--memory", "round");
+    std::vector<std::vector<double>> paint, exercises, phases, memory;
+    if (only.isEmpty() || only == "exercises") {
+        Rows rows = runSelf(self, "--paint");
+        paint = rows["bare"];
+        exercises = rows["exercise"];
+        phases = rows["phases"];
+    }
+    if (only.isEmpty() || only == "memory")
+        memory = runSelf(self, "--memory")["round"];
 
     const char *platform = qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ? qgetenv("QT_QPA_PLATFORM").constData()
                                                                        : "default";
     std::printf("Helixor 3 benchmark: %d repetitions, %d cores, platform %s\n\n", reps,
                 QThread::idealThreadCount(), platform);
     std::printf("| Measure | helixor3 | yardstick | ratio | target | met |\n|---|---|---|---|---|---|\n");
-    const double a = median(app), b = median(bare);
-    std::printf("| start-up to first frame of frmPresentation (median) | %.1f ms | %.1f ms (bare Qt window) | %.2f× | ≤ 1.3× | %s |\n",
-                a, b, a / b, a / b <= 1.3 ? "yes" : "NO");
+    if (!app.empty()) {
+        const double a = median(app), b = median(bare);
+        std::printf("| start-up to first frame of frmPresentation (median) | %.1f ms | %.1f ms (bare Qt window) | %.2f× | ≤ 1.3× | %s |\n",
+                    a, b, a / b, a / b <= 1.3 ? "yes" : "NO");
+    }
     const double bareMedian = paint.empty() ? 0 : paint[0][1];
     const double bareMean = paint.empty() ? 0 : paint[0][0];
     for (const auto &row : exercises) {
@@ -253,6 +322,14 @@ int driver(const QByteArray &self)
         const bool met = avg <= 16.7 && med / bareMedian <= 2.0;
         std::printf("| Exercice%d: tick to first frame, mean (median; first opening) | %.1f ms (%.1f; %.1f) | %.1f ms (bare full-screen window, median; mean %.1f) | %.2f× | ≤ 16.7 ms mean, ≤ 2× | %s |\n",
                     n, avg, med, cold, bareMedian, bareMean, med / bareMedian, met ? "yes" : "NO");
+    }
+    if (qEnvironmentVariableIsSet("HELIXOR_BENCH_PHASES") && !phases.empty()) {
+        std::printf("\n| Opening, mean, from the tick | built and shown | exposed by the display | paint begins | frame flushed |\n|---|---|---|---|---|\n");
+        for (const auto &row : phases)
+            std::printf("| %s | %.1f ms | %.1f ms | %.1f ms | %.1f ms |\n",
+                        row[0] > 0 ? qPrintable(QStringLiteral("Exercice%1").arg(int(row[0]))) : "bare full-screen window",
+                        row[1], row[2], row[3], row[4]);
+        std::printf("\n");
     }
     if (memory.size() >= 2) {
         const double first = memory.front()[1], last = memory.back()[1];

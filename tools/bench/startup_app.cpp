@@ -1,13 +1,19 @@
 // helixor3's start-up exactly as main() does it, timed to its first frame for the benchmark.
 #include "controls/appearance.h"
+#include "controls/fonts.h"
 #include "firstframe.h"
+#include "shell/frmpresentation.h"
 #include "shell/windowcatalog.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    // The font configuration is read on a second core while Qt connects to the display, and
+    // the title picture drawn there while the fonts are set up.
+    startFontConfigurationLoad();
     QApplication app(argc, argv);
+    frmPresentation::prepare();
     FirstFrame frame(QStringLiteral("frmPresentation"), tellParentAndExit());
     app.installEventFilter(&frame);
     applyAppearance(app);
