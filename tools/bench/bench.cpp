@@ -9,6 +9,7 @@
 // measures that part alone; HELIXOR_BENCH_PHASES=1 also prints, for every exercise, where
 // the time of an opening goes (building the window, waiting for it to be exposed, painting).
 #include "controls/appearance.h"
+#include "controls/fonts.h"
 #include "firstframe.h"
 #include "framework/exercisewindow.h"
 #include "shell/exerciseregistry.h"
@@ -352,6 +353,7 @@ int main(int argc, char *argv[])
         return driver(QFile::encodeName(QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath()));
     QApplication app(argc, argv);
     applyAppearance(app);
+    loadBundledFonts(); // as the title window does after its first frame, before any other opens
     app.setQuitOnLastWindowClosed(false);
     QApplication::setCursorFlashTime(0);
     return mode == "--paint" ? paintMode() : memoryMode();
