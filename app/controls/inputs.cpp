@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStylePainter>
 #include <QWheelEvent>
 #include <limits>
 
@@ -114,6 +115,42 @@ ComboList::ComboList(QWidget *parent, const ListSpec &spec)
     });
     if (spec.hidden)
         hide();
+}
+
+namespace {
+
+// One palette object for each set of colours the lists are drawn in. The style keeps the
+// arrow it draws in the pixmap cache under the palette object's key, and every window gives
+// its lists new palette objects: drawn with these, the arrows of a window opened again are
+// found in the cache instead of piling up there at every opening.
+const QPalette &sharedPalette(const QPalette &colours)
+{
+    static QList<QPalette> palettes;
+    for (const QPalette &p : std::as_const(palettes))
+        if (p == colours)
+            return p;
+    palettes.append(colours);
+    return palettes.last();
+}
+
+} // namespace
+
+void ComboList::paintEvent(QPaintEvent *)
+{
+    // As QComboBox paints itself, with the shared palette object.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    const QPalette::ColorGroup group = opt.palette.currentColorGroup();
+    opt.palette = sharedPalette(opt.palette);
+    opt.palette.setCurrentColorGroup(group);
+    painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+        opt.palette.setBrush(QPalette::ButtonText, opt.palette.placeholderText());
+        opt.currentText = placeholderText();
+    }
+    painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
 }
 
 bool ComboList::hasDropDown() const

@@ -3,6 +3,7 @@
 #include "controls/palette.h"
 #include "controls/stacking.h"
 
+#include <QHash>
 #include <QPainter>
 
 Label::Label(QWidget *parent, const LabelSpec &spec)
@@ -48,14 +49,33 @@ void Label::setTextColor(const QColor &color)
     setPalette(pal);
 }
 
+namespace {
+
+// The size of a text on one line in a font. Measuring lays the text out; every opening of a
+// window measures the same titles again, so the sizes are kept.
+QSize textSize(const QFont &font, const QString &text)
+{
+    static QHash<QString, QSize> sizes;
+    const QString key = font.key() + QChar(font.kerning() ? u'k' : u'-') + QChar(u'0' + font.hintingPreference())
+                        + QChar(0) + text;
+    auto it = sizes.constFind(key);
+    if (it == sizes.constEnd()) {
+        if (sizes.size() > 4096) // texts typed by the pupil never make it grow without end
+            sizes.clear();
+        it = sizes.insert(key, QFontMetrics(font).size(0, text));
+    }
+    return *it;
+}
+
+} // namespace
+
 void Label::fit()
 {
     if (!m_autoSize)
         return;
     // An auto-sized label keeps its left and top and takes the size of its text.
-    const QFontMetrics fm(font());
     const int frame = 2 * frameWidth();
-    resize(fm.size(0, text()) + QSize(frame, frame));
+    resize(textSize(font(), text()) + QSize(frame, frame));
 }
 
 void Label::paintEvent(QPaintEvent *event)

@@ -4,9 +4,25 @@
 #include <QIcon>
 #include <QScreen>
 
+namespace {
+
+// The program's icon, drawn once at the sizes the display is given for every window
+// (those it gets for an icon without sizes of its own): each new window then sends
+// ready-made images instead of having the drawing rendered again.
+QIcon programIcon()
+{
+    const QIcon drawing(QStringLiteral(":/assets/program/helixor3.svg"));
+    QIcon icon;
+    for (const int side : {16, 32, 64, 128})
+        icon.addPixmap(drawing.pixmap(QSize(side, side)));
+    return icon;
+}
+
+} // namespace
+
 void setProgramIcon(QWidget *window)
 {
-    static const QIcon icon(QStringLiteral(":/assets/program/helixor3.svg"));
+    static const QIcon icon = programIcon();
     window->setWindowIcon(icon);
 }
 

@@ -139,7 +139,10 @@ double timeToFirstFrame(const QString &name, const std::function<void()> &start,
     double end = -1;
     FirstFrame frame(name, [&] { end = nowMs(); loop.quit(); });
     qApp->installEventFilter(&frame);
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    QTimer giveUp; // goes with this opening, not ten seconds later: the memory measure sees no timers pile up
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
+    giveUp.start(10000);
     const double t0 = nowMs();
     Phases unused;
     PhaseWatch watch(name, t0, phases ? *phases : unused);
