@@ -61,6 +61,7 @@ TextField::TextField(QWidget *parent, const FieldSpec &spec)
     if (spec.color.isValid())
         setActiveColor(pal, QPalette::Text, spec.color);
     setPalette(pal);
+    setAlignment(spec.align | Qt::AlignVCenter);
     setGeometry(px(spec.box));
     if (spec.hidden)
         hide();

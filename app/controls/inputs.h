@@ -49,6 +49,7 @@ struct FieldSpec {
     Twips box;
     QFont font;
     QColor color = {};
+    Qt::Alignment align = Qt::AlignLeft;
     bool hidden = false;
 };
 

@@ -36,18 +36,6 @@ FrameDesign design()
     return d;
 }
 
-TextField *captionField(QWidget *parent, const char *name, const Twips &box)
-{
-    auto *field = new TextField(parent, {.name = name, .box = box, .font = arial(11.25)});
-    field->setAlignment(Qt::AlignHCenter);
-    return field;
-}
-
-Line *leader(QWidget *parent, const char *name, int x1, int y1, int x2, int y2)
-{
-    return new Line(parent, {.name = name, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .width = 3, .color = leaderRed});
-}
-
 // The wide runs of spaces in the question were put there to push each term onto a line of
 // its own: these labels break their lines at every run of two spaces or more, and wrap at
 // single spaces as usual. The text itself is left as it is.
@@ -423,22 +411,22 @@ Exercice3::Exercice3()
 
     Image1  = new Picture(this, "Image1", {3840, 2760, 3675, 2865}, [](QPainter &p, const QRectF &r) { p.drawImage(r, lightMicrograph()); });
     Image3  = new Picture(this, "Image3", {10920, 3120, 3675, 2865}, [](QPainter &p, const QRectF &r) { p.drawImage(r, cellDrawing()); });
-    Text1   = captionField(this, "Text1", {8160, 3480, 1455, 375});
+    Text1   = new TextField(this, {.name = "Text1", .box = {8160, 3480, 1455, 375}, .font = arial(11.25), .align = Qt::AlignHCenter});
     lblRep1 = new Label(this, {.name = "lblRep1", .text = QStringLiteral("noyau"), .box = {9720, 3480, 510, 225}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
-    leader(this, "Line5", 6720, 3720, 8040, 3720);
-    leader(this, "Line4", 9720, 3720, 12240, 3720);
-    Text2   = captionField(this, "Text2", {8160, 3960, 1455, 375});
+    new Line(this, {.name = "Line5", .x1 = 6720, .y1 = 3720, .x2 = 8040, .y2 = 3720, .width = 3, .color = leaderRed});
+    new Line(this, {.name = "Line4", .x1 = 9720, .y1 = 3720, .x2 = 12240, .y2 = 3720, .width = 3, .color = leaderRed});
+    Text2   = new TextField(this, {.name = "Text2", .box = {8160, 3960, 1455, 375}, .font = arial(11.25), .align = Qt::AlignHCenter});
     lblRep2 = new Label(this, {.name = "lblRep2", .text = QStringLiteral("chromosome"), .box = {9720, 3960, 1065, 225}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
-    leader(this, "Line2", 6360, 4200, 8040, 4200);
-    leader(this, "Line6", 9720, 4200, 12600, 4200);
-    Text3   = captionField(this, "Text3", {8160, 4440, 1455, 375});
+    new Line(this, {.name = "Line2", .x1 = 6360, .y1 = 4200, .x2 = 8040, .y2 = 4200, .width = 3, .color = leaderRed});
+    new Line(this, {.name = "Line6", .x1 = 9720, .y1 = 4200, .x2 = 12600, .y2 = 4200, .width = 3, .color = leaderRed});
+    Text3   = new TextField(this, {.name = "Text3", .box = {8160, 4440, 1455, 375}, .font = arial(11.25), .align = Qt::AlignHCenter});
     lblRep3 = new Label(this, {.name = "lblRep3", .text = QStringLiteral("cytoplasme"), .box = {9720, 4440, 945, 225}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
-    leader(this, "Line1", 6720, 4680, 8040, 4680);
-    leader(this, "Line3", 9720, 4680, 11640, 4680);
-    Text4   = captionField(this, "Text4", {8160, 4920, 1455, 375});
+    new Line(this, {.name = "Line1", .x1 = 6720, .y1 = 4680, .x2 = 8040, .y2 = 4680, .width = 3, .color = leaderRed});
+    new Line(this, {.name = "Line3", .x1 = 9720, .y1 = 4680, .x2 = 11640, .y2 = 4680, .width = 3, .color = leaderRed});
+    Text4   = new TextField(this, {.name = "Text4", .box = {8160, 4920, 1455, 375}, .font = arial(11.25), .align = Qt::AlignHCenter});
     lblRep4 = new Label(this, {.name = "lblRep4", .text = QStringLiteral("membrane"), .box = {9720, 4920, 900, 225}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
-    leader(this, "Line7", 6960, 5160, 8040, 5160);
-    leader(this, "Line8", 9600, 5160, 11400, 5160);
+    new Line(this, {.name = "Line7", .x1 = 6960, .y1 = 5160, .x2 = 8040, .y2 = 5160, .width = 3, .color = leaderRed});
+    new Line(this, {.name = "Line8", .x1 = 9600, .y1 = 5160, .x2 = 11400, .y2 = 5160, .width = 3, .color = leaderRed});
     new Label(this, {.name = "Label3", .text = QStringLiteral("Cellule de racine d'ail, observée au microscope optique (x520)"), .box = {4560, 5760, 2295, 615}, .font = arial(8.25)});
 
     m_captions = {{{Text1, QStringLiteral("noyau"), lblRep1},

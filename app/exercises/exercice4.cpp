@@ -35,18 +35,6 @@ FrameDesign design()
 const QStringList chromatide = {QStringLiteral("chromatide")};
 const QStringList centromere = {QStringLiteral("centromère"), QStringLiteral("centromere")};
 
-TextField *captionField(QWidget *parent, const char *name, const Twips &box)
-{
-    auto *field = new TextField(parent, {.name = name, .box = box, .font = arial(11.25)});
-    field->setAlignment(Qt::AlignHCenter);
-    return field;
-}
-
-Line *leader(QWidget *parent, const char *name, int x1, int y1, int x2, int y2)
-{
-    return new Line(parent, {.name = name, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .width = 3, .color = leaderRed});
-}
-
 // ---- The pictures, in the pixels of their 116 × 214 boxes. The chromosome stands upright
 // round x = 58 with its centromere at y = 88, so that the leader lines end where they must:
 // micrograph (lines from the right): right chromatid (80, 56), narrowing (88, 88);
@@ -261,14 +249,14 @@ Exercice4::Exercice4()
 {
     Image4  = new Picture(this, "Image4", {5520, 2640, 1740, 3210}, [](QPainter &p, const QRectF &r) { p.drawImage(r, electronMicrograph()); });
     Image5  = new Picture(this, "Image5", {11400, 2640, 1740, 3210}, [](QPainter &p, const QRectF &r) { p.drawImage(r, chromosomeSchematic()); });
-    txt1    = captionField(this, "txt1", {8520, 3240, 1455, 375});
+    txt1    = new TextField(this, {.name = "txt1", .box = {8520, 3240, 1455, 375}, .font = arial(11.25), .align = Qt::AlignHCenter});
     lblRep1 = new Label(this, {.name = "lblRep1", .text = QStringLiteral("chromatide"), .box = {10080, 3240, 1335, 255}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
-    leader(this, "Line11", 6720, 3480, 8400, 3480);
-    leader(this, "Line12", 10080, 3480, 12120, 3480);
+    new Line(this, {.name = "Line11", .x1 = 6720, .y1 = 3480, .x2 = 8400, .y2 = 3480, .width = 3, .color = leaderRed});
+    new Line(this, {.name = "Line12", .x1 = 10080, .y1 = 3480, .x2 = 12120, .y2 = 3480, .width = 3, .color = leaderRed});
     lblRep2 = new Label(this, {.name = "lblRep2", .text = QStringLiteral("centromère"), .box = {10080, 3720, 1335, 255}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
-    txt2    = captionField(this, "txt2", {8520, 3840, 1455, 375});
-    leader(this, "Line9", 6840, 3960, 8400, 3960);
-    leader(this, "Line10", 10080, 3960, 11880, 3960);
+    txt2    = new TextField(this, {.name = "txt2", .box = {8520, 3840, 1455, 375}, .font = arial(11.25), .align = Qt::AlignHCenter});
+    new Line(this, {.name = "Line9", .x1 = 6840, .y1 = 3960, .x2 = 8400, .y2 = 3960, .width = 3, .color = leaderRed});
+    new Line(this, {.name = "Line10", .x1 = 10080, .y1 = 3960, .x2 = 11880, .y2 = 3960, .width = 3, .color = leaderRed});
     new Label(this, {.name = "Label4", .text = QStringLiteral("Chromosome observé au MEB (x3000)"), .box = {5520, 5880, 1695, 855}, .font = arial(9.75, Bold), .align = Qt::AlignHCenter});
     new Label(this, {.name = "Label2", .text = QStringLiteral("Schéma"), .box = {11850, 5880, 795, 240}, .font = arial(9.75, Bold), .align = Qt::AlignHCenter});
     setInitialFocus(txt1);
