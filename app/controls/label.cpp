@@ -1,10 +1,13 @@
 #include "controls/label.h"
 
+#include "controls/paintcache.h"
 #include "controls/palette.h"
 #include "controls/stacking.h"
 
 #include <QHash>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 Label::Label(QWidget *parent, const LabelSpec &spec)
     : QLabel(parent), m_autoSize(spec.autoSize)
@@ -78,14 +81,39 @@ void Label::fit()
     resize(textSize(font(), text()) + QSize(frame, frame));
 }
 
-void Label::paintEvent(QPaintEvent *event)
+void Label::paintEvent(QPaintEvent *)
 {
-    QLabel::paintEvent(event);
+    // Every opening of a window lays out the same texts: the drawing is kept, keyed by all
+    // that shapes it (the background, filled beforehand by Qt, is not part of it).
+    QStyleOption opt;
+    opt.initFrom(this);
+    const QFont &f = font();
+    const QString enabled = isEnabled() ? QStringLiteral("on") // a disabled text is etched in the light colour
+                                        : QString::number(opt.palette.color(QPalette::Light).rgba(), 16);
+    const int flags = int(QLabel::alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QString key = QStringLiteral("label|%1|%2|%3|%4|%5|%6|")
+                            .arg(f.key(), QString::number(int(f.kerning()) * 16 + int(f.hintingPreference())),
+                                 QString::number(opt.palette.color(foregroundRole()).rgba(), 16), enabled,
+                                 QString::number(flags), QString::number(int(frameShape())))
+                        + text();
+    QPainter p(this);
+    drawCached(p, this, key, [this](QPainter &q) { paintContents(q); });
+}
+
+void Label::paintContents(QPainter &painter) const
+{
+    // As QLabel paints plain text, its frame then drawn black whatever the text colour.
+    QStyleOption opt;
+    opt.initFrom(this);
+    const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    int flags = QStyle::visualAlignment(direction, QLabel::alignment())
+                | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    style()->drawItemText(&painter, contentsRect(), flags, opt.palette, isEnabled(), text(), foregroundRole());
     if (frameShape() != QFrame::Box)
         return;
-    // The frame is drawn in the text colour; a bordered label has a black line whatever its text.
-    QPainter p(this);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QLabel>
 
+class QPainter;
+
 struct LabelSpec {
     const char *name = "";
     QString text;
@@ -37,5 +39,6 @@ protected:
 
 private:
     void fit();
+    void paintContents(QPainter &painter) const;
     bool m_autoSize;
 };

@@ -2,6 +2,7 @@
 
 #include "controls/stacking.h"
 
+#include <QHash>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,11 +14,19 @@
 
 QSize Picture::naturalSize(const QString &source)
 {
-    if (source.endsWith(QLatin1String(".svg"))) {
-        QSvgRenderer renderer(source);
-        return renderer.defaultSize();
-    }
-    return QImageReader(source).size();
+    // Reading a size parses the whole drawing; the compiled-in pictures never change, and
+    // every opening of a window asks for the same ones again.
+    static QHash<QString, QSize> sizes;
+    if (const auto it = sizes.constFind(source); it != sizes.constEnd())
+        return *it;
+    QSize size;
+    if (source.endsWith(QLatin1String(".svg")))
+        size = QSvgRenderer(source).defaultSize();
+    else
+        size = QImageReader(source).size();
+    if (source.startsWith(QLatin1Char(':')))
+        sizes.insert(source, size);
+    return size;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "controls/shape.h"
 
+#include "controls/paintcache.h"
 #include "controls/stacking.h"
 
 #include <QPainter>
@@ -27,9 +28,31 @@ void Shape::setBorderColor(const QColor &color)
     update();
 }
 
+namespace {
+
+QString colorKey(const QColor &color)
+{
+    return color.isValid() ? QString::number(color.rgba(), 16) : QStringLiteral("none");
+}
+
+} // namespace
+
 void Shape::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    if (m_spec.kind == ShapeKind::Rectangle || m_spec.kind == ShapeKind::Square) {
+        paintShape(p); // straight edges fill fast
+        return;
+    }
+    // Curves are antialiased and stroked point by point: the drawing is kept.
+    const QString key = QStringLiteral("shape|%1|%2|%3|%4|%5")
+                            .arg(QString::number(int(m_spec.kind)), colorKey(m_spec.fill), colorKey(m_spec.border),
+                                 QString::number(m_spec.borderWidth), QString::number(int(m_spec.dashed)));
+    drawCached(p, this, key, [this](QPainter &q) { paintShape(q); });
+}
+
+void Shape::paintShape(QPainter &p) const
+{
     p.setRenderHint(QPainter::Antialiasing,
                     m_spec.kind != ShapeKind::Rectangle && m_spec.kind != ShapeKind::Square);
     const int w = m_spec.border.isValid() ? m_spec.borderWidth : 0;
@@ -87,6 +110,15 @@ void Line::setColor(const QColor &color)
 void Line::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    const QString key = QStringLiteral("line|%1|%2|%3|%4|%5|%6|%7")
+                            .arg(QString::number(m_from.x()), QString::number(m_from.y()), QString::number(m_to.x()),
+                                 QString::number(m_to.y()), QString::number(m_spec.width), colorKey(m_spec.color),
+                                 QString::number(int(m_spec.dashed)));
+    drawCached(p, this, key, [this](QPainter &q) { paintLine(q); });
+}
+
+void Line::paintLine(QPainter &p) const
+{
     const bool straight = m_from.x() == m_to.x() || m_from.y() == m_to.y();
     p.setRenderHint(QPainter::Antialiasing, !straight);
     QPen pen(m_spec.color, m_spec.width, m_spec.dashed ? Qt::DashLine : Qt::SolidLine);

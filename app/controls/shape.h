@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QWidget>
 
+class QPainter;
+
 enum class ShapeKind { Rectangle, RoundedRectangle, Oval, Circle, Square, RoundedSquare };
 
 struct ShapeSpec {
@@ -35,6 +37,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void paintShape(QPainter &painter) const;
     ShapeSpec m_spec;
 };
 
@@ -60,6 +63,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void paintLine(QPainter &painter) const;
     LineSpec m_spec;
     QPoint m_from, m_to; // in the widget's own coordinates
 };

@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QScreen>
 #include <QTest>
 #include <QThread>
 #include <QWindow>
@@ -214,6 +215,9 @@ int paintMode()
         auto *w = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
         w->setObjectName(QStringLiteral("bare"));
         w->setAutoFillBackground(true);
+        // As a window manager would: without one (a virtual display) a full-screen window
+        // keeps its default 640 × 480 and its first frame paints two fifths of the screen.
+        w->setGeometry(w->screen()->geometry());
         Phases phases;
         const double ms = timeToFirstFrame(QStringLiteral("bare"), [&] { w->showFullScreen(); }, &phases);
         if (r > 0) { // the first one warms up the process
