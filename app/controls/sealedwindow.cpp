@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
+#include <QScreen>
 
 namespace {
 bool s_ending = false;
@@ -27,6 +28,9 @@ void SealedWindow::closeWindow()
 
 void SealedWindow::showOverScreen()
 {
+    // Without a window manager nobody would grow the window to the screen: do it here.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->geometry());
     showFullScreen();
 }
 
