@@ -394,9 +394,9 @@ void KaryotypeTest::styles()
 // nothing, never the grey of a line half a pixel wide.
 void KaryotypeTest::sharpAtWindowSize()
 {
-    const KaryotypeSpec spec{.makeUp = QStringLiteral("46,XY")};
-    const KaryotypeLayout layout = layoutKaryotype(spec, exerciseBox);
-    const QImage image = karyotypeImage(spec, exerciseBox.size().toSize());
+    const KaryotypeSpec wanted{.makeUp = QStringLiteral("46,XY")};
+    const KaryotypeLayout layout = layoutKaryotype(wanted, exerciseBox);
+    const QImage image = karyotypeImage(wanted, exerciseBox.size().toSize());
     for (const PlacedChromosome &c : layout.chromosomes) {
         if (c.id != 1 && c.id != 7 && c.id != Chromosome::X)
             continue;
@@ -415,10 +415,10 @@ void KaryotypeTest::sharpAtWindowSize()
 // Windows open fast: each karyotype is rendered once per size.
 void KaryotypeTest::imagesAreCached()
 {
-    const KaryotypeSpec spec{.makeUp = QStringLiteral("47,XY,+18")};
-    const QImage first = karyotypeImage(spec, QSize(300, 280));
-    QCOMPARE(karyotypeImage(spec, QSize(300, 280)).cacheKey(), first.cacheKey());
-    QVERIFY(karyotypeImage(spec, QSize(301, 280)).cacheKey() != first.cacheKey());
+    const KaryotypeSpec wanted{.makeUp = QStringLiteral("47,XY,+18")};
+    const QImage first = karyotypeImage(wanted, QSize(300, 280));
+    QCOMPARE(karyotypeImage(wanted, QSize(300, 280)).cacheKey(), first.cacheKey());
+    QVERIFY(karyotypeImage(wanted, QSize(301, 280)).cacheKey() != first.cacheKey());
     QVERIFY(karyotypeImage({.makeUp = QStringLiteral("47,XX,+18")}, QSize(300, 280)).cacheKey() != first.cacheKey());
 
     // Drawn into a painter, the cached image is what lands.
@@ -426,7 +426,7 @@ void KaryotypeTest::imagesAreCached()
     target.fill(Qt::white);
     {
         QPainter p(&target);
-        drawKaryotype(p, QRectF(0, 0, 300, 280), spec);
+        drawKaryotype(p, QRectF(0, 0, 300, 280), wanted);
     }
     QImage expected(300, 280, QImage::Format_ARGB32_Premultiplied);
     expected.fill(Qt::white);

@@ -1052,11 +1052,11 @@ int eventCount()
 // HELIXOR_PUPIL_SEEDS: "7", "1,5,9" or "1-200".
 QList<quint64> seedsToRun()
 {
-    const QString spec = qEnvironmentVariable("HELIXOR_PUPIL_SEEDS");
-    if (spec.isEmpty())
+    const QString wantedSeeds = qEnvironmentVariable("HELIXOR_PUPIL_SEEDS");
+    if (wantedSeeds.isEmpty())
         return defaultSeeds;
     QList<quint64> seeds;
-    for (const QString &part : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString &part : wantedSeeds.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QStringList range = part.split(QLatin1Char('-'));
         const quint64 first = range.first().toULongLong(), last = range.last().toULongLong();
         for (quint64 s = first; s <= last; ++s)

@@ -12,58 +12,58 @@
 #include <QWheelEvent>
 #include <limits>
 
-PushButton::PushButton(QWidget *parent, const ButtonSpec &spec)
-    : QPushButton(spec.caption, parent)
+PushButton::PushButton(QWidget *parent, const ButtonSpec &row)
+    : QPushButton(row.caption, parent)
 {
-    setObjectName(QString::fromUtf8(spec.name));
+    setObjectName(QString::fromUtf8(row.name));
     setAutoDefault(false);
     setDefault(false);
-    if (spec.font != QFont())
-        setFont(spec.font);
-    if (spec.face.isValid()) {
+    if (row.font != QFont())
+        setFont(row.font);
+    if (row.face.isValid()) {
         QPalette pal = palette();
-        pal.setColor(QPalette::Button, spec.face);
+        pal.setColor(QPalette::Button, row.face);
         setPalette(pal);
     }
-    setToolTip(spec.toolTip);
-    setGeometry(px(spec.box));
-    if (spec.hidden)
+    setToolTip(row.toolTip);
+    setGeometry(px(row.box));
+    if (row.hidden)
         hide();
 }
 
-CheckBox::CheckBox(QWidget *parent, const CheckSpec &spec)
+CheckBox::CheckBox(QWidget *parent, const CheckSpec &row)
     : QCheckBox(parent)
 {
-    setObjectName(QString::fromUtf8(spec.name));
-    if (spec.background.isValid()) {
+    setObjectName(QString::fromUtf8(row.name));
+    if (row.background.isValid()) {
         QPalette pal = palette();
-        pal.setColor(QPalette::Window, spec.background);
+        pal.setColor(QPalette::Window, row.background);
         setPalette(pal);
         setBackgroundRole(QPalette::Window); // a button's own role would paint the face colour
         setAutoFillBackground(true);
     }
-    setGeometry(px(spec.box));
-    if (spec.hidden)
+    setGeometry(px(row.box));
+    if (row.hidden)
         hide();
 }
 
-TextField::TextField(QWidget *parent, const FieldSpec &spec)
+TextField::TextField(QWidget *parent, const FieldSpec &row)
     : QLineEdit(parent)
 {
-    setObjectName(QString::fromUtf8(spec.name));
+    setObjectName(QString::fromUtf8(row.name));
     setMaxLength(std::numeric_limits<int>::max()); // Qt stops at 32767 by default
-    setFont(spec.font);
+    setFont(row.font);
     QPalette pal = palette();
     // The sunken frame's lower and right edges are drawn in the light colours: on the
     // white pages of the exercises a white edge would leave the field half outlined.
     pal.setColor(QPalette::Light, QColor(0xc8, 0xc8, 0xc8));
     pal.setColor(QPalette::Midlight, QColor(0xe8, 0xe8, 0xe8));
-    if (spec.color.isValid())
-        setActiveColor(pal, QPalette::Text, spec.color);
+    if (row.color.isValid())
+        setActiveColor(pal, QPalette::Text, row.color);
     setPalette(pal);
-    setAlignment(spec.align | Qt::AlignVCenter);
-    setGeometry(px(spec.box));
-    if (spec.hidden)
+    setAlignment(row.align | Qt::AlignVCenter);
+    setGeometry(px(row.box));
+    if (row.hidden)
         hide();
 }
 
@@ -84,15 +84,15 @@ QCompleter *lentCompleter()
 
 // A window builds many lists and the pupil opens few of them: the drop-down (a list view in
 // a popup window) is left for Qt to build when it is first needed, not at once for every list.
-ComboList::ComboList(QWidget *parent, const ListSpec &spec)
+ComboList::ComboList(QWidget *parent, const ListSpec &row)
     : QComboBox(parent)
 {
-    setObjectName(QString::fromUtf8(spec.name));
+    setObjectName(QString::fromUtf8(row.name));
     m_building = true;
-    setFont(spec.font);
+    setFont(row.font);
     setMaxVisibleItems(8);
     setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
-    if (spec.editable) {
+    if (row.editable) {
         auto *edit = new QLineEdit(this);
         edit->setMaxLength(std::numeric_limits<int>::max());
         edit->setCompleter(lentCompleter());
@@ -101,20 +101,20 @@ ComboList::ComboList(QWidget *parent, const ListSpec &spec)
         setCompleter(nullptr);                  // nor rewrites it into the nearest item
         edit->installEventFilter(this);
     }
-    if (spec.color.isValid()) {
+    if (row.color.isValid()) {
         QPalette pal = palette();
-        setActiveColor(pal, QPalette::Text, spec.color);
-        setActiveColor(pal, QPalette::ButtonText, spec.color);
+        setActiveColor(pal, QPalette::Text, row.color);
+        setActiveColor(pal, QPalette::ButtonText, row.color);
         setPalette(pal);
     }
-    setGeometry(px(spec.box));
-    setItems(spec.items);
+    setGeometry(px(row.box));
+    setItems(row.items);
     m_building = false;
     connect(this, &QComboBox::activated, this, [this] {
         if (!m_leaving)
             emit picked();
     });
-    if (spec.hidden)
+    if (row.hidden)
         hide();
 }
 

@@ -25,7 +25,7 @@ class PushButton : public QPushButton
 {
     Q_OBJECT
 public:
-    PushButton(QWidget *parent, const ButtonSpec &spec);
+    PushButton(QWidget *parent, const ButtonSpec &row);
 };
 
 struct CheckSpec {
@@ -41,7 +41,7 @@ class CheckBox : public QCheckBox
 {
     Q_OBJECT
 public:
-    CheckBox(QWidget *parent, const CheckSpec &spec);
+    CheckBox(QWidget *parent, const CheckSpec &row);
 };
 
 struct FieldSpec {
@@ -58,7 +58,7 @@ class TextField : public QLineEdit
 {
     Q_OBJECT
 public:
-    TextField(QWidget *parent, const FieldSpec &spec);
+    TextField(QWidget *parent, const FieldSpec &row);
 };
 
 struct ListSpec {
@@ -79,7 +79,7 @@ class ComboList : public QComboBox
 {
     Q_OBJECT
 public:
-    ComboList(QWidget *parent, const ListSpec &spec);
+    ComboList(QWidget *parent, const ListSpec &row);
 
     // Replaces the items; the text stays empty.
     void setItems(const QStringList &items);

@@ -9,33 +9,33 @@
 #include <QStyle>
 #include <QStyleOption>
 
-Label::Label(QWidget *parent, const LabelSpec &spec)
-    : QLabel(parent), m_autoSize(spec.autoSize)
+Label::Label(QWidget *parent, const LabelSpec &row)
+    : QLabel(parent), m_autoSize(row.autoSize)
 {
-    setObjectName(QString::fromUtf8(spec.name));
+    setObjectName(QString::fromUtf8(row.name));
     setTextFormat(Qt::PlainText); // pupils type their names: never markup
-    setFont(spec.font);
-    setAlignment(spec.align | Qt::AlignTop);
-    setWordWrap(spec.wrap && !spec.autoSize);
+    setFont(row.font);
+    setAlignment(row.align | Qt::AlignTop);
+    setWordWrap(row.wrap && !row.autoSize);
     setMargin(0);
     setIndent(0);
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    setTextColor(spec.color);
-    if (spec.background.isValid()) {
+    setTextColor(row.color);
+    if (row.background.isValid()) {
         QPalette pal = palette();
-        pal.setColor(QPalette::Window, spec.background);
+        pal.setColor(QPalette::Window, row.background);
         setPalette(pal);
         setAutoFillBackground(true);
     }
-    if (spec.border) {
+    if (row.border) {
         setFrameShape(QFrame::Box);
         setLineWidth(1);
     }
-    setGeometry(px(spec.box));
-    QLabel::setText(spec.text);
+    setGeometry(px(row.box));
+    QLabel::setText(row.text);
     fit();
     stackAsLightControl(this);
-    if (spec.hidden)
+    if (row.hidden)
         hide();
 }
 

@@ -28,7 +28,7 @@ class Label : public QLabel
 {
     Q_OBJECT
 public:
-    Label(QWidget *parent, const LabelSpec &spec);
+    Label(QWidget *parent, const LabelSpec &row);
 
     // Sets the text (always plain) and re-fits an auto-sized label.
     void setText(const QString &text);

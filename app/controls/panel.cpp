@@ -2,13 +2,13 @@
 
 #include "controls/windows.h"
 
-Panel::Panel(QWidget *parent, const PanelSpec &spec)
+Panel::Panel(QWidget *parent, const PanelSpec &row)
     : QWidget(parent)
 {
-    setObjectName(QString::fromUtf8(spec.name));
-    if (spec.background.isValid())
-        setBackground(this, spec.background);
-    setGeometry(px(spec.box));
-    if (spec.hidden)
+    setObjectName(QString::fromUtf8(row.name));
+    if (row.background.isValid())
+        setBackground(this, row.background);
+    setGeometry(px(row.box));
+    if (row.hidden)
         hide();
 }

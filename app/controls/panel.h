@@ -17,5 +17,5 @@ class Panel : public QWidget
 {
     Q_OBJECT
 public:
-    Panel(QWidget *parent, const PanelSpec &spec);
+    Panel(QWidget *parent, const PanelSpec &row);
 };

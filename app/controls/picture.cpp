@@ -104,16 +104,16 @@ void prerenderPicture(const QString &source, const QSize &size)
         job = std::async(std::launch::async, renderSvg, source, size);
 }
 
-Picture::Picture(QWidget *parent, const PictureSpec &spec)
-    : QWidget(parent), m_stretch(spec.stretch)
+Picture::Picture(QWidget *parent, const PictureSpec &row)
+    : QWidget(parent), m_stretch(row.stretch)
 {
-    setObjectName(QString::fromUtf8(spec.name));
+    setObjectName(QString::fromUtf8(row.name));
     setFocusPolicy(Qt::NoFocus);
-    setToolTip(spec.toolTip);
-    setGeometry(px(spec.box));
-    setSource(spec.source);
+    setToolTip(row.toolTip);
+    setGeometry(px(row.box));
+    setSource(row.source);
     stackAsPicture(this);
-    if (spec.hidden)
+    if (row.hidden)
         hide();
 }
 

@@ -25,7 +25,7 @@ class Picture : public QWidget
 {
     Q_OBJECT
 public:
-    Picture(QWidget *parent, const PictureSpec &spec);
+    Picture(QWidget *parent, const PictureSpec &row);
     // A picture drawn in code, always filling its box.
     Picture(QWidget *parent, const char *name, const Twips &box, PictureDrawing drawing,
             bool hidden = false);

@@ -5,26 +5,26 @@
 
 #include <QPainter>
 
-Shape::Shape(QWidget *parent, const ShapeSpec &spec)
-    : QWidget(parent), m_spec(spec)
+Shape::Shape(QWidget *parent, const ShapeSpec &row)
+    : QWidget(parent), m_row(row)
 {
-    setObjectName(QString::fromUtf8(spec.name));
+    setObjectName(QString::fromUtf8(row.name));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(px(spec.box));
+    setGeometry(px(row.box));
     stackAsLightControl(this);
-    if (spec.hidden)
+    if (row.hidden)
         hide();
 }
 
 void Shape::setFillColor(const QColor &color)
 {
-    m_spec.fill = color;
+    m_row.fill = color;
     update();
 }
 
 void Shape::setBorderColor(const QColor &color)
 {
-    m_spec.border = color;
+    m_row.border = color;
     update();
 }
 
@@ -40,41 +40,41 @@ QString colorKey(const QColor &color)
 void Shape::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    if (m_spec.kind == ShapeKind::Rectangle || m_spec.kind == ShapeKind::Square) {
+    if (m_row.kind == ShapeKind::Rectangle || m_row.kind == ShapeKind::Square) {
         paintShape(p); // straight edges fill fast
         return;
     }
     // Curves are antialiased and stroked point by point: the drawing is kept.
     const QString key = QStringLiteral("shape|%1|%2|%3|%4|%5")
-                            .arg(QString::number(int(m_spec.kind)), colorKey(m_spec.fill), colorKey(m_spec.border),
-                                 QString::number(m_spec.borderWidth), QString::number(int(m_spec.dashed)));
+                            .arg(QString::number(int(m_row.kind)), colorKey(m_row.fill), colorKey(m_row.border),
+                                 QString::number(m_row.borderWidth), QString::number(int(m_row.dashed)));
     drawCached(p, this, key, [this](QPainter &q) { paintShape(q); });
 }
 
 void Shape::paintShape(QPainter &p) const
 {
     p.setRenderHint(QPainter::Antialiasing,
-                    m_spec.kind != ShapeKind::Rectangle && m_spec.kind != ShapeKind::Square);
-    const int w = m_spec.border.isValid() ? m_spec.borderWidth : 0;
+                    m_row.kind != ShapeKind::Rectangle && m_row.kind != ShapeKind::Square);
+    const int w = m_row.border.isValid() ? m_row.borderWidth : 0;
     // The whole stroke lies inside the box.
     QRectF r = QRectF(rect()).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0);
-    if (m_spec.kind == ShapeKind::Circle || m_spec.kind == ShapeKind::Square
-        || m_spec.kind == ShapeKind::RoundedSquare) {
+    if (m_row.kind == ShapeKind::Circle || m_row.kind == ShapeKind::Square
+        || m_row.kind == ShapeKind::RoundedSquare) {
         // The largest square centred in the box.
         const qreal side = qMin(r.width(), r.height());
         r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
     }
     if (w > 0) {
-        QPen pen(m_spec.border, w, m_spec.dashed ? Qt::DashLine : Qt::SolidLine);
+        QPen pen(m_row.border, w, m_row.dashed ? Qt::DashLine : Qt::SolidLine);
         pen.setJoinStyle(Qt::MiterJoin);
         p.setPen(pen);
     } else {
         p.setPen(Qt::NoPen);
     }
-    p.setBrush(m_spec.fill.isValid() ? QBrush(m_spec.fill) : QBrush(Qt::NoBrush));
+    p.setBrush(m_row.fill.isValid() ? QBrush(m_row.fill) : QBrush(Qt::NoBrush));
     // Classic rounded corners: small beside the box, never more than 10 px.
     const qreal radius = qMin(qMin(r.width(), r.height()) / 8.0, 10.0);
-    switch (m_spec.kind) {
+    switch (m_row.kind) {
     case ShapeKind::Rectangle:
     case ShapeKind::Square: p.drawRect(r); break;
     case ShapeKind::RoundedRectangle:
@@ -84,26 +84,26 @@ void Shape::paintShape(QPainter &p) const
     }
 }
 
-Line::Line(QWidget *parent, const LineSpec &spec)
-    : QWidget(parent), m_spec(spec)
+Line::Line(QWidget *parent, const LineSpec &row)
+    : QWidget(parent), m_row(row)
 {
-    setObjectName(QString::fromUtf8(spec.name));
+    setObjectName(QString::fromUtf8(row.name));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    const QPoint a = px(spec.x1, spec.y1);
-    const QPoint b = px(spec.x2, spec.y2);
-    const int pad = spec.width / 2 + 1;
+    const QPoint a = px(row.x1, row.y1);
+    const QPoint b = px(row.x2, row.y2);
+    const int pad = row.width / 2 + 1;
     const QRect box = QRect(a, b).normalized().adjusted(-pad, -pad, pad, pad);
     setGeometry(box);
     m_from = a - box.topLeft();
     m_to = b - box.topLeft();
     stackAsLightControl(this);
-    if (spec.hidden)
+    if (row.hidden)
         hide();
 }
 
 void Line::setColor(const QColor &color)
 {
-    m_spec.color = color;
+    m_row.color = color;
     update();
 }
 
@@ -112,8 +112,8 @@ void Line::paintEvent(QPaintEvent *)
     QPainter p(this);
     const QString key = QStringLiteral("line|%1|%2|%3|%4|%5|%6|%7")
                             .arg(QString::number(m_from.x()), QString::number(m_from.y()), QString::number(m_to.x()),
-                                 QString::number(m_to.y()), QString::number(m_spec.width), colorKey(m_spec.color),
-                                 QString::number(int(m_spec.dashed)));
+                                 QString::number(m_to.y()), QString::number(m_row.width), colorKey(m_row.color),
+                                 QString::number(int(m_row.dashed)));
     drawCached(p, this, key, [this](QPainter &q) { paintLine(q); });
 }
 
@@ -121,7 +121,7 @@ void Line::paintLine(QPainter &p) const
 {
     const bool straight = m_from.x() == m_to.x() || m_from.y() == m_to.y();
     p.setRenderHint(QPainter::Antialiasing, !straight);
-    QPen pen(m_spec.color, m_spec.width, m_spec.dashed ? Qt::DashLine : Qt::SolidLine);
+    QPen pen(m_row.color, m_row.width, m_row.dashed ? Qt::DashLine : Qt::SolidLine);
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
     if (m_from == m_to)

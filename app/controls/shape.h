@@ -26,19 +26,19 @@ class Shape : public QWidget
 {
     Q_OBJECT
 public:
-    Shape(QWidget *parent, const ShapeSpec &spec);
+    Shape(QWidget *parent, const ShapeSpec &row);
 
     void setFillColor(const QColor &color);
     void setBorderColor(const QColor &color);
-    QColor fillColor() const { return m_spec.fill; }
-    QColor borderColor() const { return m_spec.border; }
+    QColor fillColor() const { return m_row.fill; }
+    QColor borderColor() const { return m_row.border; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void paintShape(QPainter &painter) const;
-    ShapeSpec m_spec;
+    ShapeSpec m_row;
 };
 
 struct LineSpec {
@@ -54,16 +54,16 @@ class Line : public QWidget
 {
     Q_OBJECT
 public:
-    Line(QWidget *parent, const LineSpec &spec);
+    Line(QWidget *parent, const LineSpec &row);
 
     void setColor(const QColor &color);
-    QColor color() const { return m_spec.color; }
+    QColor color() const { return m_row.color; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void paintLine(QPainter &painter) const;
-    LineSpec m_spec;
+    LineSpec m_row;
     QPoint m_from, m_to; // in the widget's own coordinates
 };

@@ -129,10 +129,10 @@ Slot sexSlot(const QString &letters, SexLabels labels)
     return slot;
 }
 
-QVector<Row> arrange(const KaryotypeSpec &spec, const MakeUp &makeUp)
+QVector<Row> arrange(const KaryotypeSpec &wanted, const MakeUp &makeUp)
 {
     QVector<Row> rows;
-    for (const QVector<int> &plan : rowsOf(spec.arrangement)) {
+    for (const QVector<int> &plan : rowsOf(wanted.arrangement)) {
         Row row(1);
         for (int token : plan) {
             if (token == -1) {
@@ -145,10 +145,10 @@ QVector<Row> arrange(const KaryotypeSpec &spec, const MakeUp &makeUp)
                 slot.labelId = token;
                 slot.label = QString::number(token);
             } else if (token == sexGroup) {
-                slot = sexSlot(makeUp.sex, spec.sexLabels);
+                slot = sexSlot(makeUp.sex, wanted.sexLabels);
             } else {
                 const QChar letter = token == Chromosome::X ? QLatin1Char('X') : QLatin1Char('Y');
-                slot = sexSlot(QString(makeUp.sex.count(letter), letter), spec.sexLabels);
+                slot = sexSlot(QString(makeUp.sex.count(letter), letter), wanted.sexLabels);
             }
             if (token > 22 && slot.ids.isEmpty())
                 continue;
@@ -205,11 +205,11 @@ qreal neededHeight(const QVector<double> &rowHeights, bool numbers, bool scaleBa
 
 } // namespace
 
-KaryotypeLayout layoutKaryotype(const KaryotypeSpec &spec, const QRectF &box)
+KaryotypeLayout layoutKaryotype(const KaryotypeSpec &wanted, const QRectF &box)
 {
     KaryotypeLayout layout;
-    const MakeUp makeUp = MakeUp::parse(spec.makeUp);
-    const QVector<Row> rows = arrange(spec, makeUp);
+    const MakeUp makeUp = MakeUp::parse(wanted.makeUp);
+    const QVector<Row> rows = arrange(wanted, makeUp);
 
     QVector<double> extents;
     int slotsPerRow = 1;
@@ -228,11 +228,11 @@ KaryotypeLayout layoutKaryotype(const KaryotypeSpec &spec, const QRectF &box)
 
     // The largest scale at which every slot fits its pitch and every row the height.
     qreal u = pitch / (widestSlot + slotMargin);
-    if (neededHeight(extents, spec.numbers, spec.scaleBar, u) > box.height()) {
+    if (neededHeight(extents, wanted.numbers, wanted.scaleBar, u) > box.height()) {
         qreal lo = 0, hi = u;
         for (int i = 0; i < 40; ++i) {
             const qreal mid = (lo + hi) / 2;
-            (neededHeight(extents, spec.numbers, spec.scaleBar, mid) <= box.height() ? lo : hi) = mid;
+            (neededHeight(extents, wanted.numbers, wanted.scaleBar, mid) <= box.height() ? lo : hi) = mid;
         }
         u = lo;
     }
@@ -247,7 +247,7 @@ KaryotypeLayout layoutKaryotype(const KaryotypeSpec &spec, const QRectF &box)
     const qreal textHeight = QFontMetricsF(layout.font).height();
 
     // Space left over goes between the rows, and half as much above and below.
-    const qreal spare = std::max<qreal>(0, box.height() - neededHeight(extents, spec.numbers, spec.scaleBar, u));
+    const qreal spare = std::max<qreal>(0, box.height() - neededHeight(extents, wanted.numbers, wanted.scaleBar, u));
     const qreal between = rows.size() > 0 ? spare / rows.size() : 0;
     qreal y = box.top() + (between + rowGap * u) / 2;
 
@@ -262,7 +262,7 @@ KaryotypeLayout layoutKaryotype(const KaryotypeSpec &spec, const QRectF &box)
         for (const Group &g : row)
             slotCount += g.size();
         // The last row may leave its left end to a letter laid over the picture.
-        const qreal indent = r == rows.size() - 1 ? std::clamp<qreal>(spec.lowerLeftFree, 0, 0.5) * box.width() : 0;
+        const qreal indent = r == rows.size() - 1 ? std::clamp<qreal>(wanted.lowerLeftFree, 0, 0.5) * box.width() : 0;
         const qreal room = std::max<qreal>(0, box.width() - indent - slotCount * pitch);
         const qreal groupGap = row.size() > 1 ? room / (row.size() - 1) : 0;
         qreal x = box.left() + indent + (row.size() > 1 ? 0 : room / 2);
@@ -283,7 +283,7 @@ KaryotypeLayout layoutKaryotype(const KaryotypeSpec &spec, const QRectF &box)
                     c.bounds = QRectF(cx, top, chromosomeWidth, rowBottom - top);
                     c.centromereY = c.bounds.top() + ChromosomeSize::shortArm(id) * u;
                     layout.chromosomes.append(c);
-                    if (spec.numbers && s.labelId == 0) {
+                    if (wanted.numbers && s.labelId == 0) {
                         const QString letter = id == Chromosome::X ? QStringLiteral("X") : QStringLiteral("Y");
                         const qreal mid = c.bounds.center().x();
                         const qreal half = (ChromosomeSize::width + homologueGap) * u / 2;
@@ -292,7 +292,7 @@ KaryotypeLayout layoutKaryotype(const KaryotypeSpec &spec, const QRectF &box)
                         layout.labels.append({id, letter, QRectF(mid - room / 2, lineY + 1, room, textHeight)});
                     }
                 }
-                if (spec.numbers && s.labelId != 0) {
+                if (wanted.numbers && s.labelId != 0) {
                     const qreal reach = contentWidth / 2 + 0.25 * u;
                     const qreal middle = left + contentWidth / 2;
                     layout.underlines.append(QLineF(std::round(middle - reach), lineY, std::round(middle + reach), lineY));
@@ -302,10 +302,10 @@ KaryotypeLayout layoutKaryotype(const KaryotypeSpec &spec, const QRectF &box)
             }
             x += groupGap;
         }
-        y = rowBottom + (spec.numbers ? underlineOffset(u) + 1 + textHeight : 0) + rowGap * u + between;
+        y = rowBottom + (wanted.numbers ? underlineOffset(u) + 1 + textHeight : 0) + rowGap * u + between;
     }
 
-    if (spec.scaleBar) {
+    if (wanted.scaleBar) {
         const qreal barY = std::round(box.bottom() - (between + rowGap * u) / 2 - textHeight / 2)
                            + (int(scaleBarWidth(u)) % 2 ? 0.5 : 0);
         const qreal left = box.left() + pitch * 0.25;
@@ -597,19 +597,19 @@ namespace {
 
 enum class Layer { Chromosomes = 1, Texts = 2, All = 3 };
 
-void paintLayers(QPainter &p, const QRectF &box, const KaryotypeSpec &spec, const KaryotypeLayout &layout,
+void paintLayers(QPainter &p, const QRectF &box, const KaryotypeSpec &wanted, const KaryotypeLayout &layout,
                  Layer layer)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     if (int(layer) & int(Layer::Chromosomes)) {
-        if (spec.background.isValid())
-            p.fillRect(box, spec.background);
+        if (wanted.background.isValid())
+            p.fillRect(box, wanted.background);
         for (int i = 0; i < layout.chromosomes.size(); ++i) {
             const PlacedChromosome &c = layout.chromosomes[i];
             p.save();
-            if (spec.style == KaryotypeStyle::Photograph) {
+            if (wanted.style == KaryotypeStyle::Photograph) {
                 // Chromosomes cut out of a photograph never stand quite straight.
                 const qreal degrees = ((i * 37 + c.id * 11) % 9 - 4) * 1.1;
                 const QPointF centre = c.bounds.center();
@@ -617,12 +617,12 @@ void paintLayers(QPainter &p, const QRectF &box, const KaryotypeSpec &spec, cons
                 p.rotate(degrees);
                 p.translate(-centre);
             }
-            paintChromosome(p, c.id, c.bounds, c.centromereY, spec.style, spec.tint);
+            paintChromosome(p, c.id, c.bounds, c.centromereY, wanted.style, wanted.tint);
             p.restore();
         }
     }
     if (int(layer) & int(Layer::Texts)) {
-        const QColor ink = spec.style == KaryotypeStyle::Drawing && spec.tint.isValid() ? spec.tint : QColor(Qt::black);
+        const QColor ink = wanted.style == KaryotypeStyle::Drawing && wanted.tint.isValid() ? wanted.tint : QColor(Qt::black);
         const qreal u = layout.pixelsPerMicron;
         p.setPen(QPen(ink, underlineWidth(u), Qt::SolidLine, Qt::FlatCap));
         for (const QLineF &line : layout.underlines)
@@ -668,38 +668,38 @@ void soften(QImage &image, int radius)
 
 } // namespace
 
-void paintKaryotype(QPainter &painter, const QRectF &box, const KaryotypeSpec &spec)
+void paintKaryotype(QPainter &painter, const QRectF &box, const KaryotypeSpec &wanted)
 {
-    paintLayers(painter, box, spec, layoutKaryotype(spec, box), Layer::All);
+    paintLayers(painter, box, wanted, layoutKaryotype(wanted, box), Layer::All);
 }
 
-QImage karyotypeImage(const KaryotypeSpec &spec, const QSize &size)
+QImage karyotypeImage(const KaryotypeSpec &wanted, const QSize &size)
 {
     // Cost in kilobytes: a few dozen karyotypes of window size.
     static QCache<QString, QImage> cache(64 * 1024);
-    const QString key = spec.cacheKey() + QStringLiteral("@%1x%2").arg(size.width()).arg(size.height());
+    const QString key = wanted.cacheKey() + QStringLiteral("@%1x%2").arg(size.width()).arg(size.height());
     if (const QImage *hit = cache.object(key))
         return *hit;
 
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     const QRectF box(QPointF(0, 0), QSizeF(size));
-    const KaryotypeLayout layout = layoutKaryotype(spec, box);
+    const KaryotypeLayout layout = layoutKaryotype(wanted, box);
     {
         QPainter p(&image);
-        paintLayers(p, box, spec, layout, Layer::Chromosomes);
+        paintLayers(p, box, wanted, layout, Layer::Chromosomes);
     }
-    if (spec.style == KaryotypeStyle::Photograph)
+    if (wanted.style == KaryotypeStyle::Photograph)
         soften(image, int(layout.pixelsPerMicron / 16));
     {
         QPainter p(&image);
-        paintLayers(p, box, spec, layout, Layer::Texts);
+        paintLayers(p, box, wanted, layout, Layer::Texts);
     }
     cache.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
     return image;
 }
 
-void drawKaryotype(QPainter &painter, const QRectF &box, const KaryotypeSpec &spec)
+void drawKaryotype(QPainter &painter, const QRectF &box, const KaryotypeSpec &wanted)
 {
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const QTransform t = painter.worldTransform();
@@ -707,10 +707,10 @@ void drawKaryotype(QPainter &painter, const QRectF &box, const KaryotypeSpec &sp
     const QSize size(int(std::ceil(box.width() * scale)), int(std::ceil(box.height() * scale)));
     if (size.isEmpty())
         return;
-    painter.drawImage(box, karyotypeImage(spec, size));
+    painter.drawImage(box, karyotypeImage(wanted, size));
 }
 
-PictureDrawing karyotypeDrawing(const KaryotypeSpec &spec)
+PictureDrawing karyotypeDrawing(const KaryotypeSpec &wanted)
 {
-    return [spec](QPainter &painter, const QRectF &box) { drawKaryotype(painter, box, spec); };
+    return [wanted](QPainter &painter, const QRectF &box) { drawKaryotype(painter, box, wanted); };
 }

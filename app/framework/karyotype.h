@@ -80,18 +80,18 @@ struct KaryotypeLayout {
 };
 
 // Where everything of a karyotype lies in a box.
-KaryotypeLayout layoutKaryotype(const KaryotypeSpec &spec, const QRectF &box);
+KaryotypeLayout layoutKaryotype(const KaryotypeSpec &wanted, const QRectF &box);
 // The chromosomes of one number with their label: what a circle around a pair encloses.
 QRectF chromosomeGroupBounds(const KaryotypeLayout &layout, int id);
 
 // Draws a karyotype into a box from a cached image of the painter's device size.
-void drawKaryotype(QPainter &painter, const QRectF &box, const KaryotypeSpec &spec);
+void drawKaryotype(QPainter &painter, const QRectF &box, const KaryotypeSpec &wanted);
 // Draws it as vectors, for a printer or a large image.
-void paintKaryotype(QPainter &painter, const QRectF &box, const KaryotypeSpec &spec);
-// The karyotype as an image, rendered once per spec and size.
-QImage karyotypeImage(const KaryotypeSpec &spec, const QSize &size);
+void paintKaryotype(QPainter &painter, const QRectF &box, const KaryotypeSpec &wanted);
+// The karyotype as an image, rendered once per make-up, style and size.
+QImage karyotypeImage(const KaryotypeSpec &wanted, const QSize &size);
 // A karyotype for a Picture drawn in code.
-PictureDrawing karyotypeDrawing(const KaryotypeSpec &spec);
+PictureDrawing karyotypeDrawing(const KaryotypeSpec &wanted);
 
 // One chromosome of two chromatids filling its bounds (width: both chromatids).
 void paintChromosome(QPainter &painter, int id, const QRectF &bounds, qreal centromereY,
