@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -109,6 +110,26 @@ ExerciseWindow *openExercise(QWidget *menu, int n)
     click(box);
     settle();
     return qobject_cast<ExerciseWindow *>(window(QStringLiteral("Exercice%1").arg(n)));
+}
+
+void verifyValidated(ExerciseWindow *window, QWidget *menu, bool right, const QString &errorMessage)
+{
+    const int n = window->number();
+    auto shown = [](QWidget *w, const QString &name) {
+        QWidget *control = w->findChild<QWidget *>(name);
+        return control && control->isVisible();
+    };
+    QCOMPARE(window->phase(), right ? ExercisePhase::ShowingRight : ExercisePhase::ShowingWrong);
+    QCOMPARE(session().result(n), right ? ExerciseResult::Succeeded : ExerciseResult::Failed);
+    QCOMPARE(shown(menu, QStringLiteral("imgFeuvert(%1)").arg(n - 1)), right);
+    QCOMPARE(shown(menu, QStringLiteral("imgFeurouge(%1)").arg(n - 1)), !right);
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblInfo"))->text(), right ? Messages::success : errorMessage);
+    QCOMPARE(shown(window, QStringLiteral("imgBon")), right);
+    QCOMPARE(shown(window, QStringLiteral("imgfaux")), !right);
+    QCOMPARE(shown(window, QStringLiteral("imgCorrection")), !right);
+    QVERIFY(shown(window, QStringLiteral("imgContinuer")));
+    QVERIFY(!shown(window, QStringLiteral("imgValidation")));
+    QVERIFY(!shown(window, QStringLiteral("imgAbandon")));
 }
 
 } // namespace TestSupport

@@ -46,6 +46,10 @@ QWidget *menuAfterStartUp(const QString &nom = QStringLiteral("Martin"),
 // Ticks the entry of exercise N on the menu and returns its window.
 ExerciseWindow *openExercise(QWidget *menu, int n);
 
+// Checks the frame as Validation leaves it: phase, result of the exercise, its light on the
+// menu, the message, the marks and the picture buttons.
+void verifyValidated(ExerciseWindow *window, QWidget *menu, bool right, const QString &errorMessage);
+
 // Lets deferred deletions and posted events run.
 void settle();
 

@@ -231,17 +231,7 @@ void Exercice5Test::answerCheck()
         QCOMPARE(list(w, listNames[i])->currentText(), texts[i]);
     TestSupport::click(TestSupport::control(w, "imgValidation"));
 
-    QCOMPARE(w->phase(), right ? ExercisePhase::ShowingRight : ExercisePhase::ShowingWrong);
-    QCOMPARE(session().result(5), right ? ExerciseResult::Succeeded : ExerciseResult::Failed);
-    QCOMPARE(visible(m_menu, "imgFeuvert(4)"), right);
-    QCOMPARE(visible(m_menu, "imgFeurouge(4)"), !right);
-    QCOMPARE(info(w), right ? QStringLiteral("Tu as réussi cet exercice, clique sur Continuer pour passer à la suite.") : errorMessage);
-    QCOMPARE(visible(w, "imgBon"), right);
-    QCOMPARE(visible(w, "imgfaux"), !right);
-    QCOMPARE(visible(w, "imgCorrection"), !right);
-    QVERIFY(visible(w, "imgContinuer"));
-    QVERIFY(!visible(w, "imgValidation"));
-    QVERIFY(!visible(w, "imgAbandon"));
+    TestSupport::verifyValidated(w, m_menu, right, errorMessage);
     QVERIFY(!visible(w, "lblRep"));
     for (int i = 0; i < 7; ++i) {
         QVERIFY(!list(w, listNames[i])->isEnabled());

@@ -195,16 +195,7 @@ void Exercice6Test::answerCheck()
     answer(w, how, texts);
     TestSupport::click(TestSupport::control(w, "imgValidation"));
 
-    QCOMPARE(w->phase(), right ? ExercisePhase::ShowingRight : ExercisePhase::ShowingWrong);
-    QCOMPARE(session().result(6), right ? ExerciseResult::Succeeded : ExerciseResult::Failed);
-    QCOMPARE(visible(m_menu, "imgFeuvert(5)"), right);
-    QCOMPARE(visible(m_menu, "imgFeurouge(5)"), !right);
-    QCOMPARE(info(w), right ? QStringLiteral("Tu as réussi cet exercice, clique sur Continuer pour passer à la suite.") : errorMessage);
-    QCOMPARE(visible(w, "imgfaux"), !right);
-    QCOMPARE(visible(w, "imgCorrection"), !right);
-    QVERIFY(visible(w, "imgContinuer"));
-    QVERIFY(!visible(w, "imgValidation"));
-    QVERIFY(!visible(w, "imgAbandon"));
+    TestSupport::verifyValidated(w, m_menu, right, errorMessage);
     for (int i = 0; i < 6; ++i) {
         QVERIFY(!list(w, listNames[i])->isEnabled());
         QCOMPARE(list(w, listNames[i])->currentText(), texts[i]);
