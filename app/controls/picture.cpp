@@ -171,3 +171,14 @@ void Picture::mouseReleaseEvent(QMouseEvent *event)
     if (rect().contains(event->position().toPoint()))
         emit clicked();
 }
+
+PictureDrawing imagePaintedOnce(QImage (*paint)())
+{
+    return [paint](QPainter &painter, const QRectF &box) {
+        static QHash<QImage (*)(), QImage> painted;
+        auto it = painted.find(paint);
+        if (it == painted.end())
+            it = painted.insert(paint, paint());
+        painter.drawImage(box, *it);
+    };
+}

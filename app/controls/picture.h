@@ -59,6 +59,10 @@ using PictureButton = Picture;
 // The image of a resource at a given pixel size, rendered once and cached.
 QPixmap renderedPicture(const QString &source, const QSize &size);
 
+// A costly drawing made in code (a micrograph, a textured view): painted into an image the
+// first time it is shown, and kept for the rest of the run.
+PictureDrawing imagePaintedOnce(QImage (*paint)());
+
 // Starts rendering that image on another core, for a picture about to be shown; call it
 // after QApplication exists. renderedPicture() then waits for it rather than starting over.
 void prerenderPicture(const QString &source, const QSize &size);

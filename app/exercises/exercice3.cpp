@@ -388,19 +388,6 @@ QImage paintCellDrawing()
     return image;
 }
 
-// Painted once, on first use, and kept.
-const QImage &lightMicrograph()
-{
-    static const QImage image = paintLightMicrograph();
-    return image;
-}
-
-const QImage &cellDrawing()
-{
-    static const QImage image = paintCellDrawing();
-    return image;
-}
-
 } // namespace
 
 Exercice3::Exercice3()
@@ -409,8 +396,8 @@ Exercice3::Exercice3()
     auto *Label4 = new Label(this, {.name = "Label4", .text = QStringLiteral("- cytoplasme,              - chromosome,           - membrane"), .box = {360, 7320, 2055, 795}, .font = arial(9.75, Bold), .color = brown});
     new Label(this, {.name = "Label2", .text = QStringLiteral("Veille à ne pas faire de faute d'orthographe."), .box = {480, 8160, 2175, 855}, .font = arial(9.75, Bold | Underline), .color = brown});
 
-    Image1  = new Picture(this, "Image1", {3840, 2760, 3675, 2865}, [](QPainter &p, const QRectF &r) { p.drawImage(r, lightMicrograph()); });
-    Image3  = new Picture(this, "Image3", {10920, 3120, 3675, 2865}, [](QPainter &p, const QRectF &r) { p.drawImage(r, cellDrawing()); });
+    Image1  = new Picture(this, "Image1", {3840, 2760, 3675, 2865}, imagePaintedOnce(paintLightMicrograph));
+    Image3  = new Picture(this, "Image3", {10920, 3120, 3675, 2865}, imagePaintedOnce(paintCellDrawing));
     Text1   = new TextField(this, {.name = "Text1", .box = {8160, 3480, 1455, 375}, .font = arial(11.25), .align = Qt::AlignHCenter});
     lblRep1 = new Label(this, {.name = "lblRep1", .text = QStringLiteral("noyau"), .box = {9720, 3480, 510, 225}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
     new Line(this, {.name = "Line5", .x1 = 6720, .y1 = 3720, .x2 = 8040, .y2 = 3720, .width = 3, .color = leaderRed});

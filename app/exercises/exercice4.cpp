@@ -229,26 +229,13 @@ QImage paintChromosomeSchematic()
     return image;
 }
 
-// Painted once, on first use, and kept.
-const QImage &electronMicrograph()
-{
-    static const QImage image = paintElectronMicrograph();
-    return image;
-}
-
-const QImage &chromosomeSchematic()
-{
-    static const QImage image = paintChromosomeSchematic();
-    return image;
-}
-
 } // namespace
 
 Exercice4::Exercice4()
     : ExerciseWindow("Exercice4", design())
 {
-    Image4  = new Picture(this, "Image4", {5520, 2640, 1740, 3210}, [](QPainter &p, const QRectF &r) { p.drawImage(r, electronMicrograph()); });
-    Image5  = new Picture(this, "Image5", {11400, 2640, 1740, 3210}, [](QPainter &p, const QRectF &r) { p.drawImage(r, chromosomeSchematic()); });
+    Image4  = new Picture(this, "Image4", {5520, 2640, 1740, 3210}, imagePaintedOnce(paintElectronMicrograph));
+    Image5  = new Picture(this, "Image5", {11400, 2640, 1740, 3210}, imagePaintedOnce(paintChromosomeSchematic));
     txt1    = new TextField(this, {.name = "txt1", .box = {8520, 3240, 1455, 375}, .font = arial(11.25), .align = Qt::AlignHCenter});
     lblRep1 = new Label(this, {.name = "lblRep1", .text = QStringLiteral("chromatide"), .box = {10080, 3240, 1335, 255}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
     new Line(this, {.name = "Line11", .x1 = 6720, .y1 = 3480, .x2 = 8400, .y2 = 3480, .width = 3, .color = leaderRed});
