@@ -112,6 +112,19 @@ ExerciseWindow *openExercise(QWidget *menu, int n)
     return qobject_cast<ExerciseWindow *>(window(QStringLiteral("Exercice%1").arg(n)));
 }
 
+void fillLists(QWidget *window, const QStringList &lists, Entry how, const QStringList &texts)
+{
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (texts[i].isEmpty())
+            continue;
+        auto *list = control<QComboBox>(window, lists.value(i));
+        if (how == Entry::Pick)
+            pick(list, texts[i]);
+        else
+            type(list, texts[i]);
+    }
+}
+
 void verifyValidated(ExerciseWindow *window, QWidget *menu, bool right, const QString &errorMessage)
 {
     const int n = window->number();

@@ -46,6 +46,11 @@ QWidget *menuAfterStartUp(const QString &nom = QStringLiteral("Martin"),
 // Ticks the entry of exercise N on the menu and returns its window.
 ExerciseWindow *openExercise(QWidget *menu, int n);
 
+// How the pupil fills a list: picking an item, or typing into its text field.
+enum class Entry { Pick, Type };
+// Fills the named lists in order; an empty text leaves its list untouched.
+void fillLists(QWidget *window, const QStringList &lists, Entry how, const QStringList &texts);
+
 // Checks the frame as Validation leaves it: phase, result of the exercise, its light on the
 // menu, the message, the marks and the picture buttons.
 void verifyValidated(ExerciseWindow *window, QWidget *menu, bool right, const QString &errorMessage);
@@ -54,6 +59,8 @@ void verifyValidated(ExerciseWindow *window, QWidget *menu, bool right, const QS
 void settle();
 
 } // namespace TestSupport
+
+Q_DECLARE_METATYPE(TestSupport::Entry)
 
 // A QtTest main with the program's look.
 #define HELIXOR_TEST_MAIN(TestClass)                                                   \

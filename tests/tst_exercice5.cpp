@@ -17,6 +17,7 @@ const QString woman = QStringLiteral("d'une femme");
 const QString fortySix = QStringLiteral("46 chromosomes");
 const QString errorMessage = QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur Correction. Sinon clique sur Continuer pour passer à la suite.");
 const char *const listNames[] = {"cb1", "cb2", "cb3", "cb4", "cb5", "cb6", "cb7"};
+const QStringList lists = {"cb1", "cb2", "cb3", "cb4", "cb5", "cb6", "cb7"};
 
 QComboBox *list(QWidget *w, const char *name)
 {
@@ -38,22 +39,6 @@ QStringList rightAnswers()
     return {man, woman, fortySix, QStringLiteral("22"), QStringLiteral("XY"), QStringLiteral("22"), QStringLiteral("XX")};
 }
 
-// How the pupil fills a list: picking an item, or typing into its text field.
-enum class Entry { Pick, Type };
-
-// Fills the seven lists; an empty text leaves a list untouched.
-void answer(QWidget *w, Entry how, const QStringList &texts)
-{
-    for (int i = 0; i < texts.size(); ++i) {
-        if (texts[i].isEmpty())
-            continue;
-        if (how == Entry::Pick)
-            TestSupport::pick(list(w, listNames[i]), texts[i]);
-        else
-            TestSupport::type(list(w, listNames[i]), texts[i]);
-    }
-}
-
 // The share of a picture's pixels that are dark: ink of a drawing on white.
 double inkShare(QWidget *picture)
 {
@@ -66,8 +51,6 @@ double inkShare(QWidget *picture)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Entry)
 
 class Exercice5Test : public QObject
 {
@@ -188,7 +171,7 @@ void Exercice5Test::karyotypes()
 
 void Exercice5Test::answerCheck_data()
 {
-    QTest::addColumn<Entry>("how");
+    QTest::addColumn<TestSupport::Entry>("how");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<bool>("right");
 
@@ -199,26 +182,26 @@ void Exercice5Test::answerCheck_data()
     QStringList swappedSex = good;
     swappedSex.swapItemsAt(4, 6);
 
-    QTest::newRow("nothing chosen") << Entry::Pick << QStringList(7, QString()) << false;
-    QTest::newRow("all picked right") << Entry::Pick << good << true;
-    QTest::newRow("karyotypes swapped") << Entry::Pick << swappedKaryotypes << false;
-    QTest::newRow("sex chromosomes swapped") << Entry::Pick << swappedSex << false;
-    QTest::newRow("23 pairs for the man") << Entry::Pick << with(3, "23") << false;
-    QTest::newRow("23 pairs for the woman") << Entry::Pick << with(5, "23") << false;
-    QTest::newRow("23 chromosomes") << Entry::Pick << with(2, "23 chromosomes") << false;
-    QTest::newRow("cb7 left empty") << Entry::Pick << with(6, QString()) << false;
-    QTest::newRow("all typed by hand") << Entry::Type << good << true;
-    QTest::newRow("only the number typed") << Entry::Type << with(2, "46") << false;
-    QTest::newRow("singular typed") << Entry::Type << with(2, "46 chromosome") << false;
-    QTest::newRow("capital typed") << Entry::Type << with(0, "D'un homme") << false;
-    QTest::newRow("trailing space typed") << Entry::Type << with(1, "d'une femme ") << false;
-    QTest::newRow("lower-case letters typed") << Entry::Type << with(4, "xy") << false;
-    QTest::newRow("typed apostrophe of another kind") << Entry::Type << with(0, "d\u2019un homme") << false;
+    QTest::newRow("nothing chosen") << TestSupport::Entry::Pick << QStringList(7, QString()) << false;
+    QTest::newRow("all picked right") << TestSupport::Entry::Pick << good << true;
+    QTest::newRow("karyotypes swapped") << TestSupport::Entry::Pick << swappedKaryotypes << false;
+    QTest::newRow("sex chromosomes swapped") << TestSupport::Entry::Pick << swappedSex << false;
+    QTest::newRow("23 pairs for the man") << TestSupport::Entry::Pick << with(3, "23") << false;
+    QTest::newRow("23 pairs for the woman") << TestSupport::Entry::Pick << with(5, "23") << false;
+    QTest::newRow("23 chromosomes") << TestSupport::Entry::Pick << with(2, "23 chromosomes") << false;
+    QTest::newRow("cb7 left empty") << TestSupport::Entry::Pick << with(6, QString()) << false;
+    QTest::newRow("all typed by hand") << TestSupport::Entry::Type << good << true;
+    QTest::newRow("only the number typed") << TestSupport::Entry::Type << with(2, "46") << false;
+    QTest::newRow("singular typed") << TestSupport::Entry::Type << with(2, "46 chromosome") << false;
+    QTest::newRow("capital typed") << TestSupport::Entry::Type << with(0, "D'un homme") << false;
+    QTest::newRow("trailing space typed") << TestSupport::Entry::Type << with(1, "d'une femme ") << false;
+    QTest::newRow("lower-case letters typed") << TestSupport::Entry::Type << with(4, "xy") << false;
+    QTest::newRow("typed apostrophe of another kind") << TestSupport::Entry::Type << with(0, "d\u2019un homme") << false;
 }
 
 void Exercice5Test::answerCheck()
 {
-    QFETCH(Entry, how);
+    QFETCH(TestSupport::Entry, how);
     QFETCH(QStringList, texts);
     QFETCH(bool, right);
 
@@ -226,7 +209,7 @@ void Exercice5Test::answerCheck()
 
     QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 5);
     QVERIFY(w);
-    answer(w, how, texts);
+    TestSupport::fillLists(w, lists, how, texts);
     for (int i = 0; i < 7; ++i)
         QCOMPARE(list(w, listNames[i])->currentText(), texts[i]);
     TestSupport::click(TestSupport::control(w, "imgValidation"));
@@ -244,7 +227,7 @@ void Exercice5Test::correctionKeepsTheErrorMessage()
     QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 5);
     QStringList texts = rightAnswers();
     texts.swapItemsAt(4, 6);
-    answer(w, Entry::Pick, texts);
+    TestSupport::fillLists(w, lists, TestSupport::Entry::Pick, texts);
     TestSupport::click(TestSupport::control(w, "imgValidation"));
     TestSupport::click(TestSupport::control(w, "imgCorrection"));
 
@@ -277,7 +260,7 @@ void Exercice5Test::correctionKeepsTheErrorMessage()
 void Exercice5Test::continuerAfterRight()
 {
     QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 5);
-    answer(w, Entry::Pick, rightAnswers());
+    TestSupport::fillLists(w, lists, TestSupport::Entry::Pick, rightAnswers());
     TestSupport::click(TestSupport::control(w, "imgValidation"));
     TestSupport::click(TestSupport::control(w, "imgContinuer"));
     TestSupport::settle();

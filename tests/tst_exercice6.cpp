@@ -13,6 +13,7 @@
 namespace {
 
 const char *const listNames[] = {"cb1", "cb2", "cb3", "cb4", "cb5", "cb6"};
+const QStringList lists = {"cb1", "cb2", "cb3", "cb4", "cb5", "cb6"};
 const QString errorMessage = QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur Correction. Sinon clique sur Continuer pour passer à la suite.");
 
 QComboBox *list(QWidget *w, const char *name)
@@ -36,20 +37,6 @@ QStringList rightAnswers()
             QStringLiteral("3"), QStringLiteral("21"), QStringLiteral("2")};
 }
 
-enum class Entry { Pick, Type };
-
-void answer(QWidget *w, Entry how, const QStringList &texts)
-{
-    for (int i = 0; i < texts.size(); ++i) {
-        if (texts[i].isEmpty())
-            continue;
-        if (how == Entry::Pick)
-            TestSupport::pick(list(w, listNames[i]), texts[i]);
-        else
-            TestSupport::type(list(w, listNames[i]), texts[i]);
-    }
-}
-
 // What the pupil sees of the window's state.
 QStringList shownState(ExerciseWindow *w)
 {
@@ -62,8 +49,6 @@ QStringList shownState(ExerciseWindow *w)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Entry)
 
 class Exercice6Test : public QObject
 {
@@ -155,7 +140,7 @@ void Exercice6Test::opening()
 
 void Exercice6Test::answerCheck_data()
 {
-    QTest::addColumn<Entry>("how");
+    QTest::addColumn<TestSupport::Entry>("how");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<bool>("right");
 
@@ -165,26 +150,26 @@ void Exercice6Test::answerCheck_data()
     swappedCounts[3] = QStringLiteral("2");
     swappedCounts[5] = QStringLiteral("3");
 
-    QTest::newRow("nothing chosen") << Entry::Pick << QStringList(6, QString()) << false;
-    QTest::newRow("all picked right") << Entry::Pick << good << true;
-    QTest::newRow("masculin") << Entry::Pick << with(1, "masculin") << false;
-    QTest::newRow("inconnu") << Entry::Pick << with(1, "inconnu") << false;
-    QTest::newRow("prototype") << Entry::Pick << with(0, "prototype") << false;
-    QTest::newRow("numbers of chromosomes swapped") << Entry::Pick << swappedCounts << false;
-    QTest::newRow("trisomy 23") << Entry::Pick << with(2, "23") << false;
-    QTest::newRow("cb6 left empty") << Entry::Pick << with(5, QString()) << false;
-    QTest::newRow("all typed by hand") << Entry::Type << good << true;
-    QTest::newRow("21 typed with a space before") << Entry::Type << with(2, " 21") << false;
-    QTest::newRow("21 typed with a space after") << Entry::Type << with(4, "21 ") << false;
-    QTest::newRow("capital typed") << Entry::Type << with(0, "Caryotype") << false;
-    QTest::newRow("accent left out") << Entry::Type << with(1, "feminin") << false;
-    QTest::newRow("accent typed as a combining mark") << Entry::Type << with(1, "fe\u0301minin") << true;
-    QTest::newRow("number in letters") << Entry::Type << with(3, "trois") << false;
+    QTest::newRow("nothing chosen") << TestSupport::Entry::Pick << QStringList(6, QString()) << false;
+    QTest::newRow("all picked right") << TestSupport::Entry::Pick << good << true;
+    QTest::newRow("masculin") << TestSupport::Entry::Pick << with(1, "masculin") << false;
+    QTest::newRow("inconnu") << TestSupport::Entry::Pick << with(1, "inconnu") << false;
+    QTest::newRow("prototype") << TestSupport::Entry::Pick << with(0, "prototype") << false;
+    QTest::newRow("numbers of chromosomes swapped") << TestSupport::Entry::Pick << swappedCounts << false;
+    QTest::newRow("trisomy 23") << TestSupport::Entry::Pick << with(2, "23") << false;
+    QTest::newRow("cb6 left empty") << TestSupport::Entry::Pick << with(5, QString()) << false;
+    QTest::newRow("all typed by hand") << TestSupport::Entry::Type << good << true;
+    QTest::newRow("21 typed with a space before") << TestSupport::Entry::Type << with(2, " 21") << false;
+    QTest::newRow("21 typed with a space after") << TestSupport::Entry::Type << with(4, "21 ") << false;
+    QTest::newRow("capital typed") << TestSupport::Entry::Type << with(0, "Caryotype") << false;
+    QTest::newRow("accent left out") << TestSupport::Entry::Type << with(1, "feminin") << false;
+    QTest::newRow("accent typed as a combining mark") << TestSupport::Entry::Type << with(1, "fe\u0301minin") << true;
+    QTest::newRow("number in letters") << TestSupport::Entry::Type << with(3, "trois") << false;
 }
 
 void Exercice6Test::answerCheck()
 {
-    QFETCH(Entry, how);
+    QFETCH(TestSupport::Entry, how);
     QFETCH(QStringList, texts);
     QFETCH(bool, right);
 
@@ -192,7 +177,7 @@ void Exercice6Test::answerCheck()
 
     QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 6);
     QVERIFY(w);
-    answer(w, how, texts);
+    TestSupport::fillLists(w, lists, how, texts);
     TestSupport::click(TestSupport::control(w, "imgValidation"));
 
     TestSupport::verifyValidated(w, m_menu, right, errorMessage);
@@ -207,7 +192,7 @@ void Exercice6Test::correction()
     QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 6);
     QStringList texts = rightAnswers();
     texts[1] = QStringLiteral("masculin");
-    answer(w, Entry::Pick, texts);
+    TestSupport::fillLists(w, lists, TestSupport::Entry::Pick, texts);
     TestSupport::click(TestSupport::control(w, "imgValidation"));
     TestSupport::click(TestSupport::control(w, "imgCorrection"));
 
@@ -245,7 +230,7 @@ void Exercice6Test::questionMarkDoesNothing()
 {
     QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 6);
     QWidget *help = TestSupport::control(w, "Image2");
-    answer(w, Entry::Pick, {QStringLiteral("caryotype"), QStringLiteral("inconnu")});
+    TestSupport::fillLists(w, lists, TestSupport::Entry::Pick, {QStringLiteral("caryotype"), QStringLiteral("inconnu")});
     for (int step = 0; step < 3; ++step) {
         const QStringList before = shownState(w);
         TestSupport::click(help);

@@ -1,6 +1,7 @@
 #include "exercises/exercice3.h"
 
 #include "controls/fonts.h"
+#include "controls/grain.h"
 #include "framework/answers.h"
 
 #include <QEvent>
@@ -159,23 +160,6 @@ QPainterPath smoothClosed(const QList<QPointF> &pts)
     path.closeSubpath();
     return path;
 }
-
-// A fast little generator for the grain of the print: the same numbers on every run.
-class Grain
-{
-public:
-    explicit Grain(quint32 seed) : m_state(seed ? seed : 1) {}
-    double next() // in [0, 1)
-    {
-        m_state ^= m_state << 13;
-        m_state ^= m_state >> 17;
-        m_state ^= m_state << 5;
-        return m_state * (1.0 / 4294967296.0);
-    }
-
-private:
-    quint32 m_state;
-};
 
 // The look of a print under the lens, in one go over the grey values: a soft focus (a few
 // passes of a 3 × 3 box filter, each a row pass then a column pass), the grain of the print,

@@ -1,6 +1,7 @@
 #include "exercises/exercice4.h"
 
 #include "controls/fonts.h"
+#include "controls/grain.h"
 #include "framework/answers.h"
 
 #include <QPainter>
@@ -74,23 +75,6 @@ struct Chromatid {
         const double bend = 4 * std::pow((y - centromereY) / 112, 2);
         return axisX + bend + side * apart;
     }
-};
-
-// A fast little generator for the grain of the screen: the same numbers on every run.
-class Grain
-{
-public:
-    explicit Grain(quint32 seed) : m_state(seed ? seed : 1) {}
-    double next() // in [0, 1)
-    {
-        m_state ^= m_state << 13;
-        m_state ^= m_state >> 17;
-        m_state ^= m_state << 5;
-        return m_state * (1.0 / 4294967296.0);
-    }
-
-private:
-    quint32 m_state;
 };
 
 QImage paintElectronMicrograph()
