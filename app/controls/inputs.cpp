@@ -27,6 +27,7 @@ PushButton::PushButton(QWidget *parent, const ButtonSpec &row)
     }
     setToolTip(row.toolTip);
     setGeometry(px(row.box));
+    setAccessibleText(this, row.accessibleName, row.accessibleDescription);
     if (row.hidden)
         hide();
 }
@@ -43,6 +44,7 @@ CheckBox::CheckBox(QWidget *parent, const CheckSpec &row)
         setAutoFillBackground(true);
     }
     setGeometry(px(row.box));
+    setAccessibleText(this, row.accessibleName, row.accessibleDescription);
     if (row.hidden)
         hide();
 }
@@ -63,6 +65,7 @@ TextField::TextField(QWidget *parent, const FieldSpec &row)
     setPalette(pal);
     setAlignment(row.align | Qt::AlignVCenter);
     setGeometry(px(row.box));
+    setAccessibleText(this, row.accessibleName, row.accessibleDescription);
     if (row.hidden)
         hide();
 }
@@ -114,6 +117,7 @@ ComboList::ComboList(QWidget *parent, const ListSpec &row)
         if (!m_leaving)
             emit picked();
     });
+    setAccessibleText(this, row.accessibleName, row.accessibleDescription);
     if (row.hidden)
         hide();
 }

@@ -1,6 +1,7 @@
 // The input controls: push buttons, caption-less check boxes, text fields and drop-down lists.
 #pragma once
 
+#include "controls/accessibility.h"
 #include "controls/twips.h"
 
 #include <QCheckBox>
@@ -18,6 +19,8 @@ struct ButtonSpec {
     QColor face = {};             // invalid: the style's button face
     QString toolTip;
     bool hidden = false;
+    QString accessibleName;       // what a screen reader says: what the control is and where
+    QString accessibleDescription;
 };
 
 // A push button that is never the window's default button: Enter does not press it.
@@ -33,6 +36,8 @@ struct CheckSpec {
     Twips box;
     QColor background = {};       // invalid: transparent
     bool hidden = false;
+    QString accessibleName;       // what a screen reader says: what the control is and where
+    QString accessibleDescription;
 };
 
 // A check box without caption. Like its designers' toolkit it reports every change of
@@ -51,6 +56,8 @@ struct FieldSpec {
     QColor color = {};
     Qt::Alignment align = Qt::AlignLeft;
     bool hidden = false;
+    QString accessibleName;       // what a screen reader says: what the control is and where
+    QString accessibleDescription;
 };
 
 // A one-line text field without length limit that keeps its text when disabled.
@@ -69,6 +76,8 @@ struct ListSpec {
     bool editable = false;        // true: the pupil may also type a text of his own
     QColor color = {};
     bool hidden = false;
+    QString accessibleName;       // what a screen reader says: what the control is and where
+    QString accessibleDescription;
 };
 
 // A drop-down list whose text is empty until something is picked or typed.

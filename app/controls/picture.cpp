@@ -1,5 +1,6 @@
 #include "controls/picture.h"
 
+#include "controls/accessibility.h"
 #include "controls/stacking.h"
 
 #include <QHash>
@@ -113,6 +114,7 @@ Picture::Picture(QWidget *parent, const PictureSpec &row)
     setGeometry(px(row.box));
     setSource(row.source);
     stackAsPicture(this);
+    setAccessibleText(this, row.accessibleName, row.accessibleDescription);
     if (row.hidden)
         hide();
 }

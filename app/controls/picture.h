@@ -19,6 +19,8 @@ struct PictureSpec {
     bool stretch = true;
     QString toolTip;
     bool hidden = false;
+    QString accessibleName;        // what a screen reader says: what the picture shows or does
+    QString accessibleDescription;
 };
 
 class Picture : public QWidget
