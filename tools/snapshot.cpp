@@ -4,6 +4,8 @@
 //   snapshot frmAccueil menu.png        one window
 //   snapshot --all DIR                  every window, as DIR/<name>.png
 //   snapshot --list                     the names
+//   snapshot --scale 2 …                at a device pixel ratio of 2 (a screen of twice the
+//                                       pixels each way), before any of the above
 #include "controls/appearance.h"
 #include "shell/windowcatalog.h"
 
@@ -11,7 +13,9 @@
 #include <QDir>
 #include <QTextStream>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 static bool render(const QString &name, const QString &file)
 {
@@ -30,8 +34,21 @@ static bool render(const QString &name, const QString &file)
 
 int main(int argc, char *argv[])
 {
+    // --scale N: the same screen at N device pixels per pixel.
+    int scale = 1;
+    if (argc >= 3 && qstrcmp(argv[1], "--scale") == 0) {
+        scale = std::max(1, std::atoi(argv[2]));
+        for (int i = 3; i <= argc; ++i)
+            argv[i - 2] = argv[i];
+        argc -= 2;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" HELIXOR_SCREEN_CONFIG);
+        qputenv("QT_QPA_PLATFORM", scale == 1 ? QByteArray("offscreen:configfile=" HELIXOR_SCREEN_CONFIG)
+                                              : QByteArray("offscreen:configfile=" HELIXOR_SCREEN_CONFIG_2X));
+    if (scale != 1) {
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "1");
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+    }
     QApplication app(argc, argv);
     applyAppearance(app);
     app.setQuitOnLastWindowClosed(false);
@@ -51,6 +68,6 @@ int main(int argc, char *argv[])
     }
     if (args.size() == 2)
         return render(args[0], args[1]) ? 0 : 1;
-    std::fprintf(stderr, "usage: snapshot NAME FILE.png | --all DIR | --list\n");
+    std::fprintf(stderr, "usage: snapshot [--scale N] NAME FILE.png | --all DIR | --list\n");
     return 2;
 }
