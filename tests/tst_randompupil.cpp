@@ -10,6 +10,10 @@
 // that replays it:
 //   HELIXOR_PUPIL_SEED=<seed> [HELIXOR_PUPIL_EVENTS=<n>] [HELIXOR_PUPIL_TRACE=1] tst_randompupil
 // HELIXOR_PUPIL_SEEDS=1-200 runs more seeds than the default few.
+//
+// The soak (make soak) plays long: with HELIXOR_PUPIL_AGAIN=1 the pupil starts the program
+// again each time it ends, until all his events are spent, and every tenth of the way he
+// prints the memory the process holds ("soak: …" lines, passed on by the parent).
 #include "testsupport.h"
 
 #include "controls/sealedwindow.h"
@@ -24,6 +28,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -56,6 +61,7 @@ constexpr int defaultEvents = 500;
 const QList<quint64> defaultSeeds = {1, 2, 3, 4, 5, 6, 7, 8};
 constexpr int hangSeconds = 30;        // one event taking longer than this is a hang
 constexpr int childSeconds = 240;      // one whole run taking longer than this is a hang
+constexpr int eventsPerRunAgain = 2000; // the length of each run when the program is started again
 
 // The event under way, for the watchdog that reports a hang.
 std::mutex currentEventMutex;
@@ -475,7 +481,8 @@ QString RunRules::checkPlainLabels()
 class Pupil
 {
 public:
-    Pupil(quint64 seed, int events, bool trace) : m_rng(seed), m_seed(seed), m_events(events), m_trace(trace) {}
+    Pupil(quint64 seed, int events, bool trace, bool again)
+        : m_rng(seed), m_seed(seed), m_events(events), m_trace(trace), m_again(again) {}
 
     // Walks one run; returns what broke, or an empty text.
     QString walk(std::atomic<int> &progress);
@@ -510,14 +517,18 @@ private:
 
     void note(const QString &event);
     QString failure(int index, const QString &broken) const;
+    QString startProgram(RunRules &rules);
+    void reportMemory(int index, int runs) const;
 
     std::mt19937_64 m_rng;
     quint64 m_seed;
     int m_events;
     bool m_trace;
+    bool m_again;
     std::deque<QString> m_lastEvents;
     QList<QPointer<QWidget>> m_order;     // the program's windows in the order they came up
     int m_index = 0;                      // the event under way
+    int m_runStart = 0;                   // the event that started the program this time
 };
 
 void Pupil::note(const QString &event)
@@ -572,8 +583,9 @@ bool Pupil::onPrintButton(QWidget *w, QPoint pos)
 bool Pupil::holdsBack(QWidget *w)
 {
     // The report's own Quitter waits longer: the report gets its share of events too.
-    const int until = w->objectName() == QLatin1String("frmBilan") ? m_events * 19 / 20 : m_events * 4 / 5;
-    return m_index < until && !chance(3);
+    const int events = m_again ? std::min(m_events, eventsPerRunAgain) : m_events;
+    const int until = w->objectName() == QLatin1String("frmBilan") ? events * 19 / 20 : events * 4 / 5;
+    return m_index - m_runStart < until && !chance(3);
 }
 
 bool Pupil::leavesRun(QWidget *w, QWidget *control) const
@@ -967,32 +979,76 @@ void Pupil::windDown(QWidget *front)
 }
 
 
-QString Pupil::walk(std::atomic<int> &progress)
+// The program starts on its title window, as main() shows it.
+QString Pupil::startProgram(RunRules &rules)
 {
-    RunRules rules;
-    // The program starts on its title window, as main() shows it.
     QWidget *title = WindowCatalog::create(QStringLiteral("frmPresentation"));
     if (!title)
         return QStringLiteral("no title window");
     title->show();
     TestSupport::settle();
-    if (const QString broken = rules.check(); !broken.isEmpty())
+    return rules.check();
+}
+
+// The memory the process holds now and at its peak, in KiB.
+void Pupil::reportMemory(int index, int runs) const
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return;
+    qint64 rss = 0, hwm = 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            rss = line.mid(6).trimmed().split(' ').first().toLongLong();
+        else if (line.startsWith("VmHWM:"))
+            hwm = line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    std::printf("soak: seed %llu event %d runs %d rss %lld hwm %lld\n", static_cast<unsigned long long>(m_seed),
+                index, runs, rss, hwm);
+    std::fflush(stdout);
+}
+
+QString Pupil::walk(std::atomic<int> &progress)
+{
+    auto rules = std::make_unique<RunRules>();
+    if (const QString broken = startProgram(*rules); !broken.isEmpty())
         return failure(0, broken);
 
+    int runs = 1;
+    const int tenth = std::max(1, m_events / 10);
     constexpr int windDownEvents = 400;
     for (int i = 1; i <= m_events + windDownEvents; ++i) {
         progress = i;
         m_index = i;
+        if (m_again && i <= m_events && i % tenth == 0)
+            reportMemory(i, runs);
         QWidget *front = frontWindow();
-        if (!front)
+        if (!front && m_again && i <= m_events) {
+            // The program has ended: the pupil starts it again, a new run from the title.
+            note(QStringLiteral("start the program again"));
+            beginProgramAgain();
+            TestSupport::resetRun();
+            rules = std::make_unique<RunRules>();
+            ++runs;
+            m_runStart = i;
+            m_order.clear();
+            if (const QString broken = startProgram(*rules); !broken.isEmpty())
+                return failure(i, broken);
+            continue;
+        }
+        if (!front) {
+            if (m_again)
+                std::printf("soak: seed %llu played %d events in %d runs\n", static_cast<unsigned long long>(m_seed),
+                            std::min(i - 1, m_events), runs);
             return {}; // the program has ended
+        }
         if (i <= m_events)
             act(front);
         else
             windDown(front);
         QTestPrivate::qtestMouseButtons = Qt::NoButton; // a drag whose window vanished
         TestSupport::settle();
-        QString broken = rules.check();
+        QString broken = rules->check();
         if (broken.isEmpty() && programEnding() && !visibleProgramWindows().isEmpty())
             broken = QStringLiteral("%1 still open after the program ended").arg(visibleProgramWindows().first()->objectName());
         if (!broken.isEmpty())
@@ -1085,8 +1141,10 @@ private:
 
 QString RandomPupilTest::replayLine(quint64 seed)
 {
-    return QStringLiteral("replay: HELIXOR_PUPIL_SEED=%1 HELIXOR_PUPIL_EVENTS=%2 HELIXOR_PUPIL_TRACE=1 %3")
-        .arg(seed).arg(eventCount()).arg(QCoreApplication::applicationFilePath());
+    return QStringLiteral("replay: HELIXOR_PUPIL_SEED=%1 HELIXOR_PUPIL_EVENTS=%2 HELIXOR_PUPIL_TRACE=1 %3%4")
+        .arg(seed).arg(eventCount())
+        .arg(qEnvironmentVariableIntValue("HELIXOR_PUPIL_AGAIN") ? QStringLiteral("HELIXOR_PUPIL_AGAIN=1 ") : QString(),
+             QCoreApplication::applicationFilePath());
 }
 
 void RandomPupilTest::walk_data()
@@ -1135,7 +1193,8 @@ void RandomPupilTest::walk()
         QString broken;
         {
             Watchdog watchdog(seed, progress);
-            Pupil pupil(seed, eventCount(), qEnvironmentVariableIntValue("HELIXOR_PUPIL_TRACE") != 0);
+            Pupil pupil(seed, eventCount(), qEnvironmentVariableIntValue("HELIXOR_PUPIL_TRACE") != 0,
+                        qEnvironmentVariableIntValue("HELIXOR_PUPIL_AGAIN") != 0);
             broken = pupil.walk(progress);
         }
         QVERIFY2(broken.isEmpty(), qPrintable(broken));
@@ -1146,15 +1205,21 @@ void RandomPupilTest::walk()
         startNextRun();
     QProcess *run = m_runs.at(seed).get();
     QVERIFY2(run->waitForStarted(10000), qPrintable(run->errorString()));
-    const bool finished = run->waitForFinished(childSeconds * 1000);
+    // A soak's long walk is given the time its events take, slow builds included.
+    const int seconds = std::max(childSeconds, eventCount() / 10);
+    const bool finished = run->waitForFinished(seconds * 1000);
     if (!finished)
         run->kill();
     run->waitForFinished(5000);
     const QString output = QString::fromLocal8Bit(run->readAll());
     startNextRun();
+    // The soak's figures, passed on.
+    for (const QString &line : output.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("soak: ")))
+            std::printf("%s\n", qPrintable(line));
     const bool passed = finished && run->exitStatus() == QProcess::NormalExit && run->exitCode() == 0;
     if (!passed) {
-        const QString why = !finished ? QStringLiteral("the run hung (no end after %1 s)").arg(childSeconds)
+        const QString why = !finished ? QStringLiteral("the run hung (no end after %1 s)").arg(seconds)
                             : run->exitStatus() == QProcess::CrashExit ? QStringLiteral("the run crashed")
                                                                        : QStringLiteral("the run failed (exit code %1)").arg(run->exitCode());
         QFAIL(qPrintable(QStringLiteral("seed %1: %2\n%3\n%4").arg(seed).arg(why, output.right(6000), replayLine(seed))));

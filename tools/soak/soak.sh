@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# soak.sh [BUILD_DIR] [SANITIZER_BUILD_DIR]: the restless pupil (tests/tst_randompupil) for
+# 100,000 events over eight seeds, each seed one process that starts the program again
+# each time it ends. Twice:
+#  - in the sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer, the leak
+#    sanitizer at exit): any report, broken rule, crash or hang fails the soak;
+#  - in the ordinary build, for the memory: every tenth of each walk the process's resident
+#    memory is read; in the second half of a walk it must never stand more than 5 % above
+#    its highest of the first half (by then the caches of pictures, drawings and karyotypes
+#    are full; a leak grows on and on).
+# HELIXOR_SOAK_SEEDS=1-8 and HELIXOR_SOAK_EVENTS=12500 (per seed) change the amount.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(realpath "${1:-$root/build}")
+asan=$(realpath -m "${2:-$root/build-asan}")
+seeds=${HELIXOR_SOAK_SEEDS:-1-8}
+events=${HELIXOR_SOAK_EVENTS:-12500}
+jobs=${JOBS:-$(nproc)}
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+
+export QT_QPA_PLATFORM="offscreen:configfile=$root/tests/screen.json"
+export QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0 QT_QPA_PLATFORMTHEME=
+export HELIXOR_PUPIL_AGAIN=1 HELIXOR_PUPIL_SEEDS="$seeds" HELIXOR_PUPIL_EVENTS="$events"
+
+pupil() { # name, build dir
+  local start=$SECONDS status=0
+  "$2/tests/tst_randompupil" >"$logs/$1.log" 2>&1 || status=$?
+  echo $((SECONDS - start)) >"$logs/$1.seconds"
+  if [ $status -ne 0 ] || grep -qE '^FAIL|ERROR: (Address|Leak)Sanitizer|runtime error:' "$logs/$1.log"; then
+    echo "soak: the $1 walk failed:"; grep -vE '^(PASS|QDEBUG|QINFO|soak:)' "$logs/$1.log" | tail -60
+    return 1
+  fi
+}
+
+echo "soak: building the sanitizer tree in $asan"
+cmake -S "$root" -B "$asan" -DHELIXOR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake --build "$asan" -j "$jobs" --target tst_randompupil >/dev/null
+cmake --build "$build" -j "$jobs" --target tst_randompupil >/dev/null
+
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:exitcode=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=1"
+export LSAN_OPTIONS="suppressions=$root/tools/leakcheck/lsan.supp:print_suppressions=0"
+export QTEST_DISABLE_STACK_DUMP=1
+echo "soak: seeds $seeds, $events events each, under the sanitizers"
+pupil sanitizers "$asan"
+unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
+echo "soak: the same seeds in the ordinary build, for the memory"
+pupil memory "$build"
+
+# The figures: per seed, the highest resident memory of each half of its walk.
+awk -v events="$events" '
+  /^soak: seed [0-9]+ event/ {
+    seed = $3; at = $5; rss = $9; hwm = $11
+    if (at <= events / 2) { if (rss > first[seed]) first[seed] = rss }
+    else if (rss > second[seed]) second[seed] = rss
+    if (hwm > peak) peak = hwm
+  }
+  /^soak: seed [0-9]+ played/ { played += $5; runs += $8; seeds++ }
+  END {
+    worst = -100; which = "-"
+    for (s in second) { g = (second[s] - first[s]) * 100.0 / first[s]; if (g > worst) { worst = g; which = s } }
+    printf "soak: %d events over %d seeds (%d runs of the program); peak resident memory %.1f MiB; ", played, seeds, runs, peak / 1024
+    printf "second half of a walk against its first, at most %+.1f %% (seed %s)\n", worst, which
+    exit worst > 5 || seeds == 0 ? 1 : 0
+  }' "$logs/memory.log" || { echo "soak: memory is not flat"; grep '^soak:' "$logs/memory.log"; exit 1; }
+played=$(grep -c 'played' "$logs/sanitizers.log" || true)
+echo "soak: under the sanitizers, $played walks, no report, $(cat "$logs/sanitizers.seconds") s; ordinary build $(cat "$logs/memory.seconds") s"
