@@ -4,10 +4,15 @@
 # to nothing but the display (and the print system, which this run does not reach).
 #
 # helixor3 runs on a virtual X display and is driven with xdotool through a whole run: the
-# start-up chain, every menu entry ticked (each exercise that opens is abandoned, opened
-# again, validated, corrected and continued), the menu's Quitter and the report's Quitter,
-# after which the program must end by itself. runtimecheck shows its box and is closed with
-# Enter. Needs: strace, xvfb-run, xdotool.
+# start-up chain, every exercise that has a window opened, abandoned, opened again and
+# answered, right or wrong as the table below says, then validated (a wrong one now and then
+# corrected) and continued; the menu's Quitter, then the report, checked from outside: its
+# screenshot must match the snapshot tool's rendering of the report for the same results.
+# Then the report's Quitter, after which the program must end by itself. runtimecheck shows
+# its box and is closed with Enter. Needs: strace, xvfb-run, xdotool, ImageMagick.
+#
+# HELIXOR_CHECK_IO_EXPECT=RWR-… replaces the results the report is compared with (one letter
+# per exercise): with one letter changed the check must fail, which checks the check.
 set -euo pipefail
 
 build=$(realpath "${1:-build}")
@@ -26,46 +31,139 @@ fail() { echo "check-io: $*" >&2; exit 1; }
 
 # The window of that title (an extended regular expression), once it is on screen.
 await() { timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1; }
-clickIn() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep "${4:-0.3}"; }
-clickAt() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-0.3}"; }
 
 # ---- helixor3: a whole run --------------------------------------------------------------
+# How to answer each exercise, one row each: number | right answer | wrong answer. A answer is
+# steps separated by ';', on controls named as in the window (their places come from
+# `snapshot --geometry`):
+#   NAME=TEXT   click the control and type the text (a field, or a list one may type in)
+#   NAME+K      click a list one may type in and step down to its item K (counting from 0)
+#   NAME#K      click a list that opens on a click, close it, and step down to its item K
+#   @NAME       click the control (a picture, a check box, a button)
+# Typed text is best kept to unaccented letters: on the virtual display xdotool may lose an
+# accented one. An item with an accent is reached by stepping down to it.
+# An exercise that has a window but no row is opened and abandoned, so counts as not done.
+answers=(
+  "1|cb1+0;cb2+1;cb3+1|cb1+0;cb2+0;cb3+1"
+  "2|cb1#0;cb2#1;cb3#4;cb4#1;cb5#0;cb6#1;cb8#2;cb9#1|cb1#0;cb2#1;cb3#4;cb4#1;cb5#0;cb6#1;cb8#2;cb9#0"
+  "3|Text1=noyau;Text2=chromosome;Text3=cytoplasme;Text4=membrane|Text1=noyau;Text2=chromosomes;Text3=cytoplasme;Text4=membrane"
+  "4|txt1=chromatide;txt2=centromere|txt1=chromatides;txt2=centromere"
+  "5|cb1=d'un homme;cb2=d'une femme;cb3=46 chromosomes;cb4=22;cb5=XY;cb6=22;cb7=XX|cb1=d'un homme;cb2=d'une femme;cb3=46 chromosomes;cb4=23;cb5=XY;cb6=22;cb7=XX"
+  "6|cb1=caryotype;cb2=féminin;cb3=21;cb4=3;cb5=21;cb6=2|cb1=caryotype;cb2=masculin;cb3=21;cb4=3;cb5=21;cb6=2"
+)
+# Which exercises are answered right: the odd ones; a wrong one is corrected every other time.
+answeredRight() { [ $(( $1 % 2 )) -eq 1 ]; }
+
+snapshot="$build/tools/snapshot"
+snap() { QT_QPA_PLATFORM= "$snapshot" "$@"; }   # on its own offscreen screen
+windows=$(snap --list 2>/dev/null)
+# The place of a control: "x y width height" in its window, from the snapshot tool.
+declare -A places
+for window in frmPresentation frmInfo1 frmId frmAccueil frmBilan $(grep -E '^Exercice[0-9]+$' <<<"$windows"); do
+  while read -r name x y width height shown; do
+    places["$window/$name"]="$x $y $width $height"
+  done < <(snap --geometry "$window" 2>/dev/null)
+done
+
+# Clicks the middle of a control of a window (given its X window id, or none for a window
+# over the whole screen).
+clickOn() { # window-name control [x-window] [pause]
+  local place=${places["$1/$2"]:-}
+  [ -n "$place" ] || fail "no control $2 in $1"
+  read -r x y width height <<<"$place"
+  if [ -n "${3:-}" ]; then xdotool mousemove --window "$3" $((x + width / 2)) $((y + height / 2)) click 1
+  else xdotool mousemove $((x + width / 2)) $((y + height / 2)) click 1; fi
+  sleep "${4:-0.3}"
+}
+answer() { # window-name steps
+  local step
+  IFS=';' read -ra steps <<<"$2"
+  for step in "${steps[@]}"; do
+    case $step in
+      @*) clickOn "$1" "${step#@}" ;;
+      *=*) clickOn "$1" "${step%%=*}"; xdotool type --delay 40 "${step#*=}"; sleep 0.2 ;;
+      *'#'*) clickOn "$1" "${step%%#*}"; xdotool key Escape; sleep 0.2
+             for _ in $(seq 0 "${step#*#}"); do xdotool key Down; done; sleep 0.2 ;;
+      *+*) clickOn "$1" "${step%%+*}"
+           for _ in $(seq 0 "${step#*+}"); do xdotool key Down; done; sleep 0.2 ;;
+      *) fail "unknown step $step" ;;
+    esac
+  done
+}
+# The program's windows on screen, by X id; with no window manager, the focus says little.
+shown() { xdotool search --onlyvisible --class helixor3 2>/dev/null | sort; }
+# Waits until the only window on screen is the one given (the menu); true if so.
+onlyWindow() { for _ in $(seq 1 50); do [ "$(shown)" = "$1" ] && return 0; sleep 0.1; done; return 1; }
+# Waits for a window other than the given one and prints its id.
+awaitOther() { for _ in $(seq 1 50); do a=$(shown | grep -vx "$1" | head -1); [ -n "$a" ] && { echo "$a"; return 0; }; sleep 0.1; done; return 1; }
+
 strace -f -qq -o "$logs/helixor3.log" -e trace="$traced" "$build/app/helixor3" &
 app=$!
 
 w=$(await '^Lumivel3$'); [ -n "$w" ] || fail "frmPresentation did not show"
-clickIn "$w" 240 300                       # Image1
+clickOn frmPresentation Image1 "$w"
 w=$(await '^Informations$'); [ -n "$w" ] || fail "frmInfo1 did not show"
-clickIn "$w" 272 188                       # cmdOK
+clickOn frmInfo1 cmdOK "$w"
 w=$(await '^Génétique 3ème$'); [ -n "$w" ] || fail "frmId did not show"
-clickIn "$w" 148 92                        # txtNom
-xdotool type --delay 20 "Durand"
-clickIn "$w" 212 204                       # Command1
+clickOn frmId txtNom "$w"; xdotool type --delay 40 "Durand"
+clickOn frmId txtPrenom "$w"; xdotool type --delay 40 "Lea"
+clickOn frmId txtClasse "$w"; xdotool type --delay 40 "B"
+clickOn frmId Command1 "$w"
 menu=$(await '^Génétique 3ème - Unité'); [ -n "$menu" ] || fail "the menu did not show"
+onlyWindow "$menu" || fail "the menu is not alone on screen: $(shown | tr '\n' ' ')"
 
-# Every exercise window is full-screen at the top-left corner: its frame buttons are fixed.
-abandon=(985 21); validation=(73 128); correction=(73 168); continuer=(73 208)
-opened=0
+# Every exercise window and the menu lie over the whole screen.
+results=""
+opened=0 corrected=0
 for n in $(seq 1 20); do
-  r=$(( (n - 1) % 10 ))
-  x=$(( n <= 10 ? 433 : 881 )); y=$(( 172 + 56 * r ))
-  clickAt "$x" "$y" 0.6                    # chkExoN
-  [ "$(xdotool getwindowfocus)" != "$menu" ] || continue   # no window for this exercise yet
+  if ! grep -qx "Exercice$n" <<<"$windows"; then results+="-"; continue; fi
+  row=""
+  for r in "${answers[@]}"; do [ "${r%%|*}" = "$n" ] && row=$r; done
+  clickOn frmAccueil "chkExo$n" "" 0.2
+  ex=$(awaitOther "$menu") || fail "Exercice$n did not open"
   opened=$((opened + 1))
-  clickAt "${abandon[@]}" 0.5
-  clickAt "$x" "$y" 0.6
-  clickAt "${validation[@]}"
-  clickAt "${correction[@]}"
-  clickAt "${continuer[@]}" 0.5
+  clickOn "Exercice$n" imgAbandon "" 0.2
+  onlyWindow "$menu" || fail "Abandon did not lead back to the menu from Exercice$n"
+  clickOn frmAccueil "chkExo$n" "" 0.2
+  ex=$(awaitOther "$menu") || fail "Exercice$n did not open again"
+  if [ -z "$row" ]; then
+    echo "check-io: no answers for Exercice$n in the table: abandoned"
+    clickOn "Exercice$n" imgAbandon "" 0.2
+    results+="-"
+  else
+    IFS='|' read -r _ right wrong <<<"$row"
+    if answeredRight "$n"; then answer "Exercice$n" "$right"; results+="R"
+    else answer "Exercice$n" "$wrong"; results+="W"; fi
+    clickOn "Exercice$n" imgValidation
+    if ! answeredRight "$n" && [ $(( corrected++ % 2 )) -eq 0 ]; then clickOn "Exercice$n" imgCorrection; fi
+    clickOn "Exercice$n" imgContinuer "" 0.2
+  fi
+  onlyWindow "$menu" || fail "Exercice$n did not lead back to the menu"
 done
 
-clickIn "$menu" 904 732                    # cmdQuitter
+clickOn frmAccueil cmdQuitter
 w=$(await '^Helixor3 - Bilan$'); [ -n "$w" ] || fail "the report did not show"
-clickIn "$w" 816 672                       # cmdQuitter: the program ends
+# The report in front with the focus, as a window manager would give it (and as the snapshot
+# tool shows it: its focused button framed).
+xdotool windowfocus --sync "$w" 2>/dev/null || true
+sleep 0.5
+# The report as the pupil sees it, against the snapshot tool's rendering of the report for
+# the results the table asked for. Antialiasing may differ by a shade between the two
+# platforms; a result, a score or an advice shown otherwise differs by hundreds of pixels.
+import -window "$w" "$logs/report-shown.png"
+snap --report Durand Lea B "${HELIXOR_CHECK_IO_EXPECT:-$results}" "$logs/report-expected.png" >/dev/null 2>&1
+differing=$(compare -metric AE -fuzz 25% "$logs/report-shown.png" "$logs/report-expected.png" "$logs/report-diff.png" 2>&1 >/dev/null || true)
+if ! [[ "$differing" =~ ^[0-9]+$ ]] || [ "$differing" -gt 20 ]; then
+  keep=${HELIXOR_CHECK_IO_KEEP:-/tmp/check-io-report}; mkdir -p "$keep"; cp "$logs"/report-*.png "$keep/"
+  kill "$app" 2>/dev/null || true
+  fail "the report does not show the run's results ${HELIXOR_CHECK_IO_EXPECT:-$results}: $differing pixels differ (images in $keep)"
+fi
+echo "check-io: the report shows the run's results $results (exercise by exercise: R right, W wrong, - not done; $differing pixels apart)"
+clickOn frmBilan cmdQuitter "$w"
 for _ in $(seq 1 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.2; done
 if kill -0 "$app" 2>/dev/null; then kill "$app"; fail "helixor3 did not end on the report's Quitter"; fi
 wait "$app" || fail "helixor3 ended with an error"
-echo "check-io: helixor3 driven through a whole run ($opened exercise windows opened)"
+echo "check-io: helixor3 driven through a whole run ($opened exercise windows opened, answered and validated)"
 
 # ---- runtimecheck: its box, closed with Enter ---------------------------------------------
 strace -f -qq -o "$logs/runtimecheck.log" -e trace="$traced" "$build/runtimecheck/runtimecheck" &

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # soak.sh [BUILD_DIR] [SANITIZER_BUILD_DIR]: the restless pupil (tests/tst_randompupil) for
-# 100,000 events over eight seeds, each seed one process that starts the program again
+# 100,000 events over four seeds, each seed one process that starts the program again
 # each time it ends. Twice:
 #  - in the sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer, the leak
 #    sanitizer at exit): any report, broken rule, crash or hang fails the soak;
@@ -8,13 +8,13 @@
 #    memory is read; in the second half of a walk it must never stand more than 5 % above
 #    its highest of the first half (by then the caches of pictures, drawings and karyotypes
 #    are full; a leak grows on and on).
-# HELIXOR_SOAK_SEEDS=1-8 and HELIXOR_SOAK_EVENTS=12500 (per seed) change the amount.
+# HELIXOR_SOAK_SEEDS=1-4 and HELIXOR_SOAK_EVENTS=25000 (per seed) change the amount.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(realpath "${1:-$root/build}")
 asan=$(realpath -m "${2:-$root/build-asan}")
-seeds=${HELIXOR_SOAK_SEEDS:-1-8}
-events=${HELIXOR_SOAK_EVENTS:-12500}
+seeds=${HELIXOR_SOAK_SEEDS:-1-4}
+events=${HELIXOR_SOAK_EVENTS:-25000}
 jobs=${JOBS:-$(nproc)}
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
