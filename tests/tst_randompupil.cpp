@@ -1,9 +1,12 @@
 // A restless pupil: a seeded walk through the whole program, from the title window to the
-// report, made of random clicks (left and right, single and double) anywhere, key presses,
-// typing of awkward texts, picks in lists, drags, window closes and window switching, with
-// the frame's buttons pressed in any order. After every event the rules that hold the run
-// together are checked: the windows' phases and their ways on, results written once, the
-// menu's entries and lights, the start-up chain, the report's figures.
+// report, made of random clicks (left, right and middle buttons, single and double) anywhere
+// and on every kind of control, key presses, typing of awkward texts, picks in lists, whole
+// drags (press, moves, release) from each drag source onto its targets, beside them and out
+// of the window, window closes and window switching, with the frame's buttons pressed in any
+// order. After every event the rules that hold the run together are checked: the windows'
+// phases and their ways on, results written once, the menu's entries and lights, the
+// start-up chain, the report's figures, no control left holding the mouse and no drag left
+// under way, and a drop on a window already validated changes nothing in it.
 //
 // Each seed is one run of the program in a process of its own (the program ends with its
 // report, and a crash or a hang is then seen from outside). A failing seed prints the line
@@ -16,6 +19,8 @@
 // prints the memory the process holds ("soak: …" lines, passed on by the parent).
 #include "testsupport.h"
 
+#include "controls/dragdrop.h"
+#include "controls/picture.h"
 #include "controls/sealedwindow.h"
 #include "framework/exercisewindow.h"
 #include "shell/exerciseregistry.h"
@@ -136,6 +141,39 @@ void sendMouse(QWindow *window, QPoint pos, Qt::MouseButton button, QEvent::Type
     QCoreApplication::processEvents();
 }
 
+QString buttonName(Qt::MouseButton button)
+{
+    return button == Qt::LeftButton ? QStringLiteral("left") : button == Qt::RightButton ? QStringLiteral("right")
+                                                                                          : QStringLiteral("middle");
+}
+
+// Everything a pupil can see of a window's state, control by control: what a drop on a
+// window already validated must leave as it was.
+QString visibleState(QWidget *window)
+{
+    QStringList state;
+    const auto controls = window->findChildren<QWidget *>();
+    for (QWidget *c : controls) {
+        if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_"))
+            || c->objectName() == QLatin1String("dragImage"))
+            continue;
+        QString line = QStringLiteral("%1 %2 %3 %4,%5 %6x%7").arg(c->objectName()).arg(c->isVisibleTo(window))
+                           .arg(c->isEnabled()).arg(c->x()).arg(c->y()).arg(c->width()).arg(c->height());
+        if (auto *label = qobject_cast<QLabel *>(c))
+            line += QLatin1Char(' ') + label->text();
+        else if (auto *field = qobject_cast<QLineEdit *>(c))
+            line += QLatin1Char(' ') + field->text();
+        else if (auto *list = qobject_cast<QComboBox *>(c))
+            line += QLatin1Char(' ') + list->currentText();
+        else if (auto *button = qobject_cast<QAbstractButton *>(c))
+            line += button->isChecked() ? QStringLiteral(" checked") : QString();
+        else if (auto *picture = qobject_cast<Picture *>(c))
+            line += QLatin1Char(' ') + picture->source();
+        state << line;
+    }
+    return state.join(QLatin1Char('\n'));
+}
+
 // Keys that press a push button that has the focus.
 bool pressesFocusedButton(Qt::Key key)
 {
@@ -253,6 +291,10 @@ QString RunRules::check()
     if (QWidget *report = visibleWindow(QStringLiteral("frmBilan")))
         add(checkReport(report));
     add(checkPlainLabels());
+    if (QWidget *grabber = QWidget::mouseGrabber())
+        add(QStringLiteral("%1 of %2 is left holding the mouse").arg(grabber->objectName(), grabber->window()->objectName()));
+    if (DragDrop::anyDragUnderWay())
+        add(QStringLiteral("a drag is still under way after the buttons were released"));
     m_previous = session();
     return broken.join(QStringLiteral("\n  "));
 }
@@ -508,6 +550,8 @@ private:
     void typeInto(QWidget *w);
     void pickInList(QWidget *w);
     void drag(QWidget *w);
+    QPoint dropPoint(QWidget *w, const QList<QWidget *> &targets, QString *where);
+    Qt::MouseButton anyButton(int leftPercent);
     void closeByWindowManager(QWidget *w);
     void switchWindow();
     QWidget *anyControl(QWidget *w, bool interactiveOnly);
@@ -529,6 +573,8 @@ private:
     QList<QPointer<QWidget>> m_order;     // the program's windows in the order they came up
     int m_index = 0;                      // the event under way
     int m_runStart = 0;                   // the event that started the program this time
+    QPointer<ExerciseWindow> m_droppedOn; // a drop on a validated exercise, compared once its effects have run
+    QString m_stateBeforeDrop;
 };
 
 void Pupil::note(const QString &event)
@@ -608,7 +654,7 @@ void Pupil::clickAt(QWidget *w, QPoint pos, Qt::MouseButton button, bool twice)
     QWidget *under = w->childAt(pos);
     note(QStringLiteral("%1 %2 click on %3 at %4,%5 (%6)")
              .arg(twice ? QStringLiteral("double") : QStringLiteral("single"),
-                  button == Qt::LeftButton ? QStringLiteral("left") : QStringLiteral("right"), w->objectName())
+                  buttonName(button), w->objectName())
              .arg(pos.x()).arg(pos.y()).arg(under ? under->objectName() : QStringLiteral("-")));
     const QPoint global = w->mapToGlobal(pos);
     QPointer<QWindow> window = w->windowHandle();
@@ -739,26 +785,91 @@ void Pupil::actOnPopup(QWidget *popup)
     }
 }
 
-// Presses on a control, moves in a few steps and releases somewhere else.
+Qt::MouseButton Pupil::anyButton(int leftPercent)
+{
+    if (chance(leftPercent))
+        return Qt::LeftButton;
+    return chance(70) ? Qt::RightButton : Qt::MiddleButton;
+}
+
+// Where a drag ends: on a target, just beside one, out of the window or anywhere in it.
+QPoint Pupil::dropPoint(QWidget *w, const QList<QWidget *> &targets, QString *where)
+{
+    const int roll = below(100);
+    if (!targets.isEmpty() && roll < 75) {
+        QWidget *t = targets.at(below(targets.size()));
+        const QRect box(t->mapTo(w, QPoint(0, 0)), t->size());
+        if (roll < 50) {
+            *where = QStringLiteral("on ") + t->objectName();
+            return box.topLeft() + QPoint(below(box.width()), below(box.height()));
+        }
+        *where = QStringLiteral("beside ") + t->objectName();
+        const int gap = 1 + below(6);
+        switch (below(4)) {
+        case 0: return QPoint(box.left() - gap, box.top() + below(box.height()));
+        case 1: return QPoint(box.right() + gap, box.top() + below(box.height()));
+        case 2: return QPoint(box.left() + below(box.width()), box.top() - gap);
+        default: return QPoint(box.left() + below(box.width()), box.bottom() + gap);
+        }
+    }
+    if (roll < 88) {
+        *where = QStringLiteral("out of the window");
+        const int far = 5 + below(200);
+        switch (below(4)) {
+        case 0: return QPoint(-far, below(w->height()));
+        case 1: return QPoint(w->width() + far, below(w->height()));
+        case 2: return QPoint(below(w->width()), -far);
+        default: return QPoint(below(w->width()), w->height() + far);
+        }
+    }
+    *where = QStringLiteral("anywhere");
+    return somewhere(w);
+}
+
+// A whole drag: a press, a few moves and the release somewhere else. Mostly from one of the
+// window's drag sources, to its targets, beside them or out of the window; else from any
+// control. Now and then Escape is pressed on the way.
 void Pupil::drag(QWidget *w)
 {
-    QWidget *from = anyControl(w, false);
+    QList<QWidget *> sources, targets;
+    const auto dragDrops = w->findChildren<DragDrop *>();
+    for (DragDrop *d : dragDrops) {
+        for (QWidget *s : d->sources())
+            if (seen(s))
+                sources << s;
+        for (QWidget *t : d->targets())
+            if (seen(t))
+                targets << t;
+    }
+    const bool fromSource = !sources.isEmpty() && chance(85);
+    QWidget *from = fromSource ? sources.at(below(sources.size())) : anyControl(w, false);
     const QPoint start = from ? from->mapTo(w, QPoint(below(from->width()), below(from->height()))) : somewhere(w);
     if (onPrintButton(w, start))
         return note(QStringLiteral("(spared the print button)"));
-    const Qt::MouseButton button = chance(85) ? Qt::LeftButton : Qt::RightButton;
-    QPointer<QWindow> window = w->windowHandle();
-    QPoint at = start;
-    note(QStringLiteral("drag from %1 at %2,%3").arg(from ? from->objectName() : QStringLiteral("-")).arg(at.x()).arg(at.y()));
-    sendMouse(window, at, button, QEvent::MouseButtonPress);
-    const int steps = 1 + below(6);
-    for (int i = 0; i < steps && window; ++i) {
-        at = chance(50) ? somewhere(w) : at + QPoint(below(41) - 20, below(41) - 20);
-        QTest::mouseMove(window, at);
+    const Qt::MouseButton button = anyButton(fromSource ? 90 : 80);
+    QString where;
+    const QPoint end = dropPoint(w, targets, &where);
+    auto *exercise = qobject_cast<ExerciseWindow *>(w);
+    if (fromSource && button == Qt::LeftButton && exercise && exercise->phase() != ExercisePhase::Answering) {
+        m_droppedOn = exercise;
+        m_stateBeforeDrop = visibleState(exercise);
     }
-    note(QStringLiteral("  drop at %1,%2").arg(at.x()).arg(at.y()));
+    QPointer<QWindow> window = w->windowHandle();
+    note(QStringLiteral("%1 drag from %2 at %3,%4 to %5 (%6,%7)")
+             .arg(buttonName(button), from ? from->objectName() : QStringLiteral("-")).arg(start.x()).arg(start.y())
+             .arg(where).arg(end.x()).arg(end.y()));
+    sendMouse(window, start, button, QEvent::MouseButtonPress);
+    const int steps = 2 + below(7);
+    for (int i = 1; i <= steps && window; ++i) {
+        const QPoint at = start + (end - start) * i / steps + QPoint(below(9) - 4, below(9) - 4);
+        QTest::mouseMove(window, i == steps ? end : at);
+        if (i == steps / 2 && chance(4) && window) {
+            note(QStringLiteral("  Escape on the way"));
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_Escape, QString(), Qt::NoModifier);
+        }
+    }
     if (window)
-        sendMouse(window, at, button, QEvent::MouseButtonRelease);
+        sendMouse(window, end, button, QEvent::MouseButtonRelease);
     QTest::lastMouseTimestamp += 2 * QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
@@ -806,12 +917,12 @@ void Pupil::actAnywhere(QWidget *w)
 {
     const int roll = below(100);
     if (roll < 30)
-        clickAt(w, somewhere(w), chance(80) ? Qt::LeftButton : Qt::RightButton);
+        clickAt(w, somewhere(w), anyButton(80));
     else if (roll < 38)
-        clickAt(w, somewhere(w), chance(80) ? Qt::LeftButton : Qt::RightButton, true);
+        clickAt(w, somewhere(w), anyButton(80), true);
     else if (roll < 58) {
         if (QWidget *c = anyControl(w, true))
-            clickOn(c, chance(85) ? Qt::LeftButton : Qt::RightButton);
+            clickOn(c, anyButton(85));
     } else if (roll < 70)
         pressKey(w, keys[below(int(std::size(keys)))]);
     else if (roll < 80)
@@ -856,7 +967,7 @@ void Pupil::actOnMenu(QWidget *menu)
         const int n = !open.isEmpty() && chance(80) ? open.at(below(open.size())) : 1 + below(exerciseCount);
         const ExerciseEntry &e = ExerciseRegistry::entry(n);
         if (auto *c = menu->findChild<QWidget *>(chance(85) ? e.checkName : e.labelName))
-            return clickOn(c, chance(90) ? Qt::LeftButton : Qt::RightButton);
+            return clickOn(c, anyButton(90));
     }
     if (roll < 42) {
         if (auto *box = menu->findChild<QCheckBox *>(ExerciseRegistry::entry(1 + below(exerciseCount)).checkName)) {
@@ -1049,6 +1160,9 @@ QString Pupil::walk(std::atomic<int> &progress)
         QTestPrivate::qtestMouseButtons = Qt::NoButton; // a drag whose window vanished
         TestSupport::settle();
         QString broken = rules->check();
+        if (broken.isEmpty() && m_droppedOn && m_droppedOn->isVisible() && visibleState(m_droppedOn) != m_stateBeforeDrop)
+            broken = QStringLiteral("a drop on %1 after its Validation changed it").arg(m_droppedOn->objectName());
+        m_droppedOn = nullptr;
         if (broken.isEmpty() && programEnding() && !visibleProgramWindows().isEmpty())
             broken = QStringLiteral("%1 still open after the program ended").arg(visibleProgramWindows().first()->objectName());
         if (!broken.isEmpty())
