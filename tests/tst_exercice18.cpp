@@ -214,9 +214,13 @@ void Exercice18Test::nothingMovesAfterValidation()
 {
     QPointer<ExerciseWindow> w = openExercise(m_menu, 18);
     walk(w, {O * 10 + 1, X * 10 + 2});
+    QList<QImage> faces;
+    for (int k = 1; k <= 4; ++k)
+        faces << chromosome(w, k)->grab().toImage();
     click(control(w, "imgValidation"));
     QCOMPARE(w->phase(), ExercisePhase::ShowingRight);
     for (int k = 1; k <= 4; ++k) {
+        QCOMPARE(chromosome(w, k)->grab().toImage(), faces[k - 1]); // disabled, in its colours
         drag(chromosome(w, k), place(w, 3));
         QTest::mouseClick(chromosome(w, k), Qt::RightButton);
         QVERIFY(!DragDrop::anyDragUnderWay());
