@@ -81,7 +81,8 @@ QString KaryotypeSpec::cacheKey() const
         .arg(int(sexLabels))
         .arg(numbers)
         .arg(scaleBar)
-        .arg(lowerLeftFree);
+        .arg(lowerLeftFree)
+        + (sameScaleAs.isEmpty() ? QString() : QStringLiteral("|") + sameScaleAs);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -235,6 +236,12 @@ KaryotypeLayout layoutKaryotype(const KaryotypeSpec &wanted, const QRectF &box)
             (neededHeight(extents, wanted.numbers, wanted.scaleBar, mid) <= box.height() ? lo : hi) = mid;
         }
         u = lo;
+    }
+    if (!wanted.sameScaleAs.isEmpty()) {
+        KaryotypeSpec other = wanted;
+        other.makeUp = wanted.sameScaleAs;
+        other.sameScaleAs.clear();
+        u = std::min(u, layoutKaryotype(other, box).pixelsPerMicron);
     }
     layout.pixelsPerMicron = u;
     layout.font = labelFont(u);
