@@ -73,18 +73,19 @@ Exercice15::Exercice15()
                 band(this, "ShapeB2", {6360, 4920, 855, 495}, alleleB, true, QStringLiteral("Allèle B sur le chromosome 2")),
                 band(this, "ShapeO2", {6360, 4920, 855, 495}, alleleO, true, QStringLiteral("Allèle O sur le chromosome 2"))};
 
-    // The correction: the same two chromosomes with bands A and B and their letters.
+    // The correction: the same two chromosomes with bands A and B and their letters (a
+    // little taller than designed, so that each letter shows whole).
     frameRep = new Panel(this, {.name = "frameRep", .box = {9360, 2040, 4335, 4935}, .background = Qt::white, .hidden = true});
     setAccessibleText(frameRep, QStringLiteral("Correction : les deux chromosomes 9, l'un porte l'allèle A, l'autre l'allèle B"));
     const QColor letterRed(0xff, 0x00, 0x00);
     arm(frameRep, "Shape2Exo5", {960, 240, 855, 1215}, QStringLiteral("Chromosome 9 corrigé n° 1, bras court"));
     arm(frameRep, "Shape7Exo5", {960, 1440, 855, 3375}, QStringLiteral("Chromosome 9 corrigé n° 1, bras long"));
     band(frameRep, "Shape10Exo5", {960, 3120, 855, 495}, alleleA, false, QStringLiteral("Allèle A sur le chromosome corrigé 1"));
-    new Label(frameRep, {.name = "lblRepExo5Al1", .text = QStringLiteral("A"), .box = {600, 3120, 375, 375}, .font = arial(18, Bold), .color = letterRed});
+    new Label(frameRep, {.name = "lblRepExo5Al1", .text = QStringLiteral("A"), .box = {600, 3120, 375, 405}, .font = arial(18, Bold), .color = letterRed});
     arm(frameRep, "Shape6Exo5", {2400, 240, 855, 1215}, QStringLiteral("Chromosome 9 corrigé n° 2, bras court"));
     arm(frameRep, "Shape8Exo5", {2400, 1440, 855, 3375}, QStringLiteral("Chromosome 9 corrigé n° 2, bras long"));
     band(frameRep, "Shape9Exo5", {2400, 3120, 855, 495}, alleleB, false, QStringLiteral("Allèle B sur le chromosome corrigé 2"));
-    new Label(frameRep, {.name = "lblRepExo5Al2", .text = QStringLiteral("B"), .box = {3360, 3120, 375, 375}, .font = arial(18, Bold), .color = letterRed});
+    new Label(frameRep, {.name = "lblRepExo5Al2", .text = QStringLiteral("B"), .box = {3360, 3120, 375, 405}, .font = arial(18, Bold), .color = letterRed});
 
     const QColor red(0xd6, 0x10, 0x10);
     cadreRep = new Shape(this, {.name = "cadreRep", .kind = ShapeKind::Rectangle, .box = {9960, 7200, 3015, 1455}, .border = QColor(0xc0, 0x00, 0x00), .hidden = true});

@@ -82,18 +82,20 @@ Exercice16::Exercice16()
     new Label(Frame1, {.name = "Label1Exo9", .text = QStringLiteral("A"), .box = {1680, 4320}, .font = letter, .autoSize = true});
     new Label(Frame1, {.name = "Label2Exo9", .text = QStringLiteral("B"), .box = {5400, 4320}, .font = letter, .autoSize = true});
 
-    // Filled when the window opens in the order 1, 4, 2, 5, 3, 6, nothing chosen.
+    // Filled when the window opens in the order 1, 4, 2, 5, 3, 6, nothing chosen. The lists
+    // are wider than designed, the left ones reaching further left, so that the longest item
+    // shows whole once chosen.
     const QColor navy(0x00, 0x00, 0x80);
     const QFont listFont = arial(9, Bold);
     auto list = [&](const char *name, const Twips &box, const QStringList &items, const QString &what) {
         return new ComboList(Frame1, {.name = name, .box = box, .font = listFont, .items = items, .editable = true, .color = navy, .accessibleName = what});
     };
-    m_lists[0] = list("Combo1", {240, 5040, 3495, 345},  cells,              QStringLiteral("Liste 1 : la cellule dont peut venir le caryotype A"));
-    m_lists[3] = list("Combo4", {3840, 5040, 3495, 345}, cells,              QStringLiteral("Liste 4 : la cellule dont peut venir le caryotype B"));
-    m_lists[1] = list("Combo2", {240, 5520, 3495, 345},  chromosomeCounts(), QStringLiteral("Liste 2 : le nombre de chromosomes du caryotype A"));
-    m_lists[4] = list("Combo5", {3840, 5520, 3495, 345}, chromosomeCounts(), QStringLiteral("Liste 5 : le nombre de chromosomes du caryotype B"));
-    m_lists[2] = list("Combo3", {240, 6000, 3495, 345},  effects,            QStringLiteral("Liste 3 : ce que décidera le caryotype A du sexe de l'enfant"));
-    m_lists[5] = list("Combo6", {3840, 6000, 3495, 345}, effects,            QStringLiteral("Liste 6 : ce que décidera le caryotype B du sexe de l'enfant"));
+    m_lists[0] = list("Combo1", {0, 5040, 3735, 345},    cells,              QStringLiteral("Liste 1 : la cellule dont peut venir le caryotype A"));
+    m_lists[3] = list("Combo4", {3840, 5040, 3735, 345}, cells,              QStringLiteral("Liste 4 : la cellule dont peut venir le caryotype B"));
+    m_lists[1] = list("Combo2", {0, 5520, 3735, 345},    chromosomeCounts(), QStringLiteral("Liste 2 : le nombre de chromosomes du caryotype A"));
+    m_lists[4] = list("Combo5", {3840, 5520, 3735, 345}, chromosomeCounts(), QStringLiteral("Liste 5 : le nombre de chromosomes du caryotype B"));
+    m_lists[2] = list("Combo3", {0, 6000, 3735, 345},    effects,            QStringLiteral("Liste 3 : ce que décidera le caryotype A du sexe de l'enfant"));
+    m_lists[5] = list("Combo6", {3840, 6000, 3735, 345}, effects,            QStringLiteral("Liste 6 : ce que décidera le caryotype B du sexe de l'enfant"));
 
     // The correction: the six answers under the letters A and B.
     Frame2 = new Panel(this, {.name = "Frame2", .box = {5160, 8640, 7575, 2175}, .background = Qt::white, .hidden = true});

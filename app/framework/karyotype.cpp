@@ -225,6 +225,21 @@ KaryotypeLayout layoutKaryotype(const KaryotypeSpec &wanted, const QRectF &box)
         }
         slotsPerRow = std::max(slotsPerRow, slotCount);
     }
+    // Beside another make-up, each row is as tall and as full as the fuller of the two: both
+    // get one scale and their rows one height.
+    if (!wanted.sameScaleAs.isEmpty()) {
+        const QVector<Row> others = arrange(wanted, MakeUp::parse(wanted.sameScaleAs));
+        for (int r = 0; r < others.size() && r < extents.size(); ++r) {
+            extents[r] = std::max(extents[r], heightOf(others[r]));
+            int slotCount = 0;
+            for (const Group &g : others[r]) {
+                slotCount += g.size();
+                for (const Slot &s : g)
+                    widestSlot = std::max(widestSlot, slotWidth(s));
+            }
+            slotsPerRow = std::max(slotsPerRow, slotCount);
+        }
+    }
     const qreal pitch = box.width() / slotsPerRow;
 
     // The largest scale at which every slot fits its pitch and every row the height.
@@ -236,12 +251,6 @@ KaryotypeLayout layoutKaryotype(const KaryotypeSpec &wanted, const QRectF &box)
             (neededHeight(extents, wanted.numbers, wanted.scaleBar, mid) <= box.height() ? lo : hi) = mid;
         }
         u = lo;
-    }
-    if (!wanted.sameScaleAs.isEmpty()) {
-        KaryotypeSpec other = wanted;
-        other.makeUp = wanted.sameScaleAs;
-        other.sameScaleAs.clear();
-        u = std::min(u, layoutKaryotype(other, box).pixelsPerMicron);
     }
     layout.pixelsPerMicron = u;
     layout.font = labelFont(u);
