@@ -156,11 +156,7 @@ void Exercice15Test::answerCheck()
     TestSupport::click(TestSupport::control(w, "imgValidation"));
 
     TestSupport::verifyValidated(w, m_menu, right, errorMessage);
-    for (int i = 0; i < 2; ++i) {
-        auto *list = TestSupport::control<QComboBox>(w, lists[i]);
-        QVERIFY(!list->isEnabled());
-        QCOMPARE(list->currentText(), texts[i]);
-    }
+    TestSupport::verifyListsKept(w, lists, texts);
     QVERIFY(!visible(w, "frameRep"));
 }
 

@@ -200,11 +200,7 @@ void Exercice16Test::answerCheck()
     TestSupport::click(TestSupport::control(w, "imgValidation"));
 
     TestSupport::verifyValidated(w, m_menu, right, errorMessage);
-    for (int i = 0; i < 6; ++i) {
-        auto *list = TestSupport::control<QComboBox>(w, lists[i]);
-        QVERIFY(!list->isEnabled());
-        QCOMPARE(list->currentText(), texts[i]);
-    }
+    TestSupport::verifyListsKept(w, lists, texts);
     QVERIFY(!visible(w, "Frame2"));
 }
 
@@ -251,10 +247,8 @@ void Exercice16Test::correction()
         QWidget *letter = TestSupport::control(frame2, i < 3 ? "Label3" : "Label2");
         QVERIFY(label->y() > letter->geometry().bottom());
         QVERIFY(qAbs(label->x() - letter->x()) < 120);
-        auto *list = TestSupport::control<QComboBox>(w, lists[i]);
-        QCOMPARE(list->currentText(), texts[i]);
-        QVERIFY(!list->isEnabled());
     }
+    TestSupport::verifyListsKept(w, lists, texts);
     for (const char *letter : {"Label3", "Label2"})
         QCOMPARE(TestSupport::control<QLabel>(frame2, letter)->palette().color(QPalette::WindowText), darkRed);
 

@@ -243,10 +243,8 @@ void Exercice20Test::answerInTheWindow()
 
     const bool right = verdict == CrossingVerdict::Right;
     TestSupport::verifyValidated(w, m_menu, right, verdict == CrossingVerdict::AllTicked ? standardError : ownError);
+    TestSupport::verifyListsKept(w, lists, texts);
     for (int i = 0; i < 4; ++i) {
-        auto *list = TestSupport::control<QComboBox>(w, lists[i]);
-        QVERIFY(!list->isEnabled());
-        QCOMPARE(list->currentText(), texts[i]);
         auto *box = TestSupport::control<QCheckBox>(w, checks[i]);
         QVERIFY(!box->isEnabled());
         QCOMPARE(box->isChecked(), ticks[i]);

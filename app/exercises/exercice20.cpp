@@ -185,29 +185,33 @@ Exercice20::Exercice20()
 // The two cells that make the gametes, each with its pair 11: A on the left, a on the right.
 void Exercice20::buildParents()
 {
-    Shape *mother = cell(this, "Shape1", ShapeKind::Circle, {5760, 3000, 1575, 1455});
-    chromosome(this, "Shape5", {6360, 3360});
-    band(this, "Shape11", {6360, 3600}, lightGreen);
-    chromosome(this, "Shape6", {6600, 3360});
-    band(this, "Shape10", {6600, 3600}, lightYellow);
-    gameteLetter(this, "Label9", alleleA, {6120, 3600});
-    gameteLetter(this, "Label11", allelea, {6840, 3600});
-    new Label(this, {.name = "Label3", .text = QStringLiteral("chr 11"), .box = {6240, 4080}, .font = msSans(8.25, Bold), .autoSize = true});
-    new Label(this, {.name = "Label5", .text = QStringLiteral("Cellule-mère d'ovule"), .box = {5640, 4440}, .font = arial(9.75, Bold), .autoSize = true});
-
-    Shape *father = cell(this, "Shape2", ShapeKind::Circle, {11280, 3000, 1455, 1455});
-    chromosome(this, "Shape4", {11760, 3360});
-    band(this, "Shape7", {11760, 3600}, lightGreen);
-    chromosome(this, "Shape3", {12120, 3360});
-    band(this, "Shape8", {12120, 3600}, lightYellow);
-    gameteLetter(this, "Label8", alleleA, {11520, 3600});
-    gameteLetter(this, "Label10", allelea, {12360, 3600});
-    new Label(this, {.name = "Label2", .text = QStringLiteral("chr 11"), .box = {11760, 4080}, .font = msSans(8.25, Bold), .autoSize = true});
-    new Label(this, {.name = "Label4", .text = QStringLiteral("Cellule-mère de spermatozoïde"), .box = {10560, 4440}, .font = arial(9.75, Bold), .autoSize = true});
-
-    const QString pair = QStringLiteral("Une paire de chromosomes 11 : l'allèle A sur l'un, l'allèle a sur l'autre");
-    setAccessibleText(mother, QStringLiteral("Cellule-mère d'ovule"), pair);
-    setAccessibleText(father, QStringLiteral("Cellule-mère de spermatozoïde"), pair);
+    struct ParentRow {
+        const char *cell; Twips cellBox;
+        const char *chromosomeA; Twips chromosomeAAt; const char *bandA; Twips bandAAt;
+        const char *chromosomea; Twips chromosomeaAt; const char *banda; Twips bandaAt;
+        const char *letterA; Twips letterAAt; const char *lettera; Twips letteraAt;
+        const char *pairLabel; Twips pairAt;
+        const char *caption; const char *captionText; Twips captionAt;
+    };
+    static const ParentRow rows[2] = {
+        {"Shape1", {5760, 3000, 1575, 1455}, "Shape5", {6360, 3360}, "Shape11", {6360, 3600}, "Shape6", {6600, 3360}, "Shape10", {6600, 3600},
+         "Label9", {6120, 3600}, "Label11", {6840, 3600}, "Label3", {6240, 4080}, "Label5", "Cellule-mère d'ovule", {5640, 4440}},
+        {"Shape2", {11280, 3000, 1455, 1455}, "Shape4", {11760, 3360}, "Shape7", {11760, 3600}, "Shape3", {12120, 3360}, "Shape8", {12120, 3600},
+         "Label8", {11520, 3600}, "Label10", {12360, 3600}, "Label2", {11760, 4080}, "Label4", "Cellule-mère de spermatozoïde", {10560, 4440}},
+    };
+    for (const ParentRow &row : rows) {
+        const QString caption = QString::fromUtf8(row.captionText);
+        setAccessibleText(cell(this, row.cell, ShapeKind::Circle, row.cellBox), caption,
+                          QStringLiteral("Une paire de chromosomes 11 : l'allèle A sur l'un, l'allèle a sur l'autre"));
+        chromosome(this, row.chromosomeA, row.chromosomeAAt);
+        band(this, row.bandA, row.bandAAt, lightGreen);
+        chromosome(this, row.chromosomea, row.chromosomeaAt);
+        band(this, row.banda, row.bandaAt, lightYellow);
+        gameteLetter(this, row.letterA, alleleA, row.letterAAt);
+        gameteLetter(this, row.lettera, allelea, row.letteraAt);
+        new Label(this, {.name = row.pairLabel, .text = QStringLiteral("chr 11"), .box = row.pairAt, .font = msSans(8.25, Bold), .autoSize = true});
+        new Label(this, {.name = row.caption, .text = caption, .box = row.captionAt, .font = arial(9.75, Bold), .autoSize = true});
+    }
 }
 
 // The pupil's table: the gametes along the top and the left, their four egg cells where
