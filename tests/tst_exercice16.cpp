@@ -66,6 +66,7 @@ private slots:
     void answerCheck();
     void correction_data();
     void correction();
+    void typedTextKeptWhileFocused();
     void continuerAfterRight();
 
 private:
@@ -257,6 +258,32 @@ void Exercice16Test::correction()
     QVERIFY(w.isNull());
     QVERIFY(visible(m_menu, "imgFeurouge(15)"));
     QCOMPARE(session().result(16), ExerciseResult::Failed);
+}
+
+// A text typed in another case, then Enter, with Validation clicked while the list still
+// has the focus: the text stays as typed and is wrong, and only its correction is marked.
+void Exercice16Test::typedTextKeptWhileFocused()
+{
+    QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 16);
+    QStringList texts = rightAnswers();
+    texts[5] = QString();
+    TestSupport::fillLists(w, lists, TestSupport::Entry::Pick, texts);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto *list = TestSupport::control<QComboBox>(w, "Combo6");
+    TestSupport::type(list, QStringLiteral("Déterminera le sexe masculin"));
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus == list || focus->parentWidget() == list);
+    QTest::keyClick(focus, Qt::Key_Return);
+    TestSupport::click(TestSupport::control(w, "imgValidation"));
+
+    texts[5] = QStringLiteral("Déterminera le sexe masculin");
+    TestSupport::verifyValidated(w, m_menu, false, errorMessage);
+    TestSupport::verifyListsKept(w, lists, texts);
+    TestSupport::click(TestSupport::control(w, "imgCorrection"));
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(TestSupport::control<QLabel>(w, QStringLiteral("lblRep%1").arg(i + 1))->palette().color(QPalette::WindowText),
+                 i == 5 ? brightRed : darkRed);
 }
 
 void Exercice16Test::continuerAfterRight()
