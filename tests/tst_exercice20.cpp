@@ -124,9 +124,14 @@ void Exercice20Test::opening()
     QCOMPARE(TestSupport::control<QLabel>(w, "Label6")->text(), QStringLiteral("Exercice 20"));
     QCOMPARE(TestSupport::control<QLabel>(w, "Label1")->text(), QStringLiteral("Maladie génétique et hérédité"));
     QCOMPARE(info(w), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
-    QVERIFY(TestSupport::control<QLabel>(w, "lbl2")->text().endsWith(QStringLiteral("portés par la paire de chromosomes N° 11.")));
-    QVERIFY(TestSupport::control<QLabel>(w, "lbl3")->text().startsWith(QStringLiteral("Compléte le tableau ci-contre")));
-    QVERIFY(TestSupport::control<QLabel>(w, "lbl3")->text().contains(QStringLiteral("4 différentes cellules-oeufs")));
+    QCOMPARE(TestSupport::control<QLabel>(w, "lbl2")->text(), QStringLiteral(
+        "Les schémas représentent les cellules-mères des gamètes pour un couple d'individus possédant chacun un allèle A normal "
+        "dominant et un allèle a anormal récessif responsable de l'albinisme. Ces allèles sont portés par la paire de chromosomes N° 11."));
+    QCOMPARE(TestSupport::control<QLabel>(w, "lbl3")->text(), QStringLiteral(
+        "Compléte le tableau ci-contre en indiquant les allèles portés par les chromosomes des gamètes et ceux portés par les "
+        "chromosomes des 4 différentes cellules-oeufs pouvant se former lors de la fécondation. Puis sélectionne en les cochant "
+        "les cellules-oeufs pour lesquelles le futur individu serait albinos."));
+    QCOMPARE(TestSupport::control<QLabel>(w, "lbl3")->palette().color(QPalette::WindowText), QColor(0x89, 0x41, 0x25));
     for (const char *name : {"Shape79", "Shape80", "Shape81", "Shape82", "Line4"})
         QVERIFY2(visible(w, name), name);
     for (const char *name : {"imgCorrection", "imgContinuer", "imgBon", "imgfaux", "Frame1"})
