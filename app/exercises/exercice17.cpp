@@ -89,8 +89,8 @@ Exercice17::Exercice17()
 
     // The karyotype display area, blank until a tag is right-clicked.
     karyotypes[0] = new Picture(this, "img1", {3360, 6360, 3975, 4215}, karyotypeDrawing({.makeUp = QStringLiteral("46,XY"), .background = lavender}));
-    karyotypes[1] = new Picture(this, "img2", {3360, 6360, 3975, 4215}, karyotypeDrawing({.makeUp = QStringLiteral("23,X"), .background = palePink, .numbers = false, .scaleBar = true}));
-    karyotypes[2] = new Picture(this, "img3", {3360, 6360, 3960, 4215}, karyotypeDrawing({.makeUp = QStringLiteral("23,Y"), .background = paleGreen, .numbers = false, .scaleBar = true}));
+    karyotypes[1] = new Picture(this, "img2", {3360, 6360, 3975, 4215}, karyotypeDrawing({.makeUp = QStringLiteral("23,X"), .background = palePink, .numbers = false, .scaleBar = true, .sameScaleAs = QStringLiteral("23,Y")}));
+    karyotypes[2] = new Picture(this, "img3", {3360, 6360, 3960, 4215}, karyotypeDrawing({.makeUp = QStringLiteral("23,Y"), .background = paleGreen, .numbers = false, .scaleBar = true, .sameScaleAs = QStringLiteral("23,X")}));
     setAccessibleText(karyotypes[0], QStringLiteral("Caryotype 1"), QStringLiteral("22 paires de chromosomes numérotées, un chromosome X et un chromosome Y"));
     setAccessibleText(karyotypes[1], QStringLiteral("Caryotype 2"), QStringLiteral("22 chromosomes seuls et un chromosome X, avec une échelle de 10 µm"));
     setAccessibleText(karyotypes[2], QStringLiteral("Caryotype 3"), QStringLiteral("22 chromosomes seuls et un chromosome Y, avec une échelle de 10 µm"));
