@@ -154,8 +154,7 @@ void Exercice17Test::answerCheck()
     verifyValidated(w, m_menu, right, errorMessage);
     for (int k = 1; k <= 3; ++k)
         QVERIFY(!tag(w, k)->isEnabled());
-    QVERIFY(!control(w, "cb1")->isEnabled());
-    QCOMPARE(control<QComboBox>(w, "cb1")->currentText(), sex);
+    verifyListsKept(w, {QStringLiteral("cb1")}, {sex});
 }
 
 void Exercice17Test::dropPlaces_data()
