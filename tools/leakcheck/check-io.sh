@@ -40,6 +40,7 @@ await() { timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null
 #   NAME+K      click a list one may type in and step down to its item K (counting from 0)
 #   NAME#K      click a list that opens on a click, close it, and step down to its item K
 #   @NAME       click the control (a picture, a check box, a button)
+#   FROM>TO     drag the control FROM with the left button and let go over the middle of TO
 # Typed text is best kept to unaccented letters: on the virtual display xdotool may lose an
 # accented one. An item with an accent is reached by stepping down to it.
 # An exercise that has a window but no row is opened and abandoned, so counts as not done.
@@ -50,6 +51,11 @@ answers=(
   "4|txt1=chromatide;txt2=centromere|txt1=chromatides;txt2=centromere"
   "5|cb1=d'un homme;cb2=d'une femme;cb3=46 chromosomes;cb4=22;cb5=XY;cb6=22;cb7=XX|cb1=d'un homme;cb2=d'une femme;cb3=46 chromosomes;cb4=23;cb5=XY;cb6=22;cb7=XX"
   "6|cb1=caryotype;cb2=féminin;cb3=21;cb4=3;cb5=21;cb6=2|cb1=caryotype;cb2=masculin;cb3=21;cb4=3;cb5=21;cb6=2"
+  "15|Combo1=A;Combo2=B|Combo1=A;Combo2=A"
+  "16|Combo1+0;Combo2+22;Combo3+2;Combo4+1;Combo5+22;Combo6+0|Combo1+0;Combo2+22;Combo3+2;Combo4+1;Combo5+22;Combo6+1"
+  "17|imgCaryo(3)>imgCellule(3);imgCaryo(2)>imgCellule(2);imgCaryo(1)>imgCellule(1);cb1=masculin|imgCaryo(3)>imgCellule(3);imgCaryo(1)>imgCellule(2);imgCaryo(2)>imgCellule(1);cb1=masculin"
+  "18|Image1(2)>img(1);Image1(4)>img(2)|Image1(1)>img(1);Image1(2)>img(2)"
+  "20|cbOvule1=A;cbOvule2=a;cbSperm1=A;cbSperm2=a;@Check4|cbOvule1=A;cbOvule2=a;cbSperm1=A;cbSperm2=a;@Check1;@Check4"
 )
 # Which exercises are answered right: the odd ones; a wrong one is corrected every other time.
 answeredRight() { [ $(( $1 % 2 )) -eq 1 ]; }
@@ -75,12 +81,23 @@ clickOn() { # window-name control [x-window] [pause]
   else xdotool mousemove $((x + width / 2)) $((y + height / 2)) click 1; fi
   sleep "${4:-0.3}"
 }
+# Drags one control onto another with the left button, in a few moves.
+dragOnto() { # window-name from to
+  local a=${places["$1/$2"]:-} b=${places["$1/$3"]:-}
+  [ -n "$a" ] && [ -n "$b" ] || fail "no control $2 or $3 in $1"
+  read -r ax ay aw ah <<<"$a"; read -r bx by bw bh <<<"$b"
+  local x1=$((ax + aw / 2)) y1=$((ay + ah / 2)) x2=$((bx + bw / 2)) y2=$((by + bh / 2))
+  xdotool mousemove "$x1" "$y1" mousedown 1; sleep 0.1
+  for i in 1 2 3 4; do xdotool mousemove $((x1 + (x2 - x1) * i / 4)) $((y1 + (y2 - y1) * i / 4)); sleep 0.05; done
+  xdotool mouseup 1; sleep 0.3
+}
 answer() { # window-name steps
   local step
   IFS=';' read -ra steps <<<"$2"
   for step in "${steps[@]}"; do
     case $step in
       @*) clickOn "$1" "${step#@}" ;;
+      *'>'*) dragOnto "$1" "${step%%>*}" "${step#*>}" ;;
       *=*) clickOn "$1" "${step%%=*}"; xdotool type --delay 40 "${step#*=}"; sleep 0.2 ;;
       *'#'*) clickOn "$1" "${step%%#*}"; xdotool key Escape; sleep 0.2
              for _ in $(seq 0 "${step#*#}"); do xdotool key Down; done; sleep 0.2 ;;

@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
-# soak.sh [BUILD_DIR] [SANITIZER_BUILD_DIR]: the restless pupil (tests/tst_randompupil) for
-# 100,000 events over four seeds, each seed one process that starts the program again
-# each time it ends. Twice:
+# soak.sh [BUILD_DIR] [SANITIZER_BUILD_DIR]: the restless pupil (tests/tst_randompupil) on
+# long walks, each seed one process that starts the program again each time it ends:
 #  - in the sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer, the leak
-#    sanitizer at exit): any report, broken rule, crash or hang fails the soak;
-#  - in the ordinary build, for the memory: every tenth of each walk the process's resident
-#    memory is read; in the second half of a walk it must never stand more than 5 % above
-#    its highest of the first half (by then the caches of pictures, drawings and karyotypes
-#    are full; a leak grows on and on).
-# HELIXOR_SOAK_SEEDS=1-4 and HELIXOR_SOAK_EVENTS=25000 (per seed) change the amount.
+#    sanitizer at exit), 100,000 events over four seeds: any report, broken rule, crash or
+#    hang fails the soak;
+#  - in the ordinary build, for the memory, the same seeds four times as long: every tenth
+#    of each walk the process's resident memory is read, and in the second half of a walk it
+#    must never stand more than 5 % above its highest of the first half. The caches of
+#    pictures, drawings and karyotypes fill over the first tens of thousands of events, up
+#    to their bounds; a leak grows on and on.
+# HELIXOR_SOAK_SEEDS=1-4, HELIXOR_SOAK_EVENTS=25000 and HELIXOR_SOAK_MEMORY_EVENTS=100000
+# (per seed) change the amounts.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(realpath "${1:-$root/build}")
 asan=$(realpath -m "${2:-$root/build-asan}")
 seeds=${HELIXOR_SOAK_SEEDS:-1-4}
 events=${HELIXOR_SOAK_EVENTS:-25000}
+memoryEvents=${HELIXOR_SOAK_MEMORY_EVENTS:-100000}
 jobs=${JOBS:-$(nproc)}
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
@@ -45,11 +48,11 @@ export QTEST_DISABLE_STACK_DUMP=1
 echo "soak: seeds $seeds, $events events each, under the sanitizers"
 pupil sanitizers "$asan"
 unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
-echo "soak: the same seeds in the ordinary build, for the memory"
-pupil memory "$build"
+echo "soak: the same seeds in the ordinary build, $memoryEvents events each, for the memory"
+HELIXOR_PUPIL_EVENTS=$memoryEvents pupil memory "$build"
 
 # The figures: per seed, the highest resident memory of each half of its walk.
-awk -v events="$events" '
+awk -v events="$memoryEvents" '
   /^soak: seed [0-9]+ event/ {
     seed = $3; at = $5; rss = $9; hwm = $11
     if (at <= events / 2) { if (rss > first[seed]) first[seed] = rss }
@@ -64,5 +67,5 @@ awk -v events="$events" '
     printf "second half of a walk against its first, at most %+.1f %% (seed %s)\n", worst, which
     exit worst > 5 || seeds == 0 ? 1 : 0
   }' "$logs/memory.log" || { echo "soak: memory is not flat"; grep '^soak:' "$logs/memory.log"; exit 1; }
-played=$(grep -c 'played' "$logs/sanitizers.log" || true)
-echo "soak: under the sanitizers, $played walks, no report, $(cat "$logs/sanitizers.seconds") s; ordinary build $(cat "$logs/memory.seconds") s"
+played=$(awk '/^soak: seed [0-9]+ played/ { n += $5; runs += $8 } END { printf "%d events in %d runs of the program", n, runs }' "$logs/sanitizers.log")
+echo "soak: under the sanitizers: $played, no report, $(cat "$logs/sanitizers.seconds") s; the memory walks: $(cat "$logs/memory.seconds") s"
