@@ -11,6 +11,7 @@
 # Then the report's Quitter, after which the program must end by itself. runtimecheck shows
 # its box and is closed with Enter. Needs: strace, xvfb-run, xdotool, ImageMagick.
 #
+# HELIXOR_CHECK_IO_SHOTS=DIR keeps screenshots of every exercise answered and validated.
 # HELIXOR_CHECK_IO_EXPECT=RWR-… replaces the results the report is compared with (one letter
 # per exercise): with one letter changed the check must fail, which checks the check.
 set -euo pipefail
@@ -55,7 +56,7 @@ answers=(
   "16|Combo1+0;Combo2+22;Combo3+2;Combo4+1;Combo5+22;Combo6+0|Combo1+0;Combo2+22;Combo3+2;Combo4+1;Combo5+22;Combo6+1"
   "17|imgCaryo(3)>imgCellule(3);imgCaryo(2)>imgCellule(2);imgCaryo(1)>imgCellule(1);cb1=masculin|imgCaryo(3)>imgCellule(3);imgCaryo(1)>imgCellule(2);imgCaryo(2)>imgCellule(1);cb1=masculin"
   "18|Image1(2)>img(1);Image1(4)>img(2)|Image1(1)>img(1);Image1(2)>img(2)"
-  "20|cbOvule1=A;cbOvule2=a;cbSperm1=A;cbSperm2=a;@Check4|cbOvule1=A;cbOvule2=a;cbSperm1=A;cbSperm2=a;@Check1;@Check4"
+  "20|cbOvule1+0;cbOvule2+1;cbSperm1+0;cbSperm2+1;@Check4|cbOvule1+0;cbOvule2+1;cbSperm1+0;cbSperm2+1;@Check1;@Check4"
 )
 # Which exercises are answered right: the odd ones; a wrong one is corrected every other time.
 answeredRight() { [ $(( $1 % 2 )) -eq 1 ]; }
@@ -72,13 +73,16 @@ for window in frmPresentation frmInfo1 frmId frmAccueil frmBilan $(grep -E '^Exe
 done
 
 # Clicks the middle of a control of a window (given its X window id, or none for a window
-# over the whole screen).
+# over the whole screen); with TEXT_AREA set, its left quarter, where a list one types in
+# has its text and not its arrow.
 clickOn() { # window-name control [x-window] [pause]
   local place=${places["$1/$2"]:-}
   [ -n "$place" ] || fail "no control $2 in $1"
   read -r x y width height <<<"$place"
-  if [ -n "${3:-}" ]; then xdotool mousemove --window "$3" $((x + width / 2)) $((y + height / 2)) click 1
-  else xdotool mousemove $((x + width / 2)) $((y + height / 2)) click 1; fi
+  local part=2; [ -z "${TEXT_AREA:-}" ] || part=4
+  local at=$((x + width / part))
+  if [ -n "${3:-}" ]; then xdotool mousemove --window "$3" "$at" $((y + height / 2)) click 1
+  else xdotool mousemove "$at" $((y + height / 2)) click 1; fi
   sleep "${4:-0.3}"
 }
 # Drags one control onto another with the left button, in a few moves.
@@ -98,10 +102,10 @@ answer() { # window-name steps
     case $step in
       @*) clickOn "$1" "${step#@}" ;;
       *'>'*) dragOnto "$1" "${step%%>*}" "${step#*>}" ;;
-      *=*) clickOn "$1" "${step%%=*}"; xdotool type --delay 40 "${step#*=}"; sleep 0.2 ;;
+      *=*) TEXT_AREA=1 clickOn "$1" "${step%%=*}"; xdotool type --delay 40 "${step#*=}"; sleep 0.2 ;;
       *'#'*) clickOn "$1" "${step%%#*}"; xdotool key Escape; sleep 0.2
              for _ in $(seq 0 "${step#*#}"); do xdotool key Down; done; sleep 0.2 ;;
-      *+*) clickOn "$1" "${step%%+*}"
+      *+*) TEXT_AREA=1 clickOn "$1" "${step%%+*}"
            for _ in $(seq 0 "${step#*+}"); do xdotool key Down; done; sleep 0.2 ;;
       *) fail "unknown step $step" ;;
     esac
@@ -151,7 +155,10 @@ for n in $(seq 1 20); do
     IFS='|' read -r _ right wrong <<<"$row"
     if answeredRight "$n"; then answer "Exercice$n" "$right"; results+="R"
     else answer "Exercice$n" "$wrong"; results+="W"; fi
+    # HELIXOR_CHECK_IO_SHOTS=DIR keeps a screenshot of each exercise as answered and as validated.
+    [ -z "${HELIXOR_CHECK_IO_SHOTS:-}" ] || { mkdir -p "$HELIXOR_CHECK_IO_SHOTS"; import -window root "$HELIXOR_CHECK_IO_SHOTS/Exercice$n-answered.png"; }
     clickOn "Exercice$n" imgValidation
+    [ -z "${HELIXOR_CHECK_IO_SHOTS:-}" ] || import -window root "$HELIXOR_CHECK_IO_SHOTS/Exercice$n-validated.png"
     if ! answeredRight "$n" && [ $(( corrected++ % 2 )) -eq 0 ]; then clickOn "Exercice$n" imgCorrection; fi
     clickOn "Exercice$n" imgContinuer "" 0.2
   fi
