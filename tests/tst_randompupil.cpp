@@ -573,6 +573,7 @@ private:
     QList<QPointer<QWidget>> m_order;     // the program's windows in the order they came up
     int m_index = 0;                      // the event under way
     int m_runStart = 0;                   // the event that started the program this time
+    QElapsedTimer m_clock;                // since the walk began
     QPointer<ExerciseWindow> m_droppedOn; // a drop on a validated exercise, compared once its effects have run
     QString m_stateBeforeDrop;
 };
@@ -1114,8 +1115,8 @@ void Pupil::reportMemory(int index, int runs) const
         else if (line.startsWith("VmHWM:"))
             hwm = line.mid(6).trimmed().split(' ').first().toLongLong();
     }
-    std::printf("soak: seed %llu event %d runs %d rss %lld hwm %lld\n", static_cast<unsigned long long>(m_seed),
-                index, runs, rss, hwm);
+    std::printf("soak: seed %llu event %d runs %d rss %lld hwm %lld seconds %lld\n", static_cast<unsigned long long>(m_seed),
+                index, runs, rss, hwm, m_clock.elapsed() / 1000);
     std::fflush(stdout);
 }
 
@@ -1126,6 +1127,7 @@ QString Pupil::walk(std::atomic<int> &progress)
         return failure(0, broken);
 
     int runs = 1;
+    m_clock.start();
     const int tenth = std::max(1, m_events / 10);
     constexpr int windDownEvents = 400;
     for (int i = 1; i <= m_events + windDownEvents; ++i) {
@@ -1153,10 +1155,14 @@ QString Pupil::walk(std::atomic<int> &progress)
                             std::min(i - 1, m_events), runs);
             return {}; // the program has ended
         }
+        const qint64 began = m_clock.elapsed();
         if (i <= m_events)
             act(front);
         else
             windDown(front);
+        if (m_again && m_clock.elapsed() - began > 2000)
+            std::printf("soak: seed %llu event %d took %lld ms: %s\n", static_cast<unsigned long long>(m_seed), i,
+                        m_clock.elapsed() - began, qPrintable(m_lastEvents.empty() ? QString() : m_lastEvents.back().left(200)));
         QTestPrivate::qtestMouseButtons = Qt::NoButton; // a drag whose window vanished
         TestSupport::settle();
         QString broken = rules->check();
@@ -1250,7 +1256,10 @@ private:
     static QString replayLine(quint64 seed);
 
     QList<quint64> m_pending;
+    void drainRuns();
+
     std::map<quint64, std::unique_ptr<QProcess>> m_runs;
+    std::map<quint64, QByteArray> m_output;      // what each run has printed so far
 };
 
 QString RandomPupilTest::replayLine(quint64 seed)
@@ -1318,14 +1327,27 @@ void RandomPupilTest::walk()
     if (!m_runs.count(seed))
         startNextRun();
     QProcess *run = m_runs.at(seed).get();
-    QVERIFY2(run->waitForStarted(10000), qPrintable(run->errorString()));
+    // A run may have ended already, while an earlier one was awaited.
+    if (run->state() == QProcess::Starting)
+        run->waitForStarted(10000);
+    QVERIFY2(run->error() != QProcess::FailedToStart, qPrintable(run->errorString()));
     // A soak's long walk is given the time its events take, slow builds included.
     const int seconds = std::max(childSeconds, eventCount() / 10);
-    const bool finished = run->waitForFinished(seconds * 1000);
+    // The runs side by side print on: every pipe is emptied while this one is awaited, or a
+    // run whose pipe is full would stand still at its next line.
+    QElapsedTimer waited;
+    waited.start();
+    while (run->state() != QProcess::NotRunning && waited.elapsed() < seconds * 1000) {
+        run->waitForFinished(100);
+        drainRuns();
+    }
+    const bool finished = run->state() == QProcess::NotRunning;
     if (!finished)
         run->kill();
     run->waitForFinished(5000);
-    const QString output = QString::fromLocal8Bit(run->readAll());
+    drainRuns();
+    const QString output = QString::fromLocal8Bit(m_output[seed]);
+    m_output.erase(seed);
     startNextRun();
     // The soak's figures, passed on.
     for (const QString &line : output.split(QLatin1Char('\n')))
@@ -1339,6 +1361,14 @@ void RandomPupilTest::walk()
         QFAIL(qPrintable(QStringLiteral("seed %1: %2\n%3\n%4").arg(seed).arg(why, output.right(6000), replayLine(seed))));
     }
     m_runs.erase(seed);
+}
+
+void RandomPupilTest::drainRuns()
+{
+    for (auto &[seed, run] : m_runs) {
+        run->waitForReadyRead(0);
+        m_output[seed] += run->readAll();
+    }
 }
 
 void RandomPupilTest::cleanupTestCase()
