@@ -24,7 +24,7 @@ frmPresentation::frmPresentation()
     setObjectName(QStringLiteral("frmPresentation"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Lumivel3"));
-    setProgramIcon(this);
+    // The icon, four renderings of a drawing, is given once the first frame is up.
     setBackground(this, Qt::black);
     setClientAreaCentred(this, 7215, 6735);
 
@@ -49,7 +49,8 @@ void frmPresentation::paintEvent(QPaintEvent *)
     m_painted = true;
     // Once the first frame is up, the pupil looks at it: the faces of the later windows are
     // registered then, and Qt's font list rebuilt, rather than when those windows open.
-    QTimer::singleShot(0, this, [] {
+    QTimer::singleShot(0, this, [this] {
+        setProgramIcon(this);
         loadBundledFonts();
         QFontDatabase::families();
     });
