@@ -6,6 +6,8 @@
 #include "exercises/exercice4.h"
 #include "exercises/exercice5.h"
 #include "exercises/exercice6.h"
+#include "exercises/exercice7.h"
+#include "exercises/exercice8.h"
 
 #include <array>
 
@@ -30,8 +32,8 @@ const std::array<Row, 20> rows = {{
     {"Exercice 4 - Chromosomes humains", "Les chromosomes humains", make<Exercice4>},
     {"Exercice 5 - Caryotypes humains", "Les caryotypes humains", make<Exercice5>},
     {"Exercice 6 - Anomalie chromosomique", "Les anomalies chromosomiques", make<Exercice6>},
-    {"Exercice 7 - Programme génétique et divisions cellulaires", "Le programme génétique et les divisions cellulaires", nullptr},
-    {"Exercice 8 - Division cellulaire et transmission des chromosomes", "La division cellulaire et la transmission des chromosomes", nullptr},
+    {"Exercice 7 - Programme génétique et divisions cellulaires", "Le programme génétique et les divisions cellulaires", make<Exercice7>},
+    {"Exercice 8 - Division cellulaire et transmission des chromosomes", "La division cellulaire et la transmission des chromosomes", make<Exercice8>},
     {"Exercice 9 - Les étapes de la division cellulaire", "Les étapes de la division cellulaire", nullptr},
     {"Exercice 10 - Les gènes et les allèles", "Les gènes et leurs allèles", nullptr},
     {"Exercice 11 - La transmission des allèles des groupes sanguins (1)", "La transmission des allèles", nullptr},
