@@ -37,17 +37,16 @@ const std::array<QString, 5> titles = {
 
 KaryotypeSpec exercice7Karyotype(int picture)
 {
-    // The proposals are drawn alike: pairs 19 to 22 end the fourth row and the sex
-    // chromosomes stand apart at the lower right, which leaves the lower left corner free
-    // for the labels of the correction. The two cells are photographed karyotypes of one
-    // make-up, cut out and laid out in two ways.
-    const QColor print(0xee, 0xee, 0xea);
+    // The proposals are drawn alike, the sex chromosomes on a line of their own at the lower
+    // right: the lower left corner stays free for the labels of the correction. The two
+    // cells are photographed karyotypes of one make-up, cut out and laid out in two ways.
+    const QColor photoPaper(0xee, 0xee, 0xea);
     switch (picture) {
     case 1: return {.makeUp = QStringLiteral("46,YX"), .arrangement = KaryotypeArrangement::SexApart, .sexLabels = SexLabels::EachLetter, .lowerLeftFree = 0.63};
     case 2: return {.makeUp = QStringLiteral("23,X"), .arrangement = KaryotypeArrangement::SexApart, .lowerLeftFree = 0.63};
     case 3: return {.makeUp = QStringLiteral("46,XX"), .arrangement = KaryotypeArrangement::SexApart, .lowerLeftFree = 0.63};
-    case 4: return {.makeUp = QStringLiteral("46,XY"), .style = KaryotypeStyle::Photograph, .background = print, .sexLabels = SexLabels::EachLetter};
-    default: return {.makeUp = QStringLiteral("46,XY"), .style = KaryotypeStyle::Photograph, .background = print, .arrangement = KaryotypeArrangement::Groups};
+    case 4: return {.makeUp = QStringLiteral("46,XY"), .style = KaryotypeStyle::Photograph, .background = photoPaper, .sexLabels = SexLabels::EachLetter};
+    default: return {.makeUp = QStringLiteral("46,XY"), .style = KaryotypeStyle::Photograph, .background = photoPaper, .arrangement = KaryotypeArrangement::Groups};
     }
 }
 

@@ -33,7 +33,7 @@ FrameDesign design()
 // The ten chromosomes a daughter cell may receive: colour, what a screen reader calls it,
 // length of the sample bar beside its box, its bar in each daughter cell and the names of
 // its two sample bars.
-struct Chromosome {
+struct GridChromosome {
     QColor colour;
     const char *spoken;
     int sampleLength;
@@ -41,7 +41,7 @@ struct Chromosome {
     const char *sample1, *sample2;
 };
 
-const std::array<Chromosome, 10> chromosomes = {{
+const std::array<GridChromosome, 10> chromosomes = {{
     {QColor(0xe0, 0xe0, 0xe0), "gris clair, long",   855, {9720, 2400, 855, 135}, {9360, 6840, 855, 135}, "Shape5",  "Shape15"},
     {QColor(0xc0, 0xff, 0xc0), "vert clair, long",   855, {10440, 2640, 135, 615}, {10320, 5640, 135, 615}, "Shape6",  "Shape16"},
     {QColor(0xc0, 0xff, 0xff), "cyan clair, long",   855, {9720, 3000, 135, 735}, {9840, 5640, 135, 735}, "Shape7",  "Shape17"},
@@ -116,28 +116,26 @@ Exercice8::Exercice8()
     new Line(this, {.name = "Line5", .x1 = 8640, .y1 = 6120, .x2 = 8880, .y2 = 6360, .width = 3});
     new Line(this, {.name = "Line6", .x1 = 8520, .y1 = 6360, .x2 = 8880, .y2 = 6360, .width = 3});
 
-    // The daughter cells start empty; each box of a grid shows or hides one bar.
-    const char *cellNames[2] = {"Shape1", "Shape2"};
-    const char *nucleusNames[2] = {"Shape33", "Shape35"};
-    const Twips cellBoxes[2] = {{8760, 1920, 2895, 2535}, {8760, 5280, 2895, 2535}};
-    const Twips nucleusBoxes[2] = {{9000, 2160, 2415, 2055}, {9000, 5520, 2415, 2055}};
-    for (int j = 1; j <= 2; ++j) {
-        Shape *daughter = cell(this, cellNames[j - 1], cellBoxes[j - 1]);
-        setAccessibleText(daughter, QStringLiteral("Cellule-fille %1").arg(j));
+    // The daughter cells start empty: their bars are hidden until their boxes are ticked.
+    const auto daughterBars = [this](int j) {
         for (int i = 1; i <= 10; ++i) {
-            const Chromosome &c = chromosomes[i - 1];
+            const GridChromosome &c = chromosomes[i - 1];
             m_bars[(j - 1) * 10 + i - 1] = bar(this, numbered("chr", i, j).constData(), j == 1 ? c.inCell1 : c.inCell2, c.colour, true);
         }
-        nucleus(this, nucleusNames[j - 1], nucleusBoxes[j - 1]);
-        if (j == 1)
-            new Label(this, {.name = "Label5Exo7", .text = QStringLiteral("Cellules filles"), .box = {9720, 4800}, .font = arial(8.25, Bold | Underline), .autoSize = true});
-    }
+    };
+    setAccessibleText(cell(this, "Shape1", {8760, 1920, 2895, 2535}), QStringLiteral("Cellule-fille 1"));
+    daughterBars(1);
+    nucleus(this, "Shape33", {9000, 2160, 2415, 2055});
+    new Label(this, {.name = "Label5Exo7", .text = QStringLiteral("Cellules filles"), .box = {9720, 4800}, .font = arial(8.25, Bold | Underline), .autoSize = true});
+    setAccessibleText(cell(this, "Shape2", {8760, 5280, 2895, 2535}), QStringLiteral("Cellule-fille 2"));
+    daughterBars(2);
+    nucleus(this, "Shape35", {9000, 5520, 2415, 2055});
 
     // The grids: row (i - 1) div 2, column (i - 1) mod 2; the sample bar beside each box is
     // all that tells the boxes apart.
     for (int j = 1; j <= 2; ++j) {
         for (int i = 1; i <= 10; ++i) {
-            const Chromosome &c = chromosomes[i - 1];
+            const GridChromosome &c = chromosomes[i - 1];
             const int left = i % 2 ? 12000 : 13440;
             const int top = (j == 1 ? 2400 : 5760) + 360 * ((i - 1) / 2);
             const int k = (j - 1) * 10 + i - 1;
@@ -145,8 +143,8 @@ Exercice8::Exercice8()
                                              .accessibleName = QStringLiteral("Cellule-fille %1 : chromosome %2").arg(j).arg(QString::fromUtf8(c.spoken)),
                                              .accessibleDescription = QStringLiteral("Coche la case pour placer ce chromosome dans la cellule-fille %1").arg(j)});
             bar(this, j == 1 ? c.sample1 : c.sample2, {left + 360, top + 120, c.sampleLength, 135}, c.colour);
-            Shape *inCell = m_bars[k];
-            connect(m_boxes[k], &QCheckBox::toggled, inCell, &QWidget::setVisible);
+            // The tick rule: the bar follows the box's value after each toggle.
+            connect(m_boxes[k], &QCheckBox::toggled, m_bars[k], &QWidget::setVisible);
         }
     }
 
