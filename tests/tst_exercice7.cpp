@@ -224,6 +224,8 @@ void Exercice7Test::presses()
         const int n = token.left(1).toInt();
         QCOMPARE(enlargedOnView(w), QList<int>{n});
         QCOMPARE(caryo(w), titles[n - 1]);
+        auto *lblCaryo = TestSupport::control<QLabel>(w, "lblCaryo");
+        QVERIFY(lblCaryo->fontMetrics().horizontalAdvance(caryo(w)) <= lblCaryo->contentsRect().width());
     }
     QCOMPARE(enlargedOnView(w), onView ? QList<int>{onView} : QList<int>());
 
