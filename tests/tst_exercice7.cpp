@@ -229,13 +229,13 @@ void Exercice7Test::presses()
     }
     QCOMPARE(enlargedOnView(w), onView ? QList<int>{onView} : QList<int>());
 
+    const QImage before = TestSupport::control(w, "img2")->grab().toImage();
     TestSupport::click(TestSupport::control(w, "imgValidation"));
     TestSupport::verifyValidated(w, m_menu, right, errorMessage);
     QCOMPARE(enlargedOnView(w), onView ? QList<int>{onView} : QList<int>());
     QCOMPARE(caryo(w), onView ? titles[onView - 1] : QString());
 
     // The pictures no longer react, whatever the button; they keep their colours.
-    const QImage before = TestSupport::control(w, "img2")->grab().toImage();
     for (const QString &token : {QStringLiteral("2"), QStringLiteral("3R"), QStringLiteral("4")}) {
         QVERIFY(!TestSupport::control(w, QStringLiteral("img") + token.left(1))->isEnabled());
         press(w, token);
