@@ -402,6 +402,17 @@ void BloodGroupTreesTest::opening()
         QCOMPARE(list->y() < other->y(), upper);
     }
     QCOMPARE(accessibleNames.size(), n == 11 ? 13 : n == 13 ? 10 : 11);
+
+    // What a screen reader says is never said of two controls; the pedigree symbols of both
+    // trees and the given groups say what they are.
+    QStringList spoken;
+    for (QWidget *child : w->findChildren<QWidget *>())
+        if (!child->accessibleName().isEmpty())
+            spoken << child->accessibleName();
+    QCOMPARE(QSet<QString>(spoken.begin(), spoken.end()).size(), spoken.size());
+    QCOMPARE(TestSupport::control(frame1, "Shape5")->accessibleName(), QStringLiteral("Le père (carré)"));
+    QCOMPARE(TestSupport::control(w, "Shape8")->accessibleName(), QStringLiteral("Arbre corrigé : La deuxième fille (cercle)"));
+    QCOMPARE(TestSupport::control(frame1, "lblGroupeM")->accessibleName(), QStringLiteral("Groupe sanguin de la mère : ") + f.shown[Mother]);
 }
 
 // Where an "=" sign overlaps a list, a click there opens the list.

@@ -68,12 +68,16 @@ bool isMan(int person)
     return Member(person) == Member::Father || Member(person) == Member::Son;
 }
 
+// A label of a tree; a screen reader says what it is, then its text.
 void addLabel(QWidget *panel, const TreeLabel &label, const QFont &font, const QColor &color,
-              const QColor &background = {})
+              const QColor &background = {}, const QString &whatItIs = {})
 {
-    if (label.name)
-        new Label(panel, {.name = label.name, .text = label.text, .box = {label.left, label.top, 0, 0},
-                          .font = font, .color = color, .background = background, .autoSize = true});
+    if (!label.name)
+        return;
+    auto *shown = new Label(panel, {.name = label.name, .text = label.text, .box = {label.left, label.top, 0, 0},
+                                    .font = font, .color = color, .background = background, .autoSize = true});
+    if (!whatItIs.isEmpty())
+        setAccessibleText(shown, whatItIs + label.text);
 }
 
 } // namespace
@@ -141,7 +145,8 @@ void BloodGroupTree::buildTreeToFill()
     const QFont equals = arial(27.75, Bold);
     for (int i = 0; i < familySize; ++i) {
         const PersonPlace &at = places[i];
-        addLabel(Frame1, m_design.persons[i].givenGroup, given, red, grey);
+        addLabel(Frame1, m_design.persons[i].givenGroup, given, red, grey,
+                 QStringLiteral("Groupe sanguin %1 : ").arg(QString::fromUtf8(at.whose)));
         new Label(Frame1, {.name = m_design.persons[i].equalsSign, .text = QStringLiteral("="),
                            .box = {at.equalsSign.x(), at.equalsSign.y(), 345, 660}, .font = equals, .color = green,
                            .align = Qt::AlignHCenter});
@@ -151,9 +156,18 @@ void BloodGroupTree::buildTreeToFill()
     const QFont groupFont = arial(18, Bold);
     const QFont alleleFont = arial(11.25, Bold);
     const QString alleleHelp = QStringLiteral("L'allèle porté par l'un des deux chromosomes de la paire : A, B, O, ou ? s'il ne peut pas être connu.");
+    // Built from the top of each person down: the keyboard goes through them in that order.
     for (int i = 0; i < familySize; ++i) {
         const PersonPlace &at = places[i];
         const QString whose = QString::fromUtf8(at.whose);
+        if (!m_design.persons[i].givenGroup.name) {
+            Q_ASSERT(at.groupList); // only the children's groups are ever asked
+            m_lists[i].group = new ComboList(Frame1, {.name = at.groupList, .box = {at.group.x() - groupListGrowth / 2, at.group.y(), groupListWidth, groupListHeight},
+                                                      .font = groupFont, .items = groupItems, .color = red,
+                                                      .accessibleName = QStringLiteral("Groupe sanguin %1").arg(whose),
+                                                      .accessibleDescription = QStringLiteral("A, B, AB, O, ou ? s'il ne peut pas être connu.")});
+            m_lists[i].group->setToolTip(QStringLiteral("Le groupe sanguin"));
+        }
         const bool swapped = m_design.mothersListsSwapped && Member(i) == Member::Mother;
         const char *upper = swapped ? at.allele2 : at.allele1;
         const char *lower = swapped ? at.allele1 : at.allele2;
@@ -170,14 +184,6 @@ void BloodGroupTree::buildTreeToFill()
         lowerList->setToolTip(QStringLiteral("allèle 2"));
         m_lists[i].allele1 = swapped ? lowerList : upperList;
         m_lists[i].allele2 = swapped ? upperList : lowerList;
-        if (!m_design.persons[i].givenGroup.name) {
-            Q_ASSERT(at.groupList); // only the children's groups are ever asked
-            m_lists[i].group = new ComboList(Frame1, {.name = at.groupList, .box = {at.group.x() - groupListGrowth / 2, at.group.y(), groupListWidth, groupListHeight},
-                                                      .font = groupFont, .items = groupItems, .color = red,
-                                                      .accessibleName = QStringLiteral("Groupe sanguin %1").arg(whose),
-                                                      .accessibleDescription = QStringLiteral("A, B, AB, O, ou ? s'il ne peut pas être connu.")});
-            m_lists[i].group->setToolTip(QStringLiteral("Le groupe sanguin"));
-        }
     }
 }
 
@@ -196,11 +202,13 @@ void BloodGroupTree::buildCorrectedTree()
     const QFont group = arial(20.25, Bold);
     const QFont allele = arial(12, Bold);
     const QFont equals = arial(21.75, Bold);
-    for (const CorrectedPerson &person : m_design.corrected) {
-        addLabel(Frame2, person.group, group, orange, grey);
-        addLabel(Frame2, person.upperAllele, allele, Qt::black);
+    for (int i = 0; i < familySize; ++i) {
+        const CorrectedPerson &person = m_design.corrected[i];
+        const QString whose = QString::fromUtf8(places[i].whose);
+        addLabel(Frame2, person.group, group, orange, grey, QStringLiteral("Arbre corrigé : groupe sanguin %1 : ").arg(whose));
+        addLabel(Frame2, person.upperAllele, allele, Qt::black, {}, QStringLiteral("Arbre corrigé : allèle du haut %1 : ").arg(whose));
         addLabel(Frame2, {person.equalsSign.name, QStringLiteral("="), person.equalsSign.left, person.equalsSign.top}, equals, Qt::black);
-        addLabel(Frame2, person.lowerAllele, allele, Qt::black);
+        addLabel(Frame2, person.lowerAllele, allele, Qt::black, {}, QStringLiteral("Arbre corrigé : allèle du bas %1 : ").arg(whose));
     }
 }
 
