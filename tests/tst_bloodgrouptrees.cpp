@@ -411,7 +411,6 @@ void BloodGroupTreesTest::opening()
             spoken << child->accessibleName();
     QCOMPARE(QSet<QString>(spoken.begin(), spoken.end()).size(), spoken.size());
     QCOMPARE(TestSupport::control(frame1, "Shape5")->accessibleName(), QStringLiteral("Le père (carré)"));
-    QCOMPARE(TestSupport::control(w, "Shape8")->accessibleName(), QStringLiteral("Arbre corrigé : La deuxième fille (cercle)"));
     QCOMPARE(TestSupport::control(frame1, "lblGroupeM")->accessibleName(), QStringLiteral("Groupe sanguin de la mère : ") + f.shown[Mother]);
 }
 
@@ -606,6 +605,12 @@ void BloodGroupTreesTest::correction()
     QWidget *frame2 = TestSupport::control(w, "Frame2");
     QVERIFY(frame2->isVisible());
     QVERIFY(!frame2->geometry().intersects(lblRep->geometry()));
+    QCOMPARE(TestSupport::control(frame2, "Shape8")->accessibleName(), QStringLiteral("Arbre corrigé : La deuxième fille (cercle)"));
+    QStringList spoken;
+    for (QWidget *child : w->findChildren<QWidget *>())
+        if (!child->accessibleName().isEmpty())
+            spoken << child->accessibleName();
+    QCOMPARE(QSet<QString>(spoken.begin(), spoken.end()).size(), spoken.size());
     const Abo::Solution s = Abo::solve(f.shown);
     for (int p = 0; p < 5; ++p) {
         const QString group = TestSupport::control<QLabel>(frame2, f.corrected[p][0])->text();
@@ -688,7 +693,7 @@ void BloodGroupTreesTest::panelsInPlaceAtFirstPaint()
     QTRY_VERIFY(firstPaints.left.contains(frame1));
     QCOMPARE(firstPaints.left.value(frame1), 260);
 
-    // The corrected tree, shown later, is painted where it stands from the start.
+    // The corrected tree, shown (and built) later, is painted where it stands from the start.
     TestSupport::click(TestSupport::control(w, "imgValidation"));
     TestSupport::click(TestSupport::control(w, "imgCorrection"));
     QTRY_VERIFY(firstPaints.left.contains(frame2));

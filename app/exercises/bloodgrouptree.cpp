@@ -22,7 +22,7 @@ const QColor correctionRed(0xd6, 0x10, 0x10);
 const QStringList groupItems = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("AB"), QStringLiteral("O"), QStringLiteral("?")};
 const QStringList alleleItems = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("O"), QStringLiteral("?")};
 // The group lists are designed 735 wide: too narrow for "AB" beside the arrow. They are
-// 855 wide, grown evenly on both sides, so that they stay inside the symbols.
+// 855 wide, grown evenly on both sides, so that they stay centred in the symbols.
 constexpr int groupListWidth = 855, groupListHeight = 555, groupListGrowth = 855 - 735;
 constexpr int alleleListWidth = 855, alleleListHeight = 390;
 
@@ -62,11 +62,6 @@ const LineSpec treeLines[] = {
     {.name = "Line7", .x1 = 3840, .y1 = 2160, .x2 = 3840, .y2 = 2520, .width = 2},
     {.name = "Line8", .x1 = 6240, .y1 = 2160, .x2 = 6240, .y2 = 2520, .width = 2},
 };
-
-bool isMan(int person)
-{
-    return Member(person) == Member::Father || Member(person) == Member::Son;
-}
 
 // A label of a tree; a screen reader says what it is, then its text.
 void addLabel(QWidget *panel, const TreeLabel &label, const QFont &font, const QColor &color,
@@ -124,7 +119,10 @@ BloodGroupTree::BloodGroupTree(const char *name, const FamilyDesign &design)
     new Label(this, {.name = design.note, .text = QStringLiteral("Si cela est impossible, utilise les points d'interrogation."),
                      .box = {360, 7440, 2175, 855}, .font = arial(9.75, Bold | Underline), .color = brown});
     buildTreeToFill();
-    buildCorrectedTree();
+    // The corrected tree's panel has its place from the start; what it holds is built when
+    // it is first shown, since most openings never show it.
+    Frame2 = new Panel(this, {.name = "Frame2", .box = design.correctedBox, .background = Qt::white, .hidden = true});
+    setAccessibleText(Frame2, QStringLiteral("Arbre généalogique corrigé"));
     cadreRep = new Shape(this, {.name = "cadreRep", .kind = ShapeKind::Rectangle, .box = design.correctionFrameBox,
                                 .border = design.correctionFrameColor, .hidden = true});
     lblRep = new Label(this, {.name = "lblRep", .text = design.correction, .box = design.correctionBox,
@@ -189,13 +187,11 @@ void BloodGroupTree::buildTreeToFill()
 
 void BloodGroupTree::buildCorrectedTree()
 {
-    Frame2 = new Panel(this, {.name = "Frame2", .box = m_design.correctedBox, .background = Qt::white, .hidden = true});
-    setAccessibleText(Frame2, QStringLiteral("Arbre généalogique corrigé"));
     for (const LineSpec &line : std::as_const(m_design.correctedLines))
         new Line(Frame2, line);
     for (int i = 0; i < familySize; ++i) {
         const CorrectedPerson &person = m_design.corrected[i];
-        auto *symbol = new Shape(Frame2, {.name = person.symbol, .kind = isMan(i) ? ShapeKind::Square : ShapeKind::Circle,
+        auto *symbol = new Shape(Frame2, {.name = person.symbol, .kind = places[i].kind,
                                           .box = person.symbolBox, .fill = grey});
         setAccessibleText(symbol, QStringLiteral("Arbre corrigé : %1").arg(QString::fromUtf8(places[i].symbolName)));
     }
@@ -258,6 +254,7 @@ bool BloodGroupTree::validate()
 
 void BloodGroupTree::showCorrection()
 {
+    buildCorrectedTree();
     Frame2->show();
     lblRep->show();
     cadreRep->setVisible(m_design.correctionFramed);

@@ -36,7 +36,7 @@ struct PersonToFill {
     QString acceptedGroup;                      // the group expected where it is asked
 };
 
-// One person of the corrected tree; father and son are squares, the others circles.
+// One person of the corrected tree, drawn with the symbol of the tree to fill in.
 struct CorrectedPerson {
     const char *symbol = "";
     Twips symbolBox;
@@ -106,7 +106,7 @@ private:
     };
 
     void buildTreeToFill();
-    void buildCorrectedTree();
+    void buildCorrectedTree();          // fills Frame2, once: the correction shows it once
     void placePanels();
 
     FamilyDesign m_design;
