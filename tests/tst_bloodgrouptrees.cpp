@@ -273,6 +273,7 @@ private slots:
     void pupilAnswers();
     void correction_data();
     void correction();
+    void abandonThenOpenAgain();
     void centring_data();
     void centring();
     void panelsInPlaceAtFirstPaint_data();
@@ -624,6 +625,28 @@ void BloodGroupTreesTest::correction()
     TestSupport::settle();
     QVERIFY(w.isNull());
     QVERIFY(visible(m_menu, QStringLiteral("imgFeurouge(%1)").arg(n - 1)));
+}
+
+// After an Abandon the window comes back as it was designed: lists empty, nothing recorded.
+void BloodGroupTreesTest::abandonThenOpenAgain()
+{
+    m_menu = TestSupport::menuAfterStartUp();
+    QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 14);
+    TestSupport::fillLists(w, allLists(), TestSupport::Entry::Pick, {"A", "B", "O", "O"});
+    TestSupport::click(TestSupport::control(w, "imgAbandon"));
+    TestSupport::settle();
+    QVERIFY(w.isNull());
+    QCOMPARE(session().result(14), ExerciseResult::NotAttempted);
+    QVERIFY(!visible(m_menu, "imgFeuvert(13)"));
+    QVERIFY(!visible(m_menu, "imgFeurouge(13)"));
+
+    w = TestSupport::openExercise(m_menu, 14);
+    QVERIFY(w);
+    QCOMPARE(w->phase(), ExercisePhase::Answering);
+    for (QComboBox *list : w->findChildren<QComboBox *>())
+        QCOMPARE(list->currentText(), QString());
+    QCOMPARE(TestSupport::control(w, "Frame1")->x(), 260);
+    QCOMPARE(info(w), withoutPoint);
 }
 
 // Exercises 13 and 14 centre their panels across the window, never left of their designed
