@@ -110,6 +110,12 @@ ComboList::ComboList(QWidget *parent, const ListSpec &row)
         setActiveColor(pal, QPalette::ButtonText, row.color);
         setPalette(pal);
     }
+    if (row.background.isValid()) {
+        QPalette pal = palette();
+        setActiveColor(pal, QPalette::Base, row.background);
+        setPalette(pal);
+    }
+    setToolTip(row.toolTip);
     setGeometry(px(row.box));
     setItems(row.items);
     m_building = false;

@@ -78,6 +78,8 @@ struct ListSpec {
     bool hidden = false;
     QString accessibleName;       // what a screen reader says: what the control is and where
     QString accessibleDescription;
+    QColor background = {};       // the field behind the text; invalid: white
+    QString toolTip;
 };
 
 // A drop-down list whose text is empty until something is picked or typed.
