@@ -145,4 +145,16 @@ void verifyValidated(ExerciseWindow *window, QWidget *menu, bool right, const QS
     QVERIFY(!shown(window, QStringLiteral("imgAbandon")));
 }
 
+bool shown(QWidget *window, const QString &name)
+{
+    QWidget *found = control(window, name);
+    return found && found->isVisible();
+}
+
+QString infoText(QWidget *window)
+{
+    auto *label = control<QLabel>(window, QStringLiteral("lblInfo"));
+    return label ? label->text() : QString();
+}
+
 } // namespace TestSupport

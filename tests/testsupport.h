@@ -58,6 +58,11 @@ void verifyValidated(ExerciseWindow *window, QWidget *menu, bool right, const QS
 // Lets deferred deletions and posted events run.
 void settle();
 
+// Whether the named control of a window is on view; fails the test when it is missing.
+bool shown(QWidget *window, const QString &name);
+// The text of the window's message area, lblInfo.
+QString infoText(QWidget *window);
+
 } // namespace TestSupport
 
 Q_DECLARE_METATYPE(TestSupport::Entry)

@@ -60,7 +60,8 @@ Exercice9::Exercice9()
     const QFont list = msSans(8.25);
     ComboList *cb[12] = {};
     // A few boxes are a little wider than designed, so that their texts show whole: the
-    // letters lblRep9 and Label2, and the four lists of what the cells show.
+    // letters lblRep9 and Label2, and the four lists of what the cells show (cb6 and cb8
+    // grow to the left, clear of the cells B and D).
     Label *rep[12] = {};
 
     new Shape(this, {.name = "Shape5", .kind = ShapeKind::Rectangle, .box = {3240, 1920, 6015, 4095}});
@@ -95,19 +96,19 @@ Exercice9::Exercice9()
     rep[3]  = new Label(this, {.name = "lblRep3", .text = longSingle, .box = {5880, 6720, 5640, 240}, .font = answerWord, .color = red, .hidden = true});
     auto *Image3 = new Picture(this, "Image3", {3960, 6960, 1995, 1485}, cellA());
     new Label(this, {.name = "Label2", .text = QStringLiteral("A"), .box = {5760, 6960, 210, 330}, .font = letter});
-    cb[5]   = new ComboList(this, {.name = "cb5", .box = {6120, 7080, 4785, 315}, .font = list, .items = aspects, .editable = true, .accessibleName = QStringLiteral("Liste 5 : ce que montre la cellule A")});
+    cb[5]   = new ComboList(this, {.name = "cb5", .box = {6120, 7080, 4875, 315}, .font = list, .items = aspects, .editable = true, .accessibleName = QStringLiteral("Liste 5 : ce que montre la cellule A")});
     new Label(this, {.name = "Label3", .text = QStringLiteral("B"), .box = {12480, 7320, 210, 330}, .font = letter});
     auto *Image6 = new Picture(this, "Image6", {12480, 7320, 1995, 1485}, cellB());
     rep[4]  = new Label(this, {.name = "lblRep4", .text = shortDouble, .box = {6720, 7680, 5730, 240}, .font = answerWord, .color = red, .hidden = true});
-    cb[6]   = new ComboList(this, {.name = "cb6", .box = {7680, 8040, 4785, 315}, .font = list, .items = aspects, .editable = true, .accessibleName = QStringLiteral("Liste 6 : ce que montre la cellule B")});
+    cb[6]   = new ComboList(this, {.name = "cb6", .box = {7590, 8040, 4875, 315}, .font = list, .items = aspects, .editable = true, .accessibleName = QStringLiteral("Liste 6 : ce que montre la cellule B")});
     rep[5]  = new Label(this, {.name = "lblRep5", .text = shortSingle, .box = {6000, 8640, 5700, 240}, .font = answerWord, .color = red, .hidden = true});
     auto *Image5 = new Picture(this, "Image5", {3960, 8760, 1995, 1485}, cellC());
     new Label(this, {.name = "Label4", .text = QStringLiteral("C"), .box = {5760, 8760, 210, 330}, .font = letter});
-    cb[7]   = new ComboList(this, {.name = "cb7", .box = {6120, 9000, 4785, 315}, .font = list, .items = aspects, .editable = true, .accessibleName = QStringLiteral("Liste 7 : ce que montre la cellule C")});
+    cb[7]   = new ComboList(this, {.name = "cb7", .box = {6120, 9000, 4875, 315}, .font = list, .items = aspects, .editable = true, .accessibleName = QStringLiteral("Liste 7 : ce que montre la cellule C")});
     new Label(this, {.name = "Label5", .text = QStringLiteral("D"), .box = {12480, 9240, 210, 330}, .font = letter});
     auto *Image4 = new Picture(this, "Image4", {12480, 9240, 1995, 1485}, cellD());
     rep[6]  = new Label(this, {.name = "lblRep6", .text = longDouble, .box = {6720, 9600, 5670, 240}, .font = answerWord, .color = red, .hidden = true});
-    cb[8]   = new ComboList(this, {.name = "cb8", .box = {7680, 9960, 4785, 315}, .font = list, .items = aspects, .editable = true, .accessibleName = QStringLiteral("Liste 8 : ce que montre la cellule D")});
+    cb[8]   = new ComboList(this, {.name = "cb8", .box = {7590, 9960, 4875, 315}, .font = list, .items = aspects, .editable = true, .accessibleName = QStringLiteral("Liste 8 : ce que montre la cellule D")});
 
     setAccessibleText(Image2, QStringLiteral("Graphique : masse de matériel chromosomique par cellule au cours du temps"));
     setAccessibleText(Image7, QStringLiteral("Flèche du premier moment"));
