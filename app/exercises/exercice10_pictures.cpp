@@ -105,12 +105,12 @@ void paintRedCell(QPainter &p, Molecules molecules)
 
 PictureDrawing redCell(Molecules molecules)
 {
-    return [molecules](QPainter &p, const QRectF &box) {
+    return drawingKept(QStringLiteral("Exercice10/redCell%1").arg(int(molecules)), [molecules](QPainter &p, const QRectF &box) {
         p.save();
         scaledTo(p, box, cellSize);
         paintRedCell(p, molecules);
         p.restore();
-    };
+    });
 }
 
 // ---- The chromosomes 9, in the pixels of their 61 × 172 design.
@@ -187,12 +187,12 @@ void paintChromosome9(QPainter &p, QChar allele)
 
 PictureDrawing chromosome9(QChar allele)
 {
-    return [allele](QPainter &p, const QRectF &box) {
+    return drawingKept(QStringLiteral("Exercice10/chromosome9") + allele, [allele](QPainter &p, const QRectF &box) {
         p.save();
         scaledTo(p, box, chromosomeSize);
         paintChromosome9(p, allele);
         p.restore();
-    };
+    });
 }
 
 // ---- The karyotype.
@@ -200,7 +200,7 @@ PictureDrawing chromosome9(QChar allele)
 PictureDrawing karyotypePair9()
 {
     static const KaryotypeSpec spec{.makeUp = QStringLiteral("46,XY")};
-    return [](QPainter &p, const QRectF &box) {
+    return drawingKept(QStringLiteral("Exercice10/karyotype"), [](QPainter &p, const QRectF &box) {
         // The lowest strip stays free for the caption laid over it, the right one for the arrow
         // (and the edge of the individuals' panels, which lie over it).
         const QRectF area(box.left(), box.top(), box.width() * 0.76, box.height() * 0.94);
@@ -213,7 +213,7 @@ PictureDrawing karyotypePair9()
         p.drawEllipse(nine);
         const double y = nine.center().y();
         thickArrow(p, QPointF(area.right() + 2, y), QPointF(box.left() + box.width() * 0.89, y), 3, red, {});
-    };
+    });
 }
 
 // ---- The micrograph, in the pixels of its 178 × 130 picture.

@@ -34,7 +34,7 @@ void arrowHead(QPainter &p, QPointF tip, QPointF direction, double length, doubl
 
 PictureDrawing graph()
 {
-    return [](QPainter &p, const QRectF &box) {
+    return drawingKept(QStringLiteral("Exercice9/graph"), [](QPainter &p, const QRectF &box) {
         p.save();
         scaledTo(p, box, graphSize);
         using namespace Graph;
@@ -102,7 +102,7 @@ PictureDrawing graph()
                    QStringLiteral("Masse de matériel chromosomique par cellule"));
         p.restore();
         p.restore();
-    };
+    });
 }
 
 namespace {
@@ -126,12 +126,12 @@ void dashedArrow(QPainter &p, const QRectF &box, bool down)
 
 PictureDrawing arrowDown()
 {
-    return [](QPainter &p, const QRectF &box) { dashedArrow(p, box, true); };
+    return drawingKept(QStringLiteral("Exercice9/arrowDown"), [](QPainter &p, const QRectF &box) { dashedArrow(p, box, true); });
 }
 
 PictureDrawing arrowUp()
 {
-    return [](QPainter &p, const QRectF &box) { dashedArrow(p, box, false); };
+    return drawingKept(QStringLiteral("Exercice9/arrowUp"), [](QPainter &p, const QRectF &box) { dashedArrow(p, box, false); });
 }
 
 // ---- The cells, designed at 133 × 99 pixels. Each letter lies over a corner of its
@@ -238,21 +238,21 @@ void rod(QPainter &p, QPointF at, double degrees, double length, double width, c
 }
 
 template <class Paint>
-PictureDrawing cell(Paint paint)
+PictureDrawing cell(const char *name, Paint paint)
 {
-    return [paint](QPainter &p, const QRectF &box) {
+    return drawingKept(QStringLiteral("Exercice9/") + QLatin1String(name), [paint](QPainter &p, const QRectF &box) {
         p.save();
         scaledTo(p, box, cellSize);
         paint(p);
         p.restore();
-    };
+    });
 }
 
 } // namespace
 
 PictureDrawing cellA()
 {
-    return cell([](QPainter &p) {
+    return cell("cellA", [](QPainter &p) {
         cellBody(p, true);
         p.setBrush(Qt::NoBrush);
         for (qsizetype i = 0; i < threads.size(); ++i) {
@@ -264,7 +264,7 @@ PictureDrawing cellA()
 
 PictureDrawing cellD()
 {
-    return cell([](QPainter &p) {
+    return cell("cellD", [](QPainter &p) {
         cellBody(p, true);
         for (qsizetype i = 0; i < threads.size(); ++i)
             doubledThread(p, smoothThrough(threads[i]), threadColour(i));
@@ -273,7 +273,7 @@ PictureDrawing cellD()
 
 PictureDrawing cellB()
 {
-    return cell([](QPainter &p) {
+    return cell("cellB", [](QPainter &p) {
         cellBody(p, false);
         rod(p, {50, 40}, 20, 24, 4.6, chromosomeRed, true);
         rod(p, {84, 58}, -35, 24, 4.6, chromosomeRed, true);
@@ -284,7 +284,7 @@ PictureDrawing cellB()
 
 PictureDrawing cellC()
 {
-    return cell([](QPainter &p) {
+    return cell("cellC", [](QPainter &p) {
         cellBody(p, false);
         rod(p, {48, 42}, 25, 24, 4.2, chromosomeRed, false);
         rod(p, {86, 58}, -30, 24, 4.2, chromosomeRed, false);
