@@ -145,6 +145,18 @@ void verifyValidated(ExerciseWindow *window, QWidget *menu, bool right, const QS
     QVERIFY(!shown(window, QStringLiteral("imgAbandon")));
 }
 
+void verifyBackOnMenu(QWidget *menu, int n, bool right)
+{
+    QVERIFY(!window(QStringLiteral("Exercice%1").arg(n)));
+    auto *chk = control<QCheckBox>(menu, QStringLiteral("chkExo%1").arg(n));
+    QVERIFY(chk);
+    QVERIFY(chk->isChecked());
+    QVERIFY(!chk->isEnabled());
+    QCOMPARE(shown(menu, QStringLiteral("imgFeuvert(%1)").arg(n - 1)), right);
+    QCOMPARE(shown(menu, QStringLiteral("imgFeurouge(%1)").arg(n - 1)), !right);
+    QCOMPARE(session().result(n), right ? ExerciseResult::Succeeded : ExerciseResult::Failed);
+}
+
 bool shown(QWidget *window, const QString &name)
 {
     QWidget *found = control(window, name);

@@ -58,6 +58,10 @@ void verifyValidated(ExerciseWindow *window, QWidget *menu, bool right, const QS
 // Lets deferred deletions and posted events run.
 void settle();
 
+// Checks the menu after Continuer: the entry of exercise N ticked and greyed, its light on,
+// its result written.
+void verifyBackOnMenu(QWidget *menu, int n, bool right);
+
 // Whether the named control of a window is on view; fails the test when it is missing.
 bool shown(QWidget *window, const QString &name);
 // The text of the window's message area, lblInfo.

@@ -308,7 +308,7 @@ void Exercice10Test::correctionPutsTheRightCells()
     TestSupport::click(control(w, "imgContinuer"));
     TestSupport::settle();
     QVERIFY(w.isNull());
-    QVERIFY(shown(m_menu, "imgFeurouge(9)"));
+    TestSupport::verifyBackOnMenu(m_menu, 10, false);
 }
 
 // After steps, an Abandon and a new opening, no red cell shows and every individual starts
@@ -351,11 +351,7 @@ void Exercice10Test::continuerAfterRight()
     TestSupport::settle();
 
     QVERIFY(w.isNull());
-    auto *chk = control<QCheckBox>(m_menu, "chkExo10");
-    QVERIFY(chk->isChecked());
-    QVERIFY(!chk->isEnabled());
-    QVERIFY(shown(m_menu, "imgFeuvert(9)"));
-    QCOMPARE(session().result(10), ExerciseResult::Succeeded);
+    TestSupport::verifyBackOnMenu(m_menu, 10, true);
 }
 
 HELIXOR_TEST_MAIN(Exercice10Test)

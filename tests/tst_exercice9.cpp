@@ -6,7 +6,6 @@
 #include "framework/exercisewindow.h"
 #include "shell/sessionstate.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -324,7 +323,7 @@ void Exercice9Test::correctionShowsAllElevenAnswers()
     TestSupport::click(control(w, "imgContinuer"));
     TestSupport::settle();
     QVERIFY(w.isNull());
-    QVERIFY(shown(m_menu, "imgFeurouge(8)"));
+    TestSupport::verifyBackOnMenu(m_menu, 9, false);
 }
 
 void Exercice9Test::continuerAfterRight()
@@ -336,11 +335,7 @@ void Exercice9Test::continuerAfterRight()
     TestSupport::settle();
 
     QVERIFY(w.isNull());
-    auto *chk = control<QCheckBox>(m_menu, "chkExo9");
-    QVERIFY(chk->isChecked());
-    QVERIFY(!chk->isEnabled());
-    QVERIFY(shown(m_menu, "imgFeuvert(8)"));
-    QCOMPARE(session().result(9), ExerciseResult::Succeeded);
+    TestSupport::verifyBackOnMenu(m_menu, 9, true);
 }
 
 HELIXOR_TEST_MAIN(Exercice9Test)
