@@ -93,7 +93,7 @@ PictureDrawing graph()
         for (const int level : {0, 1, 2})
             p.drawText(QRectF(axisX - 22, levelY(level) - 8, 16, 16), Qt::AlignRight | Qt::AlignVCenter, QString::number(level));
         p.setFont(arial(7.5, Bold));
-        p.drawText(QRectF(312, axisY + 6, 56, 14), Qt::AlignRight | Qt::AlignTop, QStringLiteral("Temps"));
+        p.drawText(QRectF(312, axisY + 2, 56, 14), Qt::AlignRight | Qt::AlignTop, QStringLiteral("Temps"));
         p.save();
         p.translate(6, axisY + 2);
         p.rotate(-90);

@@ -20,8 +20,8 @@ constexpr QSize graphSize(372, 267);
 // first level-1 stretch, the rise, the level-2 plateau, the division band (the level holds
 // at 2, then falls to 1) and the level-1 stretch after it.
 namespace Graph {
-constexpr double axisX = 40, axisY = 240;          // the origin
-constexpr double unit = 59;                        // one arbitrary unit, in pixels
+constexpr double axisX = 40, axisY = 250;          // the origin
+constexpr double unit = 64;                        // one arbitrary unit, in pixels
 constexpr double riseFrom = 120, riseTo = 175;
 constexpr double divisionFrom = 232, divisionTo = 300;
 constexpr double fallFrom = 262, fallTo = 268;
