@@ -157,6 +157,19 @@ void verifyBackOnMenu(QWidget *menu, int n, bool right)
     QCOMPARE(session().result(n), right ? ExerciseResult::Succeeded : ExerciseResult::Failed);
 }
 
+void verifyInputsNamed(QWidget *window)
+{
+    QStringList names;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        const bool field = qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w->parentWidget());
+        if (!qobject_cast<QComboBox *>(w) && !qobject_cast<QCheckBox *>(w) && !qobject_cast<QPushButton *>(w) && !field)
+            continue;
+        QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+        QVERIFY2(!names.contains(w->accessibleName()), qPrintable(w->accessibleName()));
+        names << w->accessibleName();
+    }
+}
+
 bool shown(QWidget *window, const QString &name)
 {
     QWidget *found = control(window, name);

@@ -62,6 +62,10 @@ void settle();
 // its result written.
 void verifyBackOnMenu(QWidget *menu, int n, bool right);
 
+// Checks that every list, field, check box and push button of a window has an accessible
+// name of its own.
+void verifyInputsNamed(QWidget *window);
+
 // Whether the named control of a window is on view; fails the test when it is missing.
 bool shown(QWidget *window, const QString &name);
 // The text of the window's message area, lblInfo.

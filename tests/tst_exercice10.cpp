@@ -124,6 +124,7 @@ void Exercice10Test::opening()
              QStringLiteral("La synthèse de ces deux molécules est sous la dépendance du gène 'groupe sanguin' situé sur la paire de chromosomes n°9. "));
     QCOMPARE(control<QLabel>(w, "Label6")->text(), QStringLiteral("Globules rouges MEB x1000"));
     QCOMPARE(TestSupport::infoText(w), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
+    TestSupport::verifyInputsNamed(w);
 
     // No red cell until a button is clicked.
     QCOMPARE(cellsOnView(w), QList<int>({0, 0, 0, 0}));

@@ -111,6 +111,7 @@ void Exercice9Test::opening()
     QCOMPARE(control<QLabel>(w, "lblQuestion")->text(),
              QStringLiteral("Le graphique représente la quantité de matériel chromosomique (en unités arbitraires) d'une cellule au cours du temps. Complète sa légende ."));
     QCOMPARE(TestSupport::infoText(w), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
+    TestSupport::verifyInputsNamed(w);
     for (const char *name : {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "Shape6", "Shape13", "Shape81", "Image2", "Image3", "Image4", "Image5", "Image6", "Image7", "Image8", "Image9", "Image10"})
         QVERIFY2(shown(w, name), name);
     for (const char *name : {"imgCorrection", "imgContinuer", "imgBon", "imgfaux"})
