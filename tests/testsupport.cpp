@@ -85,6 +85,20 @@ void type(QWidget *widget, const QString &text)
     }
 }
 
+void drag(QWidget *source, QWidget *over, QPoint at)
+{
+    if (!source || !over)
+        return;
+    if (at.isNull())
+        at = over->rect().center();
+    const QPoint from = source->rect().center();
+    const QPoint to = source->mapFromGlobal(over->mapToGlobal(at));
+    QTest::mousePress(source, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(source, from + (to - from) * step / 4);
+    QTest::mouseRelease(source, Qt::LeftButton, Qt::NoModifier, to);
+}
+
 QWidget *menuAfterStartUp(const QString &nom, const QString &prenom, const QString &classe)
 {
     (new frmPresentation)->show();
@@ -143,6 +157,17 @@ void verifyValidated(ExerciseWindow *window, QWidget *menu, bool right, const QS
     QVERIFY(shown(window, QStringLiteral("imgContinuer")));
     QVERIFY(!shown(window, QStringLiteral("imgValidation")));
     QVERIFY(!shown(window, QStringLiteral("imgAbandon")));
+}
+
+void verifyListsKept(QWidget *window, const QStringList &lists, const QStringList &texts)
+{
+    QCOMPARE(lists.size(), texts.size());
+    for (qsizetype i = 0; i < lists.size(); ++i) {
+        auto *list = control<QComboBox>(window, lists[i]);
+        QVERIFY(list);
+        QVERIFY2(!list->isEnabled(), qPrintable(lists[i]));
+        QCOMPARE(list->currentText(), texts[i]);
+    }
 }
 
 void verifyBackOnMenu(QWidget *menu, int n, bool right)

@@ -112,7 +112,8 @@ ComboList::ComboList(QWidget *parent, const ListSpec &row)
     }
     if (row.background.isValid()) {
         QPalette pal = palette();
-        setActiveColor(pal, QPalette::Base, row.background);
+        pal.setColor(QPalette::Base, row.background);   // the text field of an editable list
+        pal.setColor(QPalette::Button, row.background); // the face of a pick-only one
         setPalette(pal);
     }
     setToolTip(row.toolTip);

@@ -78,7 +78,7 @@ struct ListSpec {
     bool hidden = false;
     QString accessibleName;       // what a screen reader says: what the control is and where
     QString accessibleDescription;
-    QColor background = {};       // the field behind the text; invalid: white
+    QColor background = {};       // invalid: the style's field colour
     QString toolTip;
 };
 
