@@ -269,9 +269,8 @@ void Exercice10Test::answerCheck()
     TestSupport::click(control(w, "imgValidation"));
 
     TestSupport::verifyValidated(w, m_menu, right, Messages::error);
+    TestSupport::verifyListsKept(w, lists, texts);
     for (int n = 1; n <= 4; ++n) {
-        QVERIFY(!control(w, lists[n - 1])->isEnabled());
-        QCOMPARE(control<QComboBox>(w, lists[n - 1])->currentText(), texts[n - 1]);
         QVERIFY(!control(w, QStringLiteral("cmd%1").arg(n))->isEnabled());
         QVERIFY(!shown(w, QStringLiteral("lblRep%1").arg(n)));
     }

@@ -288,11 +288,9 @@ void Exercice9Test::answerCheck()
     TestSupport::click(control(w, "imgValidation"));
 
     TestSupport::verifyValidated(w, m_menu, right, Messages::error);
-    for (int i = 0; i < lists.size(); ++i) {
-        QVERIFY(!list(w, lists[i])->isEnabled());
-        QCOMPARE(list(w, lists[i])->currentText(), texts[i]);
-        QVERIFY(!shown(w, answerLabels[i]));
-    }
+    TestSupport::verifyListsKept(w, lists, texts);
+    for (const QString &answer : answerLabels)
+        QVERIFY(!shown(w, answer));
 }
 
 void Exercice9Test::correctionShowsAllElevenAnswers()
