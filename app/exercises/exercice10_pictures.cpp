@@ -245,24 +245,33 @@ QImage paintMicrograph()
         }
     std::sort(discs.begin(), discs.end(), [](const Disc &a, const Disc &b) { return a.depth < b.depth; });
     for (const Disc &d : discs) {
+        // The beam comes from the upper left whatever the turn of the cell.
+        const double turn = qDegreesToRadians(d.angle);
+        const QPointF light(-std::cos(turn) - std::sin(turn), std::sin(turn) - std::cos(turn)); // (-1, -1) turned back
+        const QPointF toLight = light / std::hypot(light.x(), light.y());
+        const int lit = 150 + int(d.depth * 80);
+        auto grey = [](int v, int alpha = 255) { v = qBound(0, v, 255); return QColor(v, v, v, alpha); };
         p.save();
         p.translate(d.at);
         p.rotate(d.angle);
-        const int lit = 150 + int(d.depth * 80);
-        // The rim catches the beam; the hollow middle lies in shade.
-        QRadialGradient rim(QPointF(-d.rx * 0.3, -d.ry * 0.3), d.rx * 1.3);
-        rim.setColorAt(0, QColor(lit, lit, lit));
-        rim.setColorAt(0.7, QColor(lit - 40, lit - 40, lit - 40));
-        rim.setColorAt(1, QColor(lit - 90, lit - 90, lit - 90));
-        p.setPen(QPen(QColor(30, 30, 30), 1));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 150)); // its shadow on the cells beneath
+        p.drawEllipse(-toLight * 2.5, d.rx, d.ry);
+        // The raised rim, lit on the side of the beam.
+        QRadialGradient rim(toLight * d.rx * 0.45, d.rx * 1.5);
+        rim.setColorAt(0, grey(lit + 20));
+        rim.setColorAt(0.6, grey(lit - 30));
+        rim.setColorAt(1, grey(lit - 95));
+        p.setPen(QPen(grey(35), 0.8));
         p.setBrush(rim);
         p.drawEllipse(QPointF(0, 0), d.rx, d.ry);
-        QRadialGradient hollow(QPointF(d.rx * 0.12, d.ry * 0.12), d.rx * 0.55);
-        hollow.setColorAt(0, QColor(lit - 70, lit - 70, lit - 70));
-        hollow.setColorAt(1, QColor(lit - 30, lit - 30, lit - 30, 0));
+        // The hollow middle: its wall is in shade on the side of the beam, lit on the other.
+        QLinearGradient hollow(toLight * d.rx * 0.5, -toLight * d.rx * 0.5);
+        hollow.setColorAt(0, grey(lit - 85));
+        hollow.setColorAt(1, grey(lit - 5));
         p.setPen(Qt::NoPen);
         p.setBrush(hollow);
-        p.drawEllipse(QPointF(d.rx * 0.08, d.ry * 0.08), d.rx * 0.55, d.ry * 0.55);
+        p.drawEllipse(QPointF(0, 0), d.rx * 0.5, d.ry * 0.5);
         p.restore();
     }
     p.end();
