@@ -86,6 +86,7 @@ private slots:
     void stepping_data();
     void stepping();
     void redCellPictures();
+    void karyotypeAndMicrograph();
     void chromosomePictures();
     void answerCheck_data();
     void answerCheck();
@@ -204,6 +205,24 @@ void Exercice10Test::redCellPictures()
     };
     QVERIFY(nearby(QPoint(888, 144), [](QColor p) { return p.blue() > 150 && p.red() < 80; }));
     QVERIFY(nearby(QPoint(968, 196), [](QColor p) { return p.red() > 200 && p.green() > 170 && p.blue() < 90; }));
+}
+
+// The karyotype marks pair 9 in red and leaves its caption's strip empty; the micrograph
+// leaves its caption's strip empty too.
+void Exercice10Test::karyotypeAndMicrograph()
+{
+    ExerciseWindow *w = TestSupport::openExercise(m_menu, 10);
+    QVERIFY(coloursOf(control(w, "Image8")).red > 50);
+    QVERIFY(coloursOf(control(w, "Image3")).yellow > 50);
+    for (const auto &[caption, picture] : {std::pair{"Label15", "Image8"}, {"Label6", "Image3"}}) {
+        QWidget *image = control(w, picture);
+        const QRect under = control(w, caption)->geometry().intersected(image->geometry()).translated(-image->pos());
+        QVERIFY2(!under.isEmpty(), caption);
+        const QImage grabbed = image->grab().toImage();
+        for (int y = under.top(); y <= under.bottom(); ++y)
+            for (int x = under.left(); x <= under.right(); ++x)
+                QVERIFY2(grabbed.pixelColor(x, y).alpha() == 0 || grabbed.pixelColor(x, y).lightness() > 240, caption);
+    }
 }
 
 // Each chromosome 9 shows its allele: a red band for A, a yellow one for B, a white one for O.

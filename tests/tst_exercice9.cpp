@@ -245,6 +245,16 @@ void Exercice9Test::fourDifferentCells()
     for (int i = 0; i < cells.size(); ++i)
         for (int k = i + 1; k < cells.size(); ++k)
             QVERIFY(cells[i] != cells[k]);
+    // Each letter lies over a corner its cell leaves empty.
+    for (const auto &[letter, picture] : {std::pair{"Label2", "Image3"}, {"Label3", "Image6"}, {"Label4", "Image5"}, {"Label5", "Image4"}}) {
+        QWidget *cell = control(w, picture);
+        const QRect under = control(w, letter)->geometry().intersected(cell->geometry()).translated(-cell->pos());
+        QVERIFY2(!under.isEmpty(), letter);
+        const QImage image = cell->grab().toImage();
+        for (int y = under.top(); y <= under.bottom(); ++y)
+            for (int x = under.left(); x <= under.right(); ++x)
+                QVERIFY2(image.pixelColor(x, y).alpha() == 0 || image.pixelColor(x, y).lightness() > 240, letter);
+    }
     QVERIFY(!w->findChild<QWidget *>("Image3")->accessibleName().isEmpty());
 }
 
