@@ -122,6 +122,7 @@ ComboList::ComboList(QWidget *parent, const ListSpec &row)
         pal.setColor(QPalette::Button, row.background); // the face of a pick-only one
         setPalette(pal);
     }
+    setToolTip(row.toolTip);
     setGeometry(px(row.box));
     setItems(row.items);
     m_building = false;
