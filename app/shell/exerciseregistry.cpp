@@ -6,6 +6,7 @@
 #include "exercises/exercice4.h"
 #include "exercises/exercice5.h"
 #include "exercises/exercice6.h"
+#include "exercises/exercice19.h"
 
 #include <array>
 
@@ -42,7 +43,7 @@ const std::array<Row, 20> rows = {{
     {"Exercice 16 - Cellules sexuelles et caryotypes", "Les cellules sexuelles et leurs caryotypes", nullptr},
     {"Exercice 17 - Fécondation et chromosomes", "La fécondation et le déterminisme du sexe", nullptr},
     {"Exercice 18 - Formation des cellules sexuelles et répartition des allèles", "La répartition des allèles dans les cellules sexuelles", nullptr},
-    {"Exercice 19 - La transmission du daltonisme", "La transmission des allèles", nullptr},
+    {"Exercice 19 - La transmission du daltonisme", "La transmission des allèles", make<Exercice19>},
     {"Exercice 20 - Maladie génétique et hérédité", "La transmission des allèles", nullptr},
 }};
 
