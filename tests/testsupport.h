@@ -55,6 +55,11 @@ void fillLists(QWidget *window, const QStringList &lists, Entry how, const QStri
 // menu, the message, the marks and the picture buttons.
 void verifyValidated(ExerciseWindow *window, QWidget *menu, bool right, const QString &errorMessage);
 
+// Drags a control with the left button as the pupil does: a press in its middle, a few
+// moves, and the release over the point `at` of `over` (its middle by default). The
+// events go to the dragged control, as the mouse sends them while its button is down.
+void drag(QWidget *source, QWidget *over, QPoint at = QPoint());
+
 // Lets deferred deletions and posted events run.
 void settle();
 
