@@ -2,6 +2,7 @@
 // tree of twelve persons, the colour check and the correction's coloured copy of the tree.
 #include "testsupport.h"
 
+#include "controls/dragdrop.h"
 #include "controls/shape.h"
 #include "exercises/exercice19.h"
 #include "framework/exercisewindow.h"
@@ -88,6 +89,14 @@ QList<QColor> treeFills(QWidget *w)
     return fills;
 }
 
+// Colours the tree as the pupil does, dragging swatch after swatch onto the persons.
+void colourByDragging(QWidget *w, const Swatches &swatches)
+{
+    for (int k = 0; k < swatches.size(); ++k)
+        if (swatches[k] >= 0)
+            TestSupport::drag(couleur(w, swatches[k]), perso(w, k));
+}
+
 } // namespace
 
 class Exercice19Test : public QObject
@@ -102,6 +111,13 @@ private slots:
     void colourCheck_data();
     void colourCheck();
     void nothingColoured();
+    void coloursByDragging_data();
+    void coloursByDragging();
+    void dropPlaces_data();
+    void dropPlaces();
+    void secondDropReplacesFirst();
+    void dragImage();
+    void nothingAfterValidation();
     void correction();
 
 private:
@@ -240,12 +256,167 @@ void Exercice19Test::nothingColoured()
     QCOMPARE(treeFills(w), QList<QColor>(12, QColor(Qt::white)));
 }
 
+// The whole tree coloured by drag and drop, then validated.
+void Exercice19Test::coloursByDragging_data()
+{
+    QTest::addColumn<Swatches>("swatches");
+    QTest::addColumn<bool>("right");
+
+    Swatches womenSwatchOnMen = rightSwatches;
+    for (int man : {3, 7, 9, 12})
+        womenSwatchOnMen = with(womenSwatchOnMen, man, 3);
+    QTest::newRow("all right") << rightSwatches << true;
+    QTest::newRow("unaffected woman's swatch on the men") << womenSwatchOnMen << true;
+    QTest::newRow("Rémi left white") << with(rightSwatches, 10, -1) << false;
+    QTest::newRow("the mother unaffected") << with(rightSwatches, 6, 3) << false;
+    QTest::newRow("the grandfather only unaffected") << with(rightSwatches, 1, 1) << false;
+}
+
+void Exercice19Test::coloursByDragging()
+{
+    QFETCH(Swatches, swatches);
+    QFETCH(bool, right);
+
+    QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 19);
+    QVERIFY(w);
+    colourByDragging(w, swatches);
+    QCOMPARE(treeFills(w), fillsOf(swatches));
+    QVERIFY(!DragDrop::anyDragUnderWay());
+    QCOMPARE(w->phase(), ExercisePhase::Answering);
+    TestSupport::click(TestSupport::control(w, "imgValidation"));
+    TestSupport::verifyValidated(w, m_menu, right, errorMessage);
+    QCOMPARE(treeFills(w), fillsOf(swatches));
+}
+
+// Where a swatch is let go: only a person's 33 × 33 target colours it, up to its edge pixels;
+// the frame's rim, the lines, the labels, the window and the buttons take nothing.
+void Exercice19Test::dropPlaces_data()
+{
+    QTest::addColumn<int>("swatch");
+    QTest::addColumn<QString>("over");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("coloured");   // the person coloured, person 1 = 0; -1: none
+
+    QTest::newRow("target's top left pixel") << 0 << "perso(0)" << QPoint(0, 0) << 0;
+    QTest::newRow("target's bottom right pixel") << 2 << "perso(5)" << QPoint(32, 32) << 5;
+    QTest::newRow("one pixel left of a target") << 0 << "perso(9)" << QPoint(-1, 16) << -1;
+    QTest::newRow("one pixel below a target") << 4 << "perso(1)" << QPoint(16, 33) << -1;
+    QTest::newRow("a square frame's rim") << 1 << "cadre(2)" << QPoint(3, 3) << -1;
+    QTest::newRow("a circle frame's rim") << 2 << "cadre(4)" << QPoint(2, 24) << -1;
+    QTest::newRow("Rémi's frame, rim at the bottom") << 0 << "cadre(9)" << QPoint(24, 46) << -1;
+    QTest::newRow("a line of the tree") << 4 << "Line12" << QPoint() << -1;
+    QTest::newRow("Rémi's name") << 0 << "Label2" << QPoint() << -1;
+    QTest::newRow("a label of the key") << 3 << "Label8" << QPoint() << -1;
+    QTest::newRow("another swatch") << 0 << "couleur(4)" << QPoint() << -1;
+    QTest::newRow("the statement") << 1 << "Label3" << QPoint() << -1;
+    QTest::newRow("the white of the window") << 4 << "Shape1" << QPoint(400, 500) << -1;
+    QTest::newRow("the Validation button") << 0 << "imgValidation" << QPoint() << -1;
+    QTest::newRow("the Abandon button") << 0 << "imgAbandon" << QPoint() << -1;
+}
+
+void Exercice19Test::dropPlaces()
+{
+    QFETCH(int, swatch);
+    QFETCH(QString, over);
+    QFETCH(QPoint, at);
+    QFETCH(int, coloured);
+
+    QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 19);
+    QVERIFY(w);
+    QWidget *source = couleur(w, swatch);
+    const QRect sourceBox = source->geometry();
+    TestSupport::drag(source, TestSupport::control(w, over), at);
+    TestSupport::settle();
+
+    QVERIFY(w);
+    QCOMPARE(w->phase(), ExercisePhase::Answering);   // no button was clicked
+    QCOMPARE(session().result(19), ExerciseResult::NotAttempted);
+    QList<QColor> expected(12, QColor(Qt::white));
+    if (coloured >= 0)
+        expected[coloured] = exercice19SwatchColour(swatch);
+    QCOMPARE(treeFills(w), expected);
+    QCOMPARE(source->geometry(), sourceBox);          // the swatch stays in the key
+    QVERIFY(!DragDrop::anyDragUnderWay());
+}
+
+void Exercice19Test::secondDropReplacesFirst()
+{
+    QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 19);
+    QVERIFY(w);
+    TestSupport::drag(couleur(w, 0), perso(w, 4));
+    QCOMPARE(cadre(w, 4)->fillColor(), red);
+    TestSupport::drag(couleur(w, 2), perso(w, 4));
+    QCOMPARE(cadre(w, 4)->fillColor(), pink);
+    TestSupport::drag(couleur(w, 3), perso(w, 4), QPoint(30, 2));
+    QCOMPARE(cadre(w, 4)->fillColor(), orange);
+    // A drop that misses leaves the last colour.
+    TestSupport::drag(couleur(w, 4), cadre(w, 4), QPoint(1, 24));
+    QCOMPARE(cadre(w, 4)->fillColor(), orange);
+    QList<QColor> others = treeFills(w);
+    others.removeAt(4);
+    QCOMPARE(others, QList<QColor>(11, QColor(Qt::white)));
+}
+
+// During a drag the palette and brush follow the pointer; the swatch stays where it is.
+void Exercice19Test::dragImage()
+{
+    QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 19);
+    QVERIFY(w);
+    QWidget *swatch = couleur(w, 1);
+    const QPoint from = swatch->rect().center();
+    const QPoint to = swatch->mapFromGlobal(perso(w, 6)->mapToGlobal(QPoint(16, 16)));
+    QTest::mousePress(swatch, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(swatch, (from + to) / 2);
+    QTest::mouseMove(swatch, to);
+    auto *image = w->findChild<QWidget *>(QStringLiteral("dragImage"));
+    QVERIFY(image);
+    QVERIFY(image->isVisible());
+    QCOMPARE(image->size(), QSize(32, 32));
+    QCOMPARE(image->geometry().topLeft() + QPoint(16, 16), swatch->mapTo(w, to));   // centred on the pointer
+    QCOMPARE(swatch->geometry(), QRect(224, 184, 43, 41));
+    QCOMPARE(cadre(w, 6)->fillColor(), QColor(Qt::white));  // nothing until the release
+    QTest::mouseRelease(swatch, Qt::LeftButton, Qt::NoModifier, to);
+    QVERIFY(!image->isVisible());
+    QCOMPARE(cadre(w, 6)->fillColor(), orange);
+}
+
+// Once validated, a drag or a right-click on a swatch changes nothing.
+void Exercice19Test::nothingAfterValidation()
+{
+    QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 19);
+    QVERIFY(w);
+    colourByDragging(w, with(rightSwatches, 2, -1));
+    TestSupport::click(TestSupport::control(w, "imgValidation"));
+    TestSupport::verifyValidated(w, m_menu, false, errorMessage);
+    const QList<QColor> validated = treeFills(w);
+
+    for (int step = 0; step < 2; ++step) {
+        for (int k = 0; k < 5; ++k) {
+            QWidget *swatch = couleur(w, k);
+            QVERIFY(!swatch->isEnabled());
+            QCOMPARE(mostCommonColour(swatch), exercice19SwatchColour(k));  // keeps its colours
+            TestSupport::drag(swatch, perso(w, 1));
+            QTest::mouseClick(swatch, Qt::RightButton, Qt::NoModifier, swatch->rect().center());
+            TestSupport::settle();
+            QVERIFY(!DragDrop::anyDragUnderWay());
+            QCOMPARE(treeFills(w), validated);
+        }
+        QCOMPARE(w->phase(), step == 0 ? ExercisePhase::ShowingWrong : ExercisePhase::ShowingCorrection);
+        if (step == 0)
+            TestSupport::click(TestSupport::control(w, "imgCorrection"));
+    }
+    QCOMPARE(session().result(19), ExerciseResult::Failed);
+}
+
 void Exercice19Test::correction()
 {
     QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 19);
     QVERIFY(w);
+    const Swatches given = with(with(rightSwatches, 11, 2), 4, -1);
+    colourByDragging(w, given);
     TestSupport::click(TestSupport::control(w, "imgValidation"));
-    const QList<QColor> pupils = treeFills(w);
+    const QList<QColor> pupils = fillsOf(given);
+    QCOMPARE(treeFills(w), pupils);
     TestSupport::click(TestSupport::control(w, "imgCorrection"));
 
     QCOMPARE(w->phase(), ExercisePhase::ShowingCorrection);

@@ -1,10 +1,9 @@
 #include "exercises/exercice19.h"
 
 #include "controls/accessibility.h"
+#include "controls/dragdrop.h"
 #include "controls/fonts.h"
 #include "controls/panel.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -185,6 +184,15 @@ Exercice19::Exercice19()
     new Line(this, {.name = "Line16", .x1 = 10440, .y1 = 5040, .x2 = 10440, .y2 = 5280});
     new Line(this, {.name = "Line17", .x1 = 11640, .y1 = 5040, .x2 = 11640, .y2 = 5280});
 
+    // Only the targets take drops, never the frames' rims around them nor the correction's copy.
+    auto *dragDrop = new DragDrop(this);
+    const QPixmap palette = renderedPicture(QStringLiteral(":/assets/Exercice19/palette.svg"), {32, 32});
+    for (int k = 0; k < 5; ++k)
+        dragDrop->addSource(couleur[k], k, palette);
+    for (int i = 0; i < 12; ++i)
+        dragDrop->addTarget(perso[i], i);
+    connect(dragDrop, &DragDrop::dropped, this, &Exercice19::onPersoDrop);
+
     new Label(this, {.name = "Label3", .text = statement, .box = {3360, 6480, 11535, 855}, .font = arial(9.75, Bold)});
 
     // The correction, on a white borderless frame; places relative to it.
@@ -218,12 +226,12 @@ Exercice19::Exercice19()
     new Label(frameRep, {.name = "Label11", .text = correctionText, .box = {5880, 480, 4455, 2655}, .font = arial(9.75, Bold), .color = QColor(0xd6, 0x10, 0x10)});
 }
 
-void Exercice19::onPersoDrop(int person, QWidget *source)
+void Exercice19::onPersoDrop(int person, QWidget *, int swatchIndex)
 {
-    const auto swatch = std::find(couleur.begin(), couleur.end(), source);
-    if (phase() != ExercisePhase::Answering || person < 0 || person >= int(cadre.size()) || swatch == couleur.end())
+    const QColor colour = exercice19SwatchColour(swatchIndex);
+    if (phase() != ExercisePhase::Answering || person < 0 || person >= int(cadre.size()) || !colour.isValid())
         return;
-    cadre[person]->setFillColor(exercice19SwatchColour(int(swatch - couleur.begin())));
+    cadre[person]->setFillColor(colour);
 }
 
 void Exercice19::lockInputs()

@@ -32,7 +32,7 @@ protected:
 
 private:
     // A swatch dropped on a person's target: the person's frame takes the swatch's colour.
-    void onPersoDrop(int person, QWidget *source);
+    void onPersoDrop(int person, QWidget *swatch, int swatchIndex);
 
     std::array<Picture *, 5> couleur{};   // the key's swatches, the drag sources
     std::array<Shape *, 12> cadre{};      // the pupil's tree: the persons' frames
