@@ -60,6 +60,9 @@ void verifyValidated(ExerciseWindow *window, QWidget *menu, bool right, const QS
 // events go to the dragged control, as the mouse sends them while its button is down.
 void drag(QWidget *source, QWidget *over, QPoint at = QPoint());
 
+// Checks the named lists as Validation leaves them: disabled, each still showing its text.
+void verifyListsKept(QWidget *window, const QStringList &lists, const QStringList &texts);
+
 // Lets deferred deletions and posted events run.
 void settle();
 
