@@ -194,7 +194,7 @@ void DragDrop::start(const Source &source, QPoint inWindow)
     m_dragging = true;
     m_source = source.widget;
     m_sourceIndex = source.index;
-    auto *image = static_cast<DragImage *>(m_image);
+    auto *image = static_cast<DragImage *>(m_image.data());
     image->carry(source.icon, source.widget->size());
     if (source.icon.isNull())
         m_grip = source.widget->mapTo(m_window, QPoint(0, 0)) - inWindow;

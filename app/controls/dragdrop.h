@@ -93,5 +93,5 @@ private:
     QPointer<QWidget> m_source;                    // the source being dragged
     int m_sourceIndex = 0;
     QPoint m_grip;                                 // where the image lies from the pointer
-    QWidget *m_image = nullptr;                    // the floating drag image
+    QPointer<QWidget> m_image;                     // the floating drag image, made at the first drag
 };

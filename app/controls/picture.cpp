@@ -106,7 +106,7 @@ void prerenderPicture(const QString &source, const QSize &size)
 }
 
 Picture::Picture(QWidget *parent, const PictureSpec &row)
-    : QWidget(parent), m_stretch(row.stretch)
+    : QWidget(parent), m_stretch(row.stretch), m_border(row.border)
 {
     setObjectName(QString::fromUtf8(row.name));
     setFocusPolicy(Qt::NoFocus);
@@ -145,9 +145,19 @@ void Picture::setDrawing(PictureDrawing drawing)
     update();
 }
 
+void Picture::setBorder(bool border)
+{
+    m_border = border;
+    update();
+}
+
 void Picture::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    if (m_border) {
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
     if (m_drawing) {
         p.setRenderHint(QPainter::Antialiasing);
         m_drawing(p, QRectF(rect()));
