@@ -18,6 +18,7 @@
 #include "exercises/exercice16.h"
 #include "exercises/exercice17.h"
 #include "exercises/exercice18.h"
+#include "exercises/exercice19.h"
 #include "exercises/exercice20.h"
 
 #include <array>
@@ -55,7 +56,7 @@ const std::array<Row, 20> rows = {{
     {"Exercice 16 - Cellules sexuelles et caryotypes", "Les cellules sexuelles et leurs caryotypes", make<Exercice16>},
     {"Exercice 17 - Fécondation et chromosomes", "La fécondation et le déterminisme du sexe", make<Exercice17>},
     {"Exercice 18 - Formation des cellules sexuelles et répartition des allèles", "La répartition des allèles dans les cellules sexuelles", make<Exercice18>},
-    {"Exercice 19 - La transmission du daltonisme", "La transmission des allèles", nullptr},
+    {"Exercice 19 - La transmission du daltonisme", "La transmission des allèles", make<Exercice19>},
     {"Exercice 20 - Maladie génétique et hérédité", "La transmission des allèles", make<Exercice20>},
 }};
 
