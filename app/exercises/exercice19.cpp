@@ -2,6 +2,7 @@
 
 #include "controls/accessibility.h"
 #include "controls/dragdrop.h"
+#include "controls/elementname.h"
 #include "controls/fonts.h"
 #include "controls/panel.h"
 
@@ -45,11 +46,6 @@ FrameDesign design()
     d.question = QStringLiteral("Complète l'arbre généalogique de cette famille en remettant les bonnes couleurs sur chaque individu.");
     d.contentFrame = "Shape1";
     return d;
-}
-
-QByteArray indexed(const char *family, int i)
-{
-    return QByteArray(family) + '(' + QByteArray::number(i) + ')';
 }
 
 // The key, swatch k of `couleur` first: its picture (drawn at its natural size) and its
@@ -145,7 +141,7 @@ Exercice19::Exercice19()
     for (int k = 0; k < 5; ++k) {
         const Swatch &s = key[k];
         const QString meaning = QString::fromUtf8(s.meaning);
-        couleur[k] = new Picture(this, {.name = indexed("couleur", k).constData(),
+        couleur[k] = new Picture(this, {.name = elementName("couleur", k).constData(),
                                         .source = QStringLiteral(":/assets/Exercice19/%1.svg").arg(QLatin1String(s.picture)),
                                         .box = {s.left, s.top, 0, 0}, .stretch = false, .toolTip = swatchTip,
                                         .accessibleName = QStringLiteral("Couleur de la légende : ") + meaning.toLower(),
@@ -160,8 +156,8 @@ Exercice19::Exercice19()
     // The tree: white frames with their targets, no numbers, Rémi's name under him.
     for (int i = 0; i < 12; ++i) {
         const TreePerson &p = tree[i];
-        cadre[i] = new Shape(this, {.name = indexed("cadre", i).constData(), .kind = p.shape, .box = {p.left, p.top, 735, 735}, .fill = Qt::white});
-        perso[i] = new Picture(this, {.name = indexed("perso", i).constData(), .box = {p.left + 120, p.top + 120, 495, 495},
+        cadre[i] = new Shape(this, {.name = elementName("cadre", i).constData(), .kind = p.shape, .box = {p.left, p.top, 735, 735}, .fill = Qt::white});
+        perso[i] = new Picture(this, {.name = elementName("perso", i).constData(), .box = {p.left + 120, p.top + 120, 495, 495},
                                       .accessibleName = QStringLiteral("Arbre généalogique : ") + QString::fromUtf8(p.place),
                                       .accessibleDescription = QStringLiteral("Dépose ici une couleur de la légende")});
     }
@@ -201,7 +197,7 @@ Exercice19::Exercice19()
     const QFont numberFont = arial(8.25, Bold);
     for (int i = 0; i < 12; ++i) {
         const CopyPerson &p = copy[i];
-        auto *frame = new Shape(frameRep, {.name = indexed("cadre", p.cadre).constData(), .kind = p.shape, .box = {p.left, p.top, 495, 495}, .fill = p.fill});
+        auto *frame = new Shape(frameRep, {.name = elementName("cadre", p.cadre).constData(), .kind = p.shape, .box = {p.left, p.top, 495, 495}, .fill = p.fill});
         setAccessibleText(frame, QStringLiteral("Correction, personne %1 : %2").arg(i + 1).arg(QString::fromUtf8(p.meaning)));
         new Label(frameRep, {.name = p.numberLabel, .text = QString::number(i + 1), .box = {p.labelLeft, p.labelTop, 0, 0}, .font = numberFont, .align = Qt::AlignHCenter, .autoSize = true});
     }
