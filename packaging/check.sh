@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# check.sh [BUILD_DIR]: builds the Debian package and checks it as a school's technician
+# would meet it: lintian (no error, no warning but those accepted in lintian-accepted.txt),
+# the desktop entry and the AppStream metainfo through their validators, the package's
+# files against package-files.txt, and the unpacked programs started on a virtual display:
+# helixor3 to its title window, runtimecheck to its message box.
+# Needs: dpkg-dev, lintian, desktop-file-utils, appstream, xvfb-run, xdotool.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(realpath "${1:-build}")
+if [ -z "${HELIXOR_PACKAGE_CHECK_DISPLAY:-}" ]; then
+  export HELIXOR_PACKAGE_CHECK_DISPLAY=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$0" "$build"
+fi
+
+fail() { echo "package-check: FAILED: $*" >&2; exit 1; }
+id=fr.helixor3.Helixor3
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+deb="$build/helixor3_${version}_amd64.deb"
+
+rm -f "$deb"
+(cd "$build" && cpack -G DEB >/dev/null) || fail "cpack could not build the package"
+[ -f "$deb" ] || fail "no $(basename "$deb")"
+echo "package-check: built $(basename "$deb")"
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+
+# ---- the files, against the expected set ---------------------------------------------------
+expected=$(grep -v '^#' "$here/package-files.txt" | sort)
+shipped=$(cd "$root" && find . ! -type d | sed 's|^\.||' | sort)
+if [ "$expected" != "$shipped" ]; then
+  diff <(echo "$expected") <(echo "$shipped") | sed -n 's/^< /missing: /p; s/^> /unexpected: /p' >&2
+  fail "the package's files differ from packaging/package-files.txt"
+fi
+echo "package-check: the $(echo "$shipped" | wc -l) expected files, no other"
+
+# ---- lintian ----------------------------------------------------------------------------------
+lint=$(lintian --display-level ">=info" "$deb" 2>&1 | grep -v 'running with root privileges' || true)
+[ -z "$lint" ] || echo "$lint" | sed 's/^/  /'
+accepted=$(grep -v '^#' "$here/lintian-accepted.txt" | grep -v '^$' || true)
+errors=$(echo "$lint" | grep '^E: ' || true)
+warnings=$(echo "$lint" | grep '^W: ' | awk '{print $3}' | sort -u | grep -vxF -f <(echo "${accepted:-#}") || true)
+[ -z "$errors" ] || fail "lintian reports errors"
+[ -z "$warnings" ] || fail "lintian warnings not accepted in lintian-accepted.txt: $(echo $warnings)"
+echo "package-check: lintian: no error, no warning but accepted ones"
+
+# ---- the desktop entry and the metainfo, as shipped ------------------------------------------
+desktop-file-validate "$root/usr/share/applications/$id.desktop" \
+  || fail "desktop-file-validate rejects $id.desktop"
+appstreamcli validate --no-net --strict "$root/usr/share/metainfo/$id.metainfo.xml" \
+  || fail "appstreamcli rejects $id.metainfo.xml"
+grep -q "^Exec=helixor3$" "$root/usr/share/applications/$id.desktop" || fail "the desktop entry does not start helixor3"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/usr/share/metainfo/$id.metainfo.xml" \
+  || fail "the metainfo does not launch $id.desktop"
+echo "package-check: desktop entry and metainfo valid"
+
+# ---- the unpacked programs -----------------------------------------------------------------
+unset SESSION_MANAGER
+export QT_QPA_PLATFORM=xcb
+await() { timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1; }
+ends() { for _ in $(seq 1 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.2; done; return 1; }
+
+"$root/usr/bin/helixor3" &
+app=$!
+w=$(await '^Lumivel3$')
+if [ -z "$w" ]; then kill "$app" 2>/dev/null || true; fail "the unpacked helixor3 showed no title window"; fi
+kill "$app"; wait "$app" 2>/dev/null || true
+echo "package-check: the unpacked helixor3 opens its title window"
+
+"$root/usr/lib/helixor3/runtimecheck" &
+rc=$!
+w=$(await '^Fondalis$')
+if [ -z "$w" ]; then kill "$rc" 2>/dev/null || true; fail "the unpacked runtimecheck showed no message box"; fi
+xdotool mousemove --window "$w" 10 10 key Return
+if ! ends "$rc"; then kill "$rc"; fail "the unpacked runtimecheck did not end when its box was closed"; fi
+wait "$rc" || fail "the unpacked runtimecheck ended with an error"
+echo "package-check: the unpacked runtimecheck shows its box and ends"
+echo "package-check: passed"
