@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QImageReader>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -143,6 +144,12 @@ void Picture::setDrawing(PictureDrawing drawing)
 {
     m_drawing = std::move(drawing);
     update();
+}
+
+bool Picture::reactsToMouse() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&Picture::clicked))
+           || isSignalConnected(QMetaMethod::fromSignal(&Picture::mousePressed));
 }
 
 void Picture::paintEvent(QPaintEvent *)

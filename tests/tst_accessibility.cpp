@@ -1,0 +1,179 @@
+// What a screen reader finds in every window: each control a pupil can act on has a French
+// name of its own, the marks and lights say what they mean, and the frame's drawings say
+// nothing.
+#include "testsupport.h"
+
+#include "controls/picture.h"
+#include "controls/sealedwindow.h"
+#include "controls/shape.h"
+#include "shell/windowcatalog.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMap>
+#include <QSet>
+#include <memory>
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyControlHasItsOwnName_data();
+    void everyControlHasItsOwnName();
+    void marksAndLightsSayWhatTheyMean_data();
+    void marksAndLightsSayWhatTheyMean();
+    void pressablePicturesAreToldFromDecoration();
+};
+
+namespace {
+
+// A control the pupil can act on: a list, a field, a button or a check box that is enabled
+// when the window opens, a picture that reacts to the mouse, a drop target. The text field
+// inside an editable list belongs to its list.
+bool actionable(const QWidget *w)
+{
+    if (qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractButton *>(w))
+        return w->isEnabled();
+    if (qobject_cast<const QLineEdit *>(w))
+        return w->isEnabled() && !qobject_cast<const QComboBox *>(w->parentWidget());
+    if (const auto *picture = qobject_cast<const Picture *>(w))
+        return picture->reactsToMouse();
+    return w->acceptDrops();
+}
+
+QString describe(const QWidget *w)
+{
+    return QStringLiteral("%1 (%2)").arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()));
+}
+
+// Walks the accessibility tree from the window down to the controls a pupil can act on;
+// a list is not entered (its items are not controls of the window).
+void collect(QAccessibleInterface *node, QList<QAccessibleInterface *> &found)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        if (!child)
+            continue;
+        auto *widget = qobject_cast<QWidget *>(child->object());
+        if (widget && actionable(widget))
+            found << child;
+        else
+            collect(child, found);
+    }
+}
+
+// A window of the catalog, shown as the program shows it, closed the way it closes.
+struct OpenWindow {
+    explicit OpenWindow(const QString &name) : window(WindowCatalog::create(name))
+    {
+        if (window) {
+            WindowCatalog::show(window.get());
+            QCoreApplication::processEvents();
+        }
+    }
+    ~OpenWindow()
+    {
+        if (auto *sealed = qobject_cast<SealedWindow *>(window.get()))
+            sealed->closeWindow();
+    }
+    std::unique_ptr<QWidget> window;
+};
+
+} // namespace
+
+void AccessibilityTest::everyControlHasItsOwnName_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const QString &name : WindowCatalog::names())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void AccessibilityTest::everyControlHasItsOwnName()
+{
+    QFETCH(QString, window);
+    const OpenWindow opened(window);
+    QWidget *w = opened.window.get();
+    QVERIFY(w);
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(root);
+
+    QList<QAccessibleInterface *> controls;
+    collect(root, controls);
+
+    QStringList faults;
+    QSet<QWidget *> reached;
+    QMap<QString, QString> owners; // name -> the control that has it
+    for (QAccessibleInterface *control : std::as_const(controls)) {
+        auto *widget = static_cast<QWidget *>(control->object());
+        reached << widget;
+        const QString name = control->text(QAccessible::Name).trimmed();
+        if (name.isEmpty()) {
+            faults << describe(widget) + QStringLiteral(": no accessible name");
+            continue;
+        }
+        if (name == widget->objectName())
+            faults << describe(widget) + QStringLiteral(": named after its objectName, not in French");
+        if (owners.contains(name))
+            faults << QStringLiteral("%1 and %2 share the name \"%3\"").arg(owners.value(name), describe(widget), name);
+        owners.insert(name, describe(widget));
+    }
+    // Nothing a pupil can act on is left out of the tree that assistive technology reads.
+    for (QWidget *widget : w->findChildren<QWidget *>())
+        if (actionable(widget) && !reached.contains(widget))
+            faults << describe(widget) + QStringLiteral(": not in the accessibility tree");
+    // The frame's shapes and lines are drawings, nothing to read.
+    for (const QWidget *drawing : w->findChildren<QWidget *>())
+        if ((qobject_cast<const Shape *>(drawing) || qobject_cast<const Line *>(drawing))
+            && !drawing->accessibleName().isEmpty())
+            faults << describe(drawing) + QStringLiteral(": a drawing with a name");
+
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n    "))));
+}
+
+void AccessibilityTest::marksAndLightsSayWhatTheyMean_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("tick") << "Exercice1" << "imgBon" << "Réponse juste";
+    QTest::newRow("cross") << "Exercice1" << "imgfaux" << "Réponse fausse";
+    QTest::newRow("Validation") << "Exercice5" << "imgValidation" << "Validation";
+    QTest::newRow("Abandon") << "Exercice5" << "imgAbandon" << "Abandonner l'exercice";
+    QTest::newRow("green light 4") << "frmAccueil" << "imgFeuvert(3)" << "Exercice 4 réussi";
+    QTest::newRow("red light 4") << "frmAccueil" << "imgFeurouge(3)" << "Exercice 4 échoué";
+    QTest::newRow("green light 20") << "frmAccueil" << "imgFeuvert(19)" << "Exercice 20 réussi";
+    QTest::newRow("entry 7") << "frmAccueil" << "chkExo7" << "Exercice 7 : Programme génétique et divisions cellulaires";
+}
+
+void AccessibilityTest::marksAndLightsSayWhatTheyMean()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    const OpenWindow opened(window);
+    QWidget *widget = TestSupport::control(opened.window.get(), control);
+    QVERIFY(widget);
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(node);
+    QCOMPARE(node->text(QAccessible::Name), name);
+}
+
+// A picture is pressable when something listens to it, and only then.
+void AccessibilityTest::pressablePicturesAreToldFromDecoration()
+{
+    QWidget window;
+    auto *decoration = new Picture(&window, {.name = "decoration"});
+    auto *button = new Picture(&window, {.name = "button"});
+    auto *dragSource = new Picture(&window, {.name = "dragSource"});
+    QObject::connect(button, &Picture::clicked, &window, [] {});
+    QObject::connect(dragSource, &Picture::mousePressed, &window, [] {});
+    QVERIFY(!decoration->reactsToMouse());
+    QVERIFY(button->reactsToMouse());
+    QVERIFY(dragSource->reactsToMouse());
+}
+
+HELIXOR_TEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
