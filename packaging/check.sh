@@ -25,7 +25,7 @@ rm -f "$deb"
 echo "package-check: built $(basename "$deb")"
 
 root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+trap 'rm -rf "$root" "$root.lintian"' EXIT
 dpkg-deb -x "$deb" "$root"
 
 # ---- the files, against the expected set ---------------------------------------------------
@@ -37,8 +37,20 @@ if [ "$expected" != "$shipped" ]; then
 fi
 echo "package-check: the $(echo "$shipped" | wc -l) expected files, no other"
 
+# ---- the control fields ------------------------------------------------------------------
+[ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "the package is not in section education"
+[ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "the package has no maintainer"
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libqt6widgets6 libqt6svg6 libqt6printsupport6 libc6; do
+  echo "$depends" | grep -q "\b$library\b" || fail "the dependencies lack $library: were they computed by dpkg-shlibdeps?"
+done
+echo "package-check: control fields: section education, dependencies from dpkg-shlibdeps"
+
 # ---- lintian ----------------------------------------------------------------------------------
-lint=$(lintian --display-level ">=info" "$deb" 2>&1 | grep -v 'running with root privileges' || true)
+lintian --fail-on none --display-level ">=info" "$deb" >"$root.lintian" 2>&1 \
+  || { cat "$root.lintian" >&2; fail "lintian could not check the package"; }
+lint=$(grep -v 'running with root privileges' "$root.lintian" || true)
+rm -f "$root.lintian"
 [ -z "$lint" ] || echo "$lint" | sed 's/^/  /'
 accepted=$(grep -v '^#' "$here/lintian-accepted.txt" | grep -v '^$' || true)
 errors=$(echo "$lint" | grep '^E: ' || true)
