@@ -26,6 +26,8 @@ private slots:
     void marksAndLightsSayWhatTheyMean_data();
     void marksAndLightsSayWhatTheyMean();
     void pressablePicturesAreToldFromDecoration();
+    void picturesAreButtonsOrImages_data();
+    void picturesAreButtonsOrImages();
 };
 
 namespace {
@@ -173,6 +175,33 @@ void AccessibilityTest::pressablePicturesAreToldFromDecoration()
     QVERIFY(!decoration->reactsToMouse());
     QVERIFY(button->reactsToMouse());
     QVERIFY(dragSource->reactsToMouse());
+}
+
+void AccessibilityTest::picturesAreButtonsOrImages_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("role");
+    QTest::newRow("Validation") << "Exercice5" << "imgValidation" << int(QAccessible::Button);
+    QTest::newRow("Continuer, hidden") << "Exercice5" << "imgContinuer" << int(QAccessible::Button);
+    QTest::newRow("karyotype") << "Exercice5" << "Image1" << int(QAccessible::Graphic);
+    QTest::newRow("tick") << "Exercice5" << "imgBon" << int(QAccessible::Graphic);
+    QTest::newRow("title picture") << "frmPresentation" << "Image1" << int(QAccessible::Button);
+    QTest::newRow("ladybird") << "frmAccueil" << "Image2" << int(QAccessible::Button);
+    QTest::newRow("light") << "frmAccueil" << "imgFeuvert(0)" << int(QAccessible::Graphic);
+}
+
+void AccessibilityTest::picturesAreButtonsOrImages()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, picture);
+    QFETCH(int, role);
+    const OpenWindow opened(window);
+    QWidget *widget = TestSupport::control(opened.window.get(), picture);
+    QVERIFY(widget);
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(node);
+    QCOMPARE(int(node->role()), role);
 }
 
 HELIXOR_TEST_MAIN(AccessibilityTest)
