@@ -17,7 +17,7 @@ fi
 fail() { echo "package-check: FAILED: $*" >&2; exit 1; }
 id=fr.helixor3.Helixor3
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-deb="$build/helixor3_${version}_amd64.deb"
+deb="$build/helixor3_${version}_$(dpkg --print-architecture).deb"
 
 rm -f "$deb"
 (cd "$build" && cpack -G DEB >/dev/null) || fail "cpack could not build the package"
