@@ -145,4 +145,15 @@ void verifyValidated(ExerciseWindow *window, QWidget *menu, bool right, const QS
     QVERIFY(!shown(window, QStringLiteral("imgAbandon")));
 }
 
+void verifyListsKept(QWidget *window, const QStringList &lists, const QStringList &texts)
+{
+    QCOMPARE(lists.size(), texts.size());
+    for (qsizetype i = 0; i < lists.size(); ++i) {
+        auto *list = control<QComboBox>(window, lists[i]);
+        QVERIFY(list);
+        QVERIFY2(!list->isEnabled(), qPrintable(lists[i]));
+        QCOMPARE(list->currentText(), texts[i]);
+    }
+}
+
 } // namespace TestSupport

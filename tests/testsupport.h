@@ -55,6 +55,9 @@ void fillLists(QWidget *window, const QStringList &lists, Entry how, const QStri
 // menu, the message, the marks and the picture buttons.
 void verifyValidated(ExerciseWindow *window, QWidget *menu, bool right, const QString &errorMessage);
 
+// Checks the named lists as Validation leaves them: disabled, each still showing its text.
+void verifyListsKept(QWidget *window, const QStringList &lists, const QStringList &texts);
+
 // Lets deferred deletions and posted events run.
 void settle();
 

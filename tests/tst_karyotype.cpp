@@ -32,6 +32,7 @@ private slots:
     void styles();
     void sharpAtWindowSize();
     void imagesAreCached();
+    void sameScaleSideBySide();
 };
 
 namespace {
@@ -435,6 +436,29 @@ void KaryotypeTest::imagesAreCached()
         p.drawImage(0, 0, first);
     }
     QCOMPARE(target, expected);
+}
+
+// Two sex cells side by side: one scale, and chromosomes 1 to 22 in the same places.
+void KaryotypeTest::sameScaleSideBySide()
+{
+    const QRectF box(0, 0, 230, 263);
+    const KaryotypeLayout x = layoutKaryotype({.makeUp = QStringLiteral("23,X"), .scaleBar = true, .sameScaleAs = QStringLiteral("23,Y")}, box);
+    const KaryotypeLayout y = layoutKaryotype({.makeUp = QStringLiteral("23,Y"), .scaleBar = true, .sameScaleAs = QStringLiteral("23,X")}, box);
+    QCOMPARE(x.pixelsPerMicron, y.pixelsPerMicron);
+    QVERIFY(x.pixelsPerMicron <= layoutKaryotype({.makeUp = QStringLiteral("23,X"), .scaleBar = true}, box).pixelsPerMicron);
+    QVERIFY(y.pixelsPerMicron < layoutKaryotype({.makeUp = QStringLiteral("23,Y"), .scaleBar = true}, box).pixelsPerMicron);
+    QCOMPARE(x.chromosomes.size(), 23);
+    QCOMPARE(y.chromosomes.size(), 23);
+    for (int i = 0; i < 22; ++i) {
+        QCOMPARE(x.chromosomes[i].id, y.chromosomes[i].id);
+        QCOMPARE(x.chromosomes[i].bounds, y.chromosomes[i].bounds);
+    }
+    QCOMPARE(x.scaleBar, y.scaleBar);
+    QCOMPARE(x.chromosomes.last().id, int(Chromosome::X));
+    QCOMPARE(y.chromosomes.last().id, int(Chromosome::Y));
+    const KaryotypeSpec alone{.makeUp = QStringLiteral("23,Y"), .scaleBar = true};
+    const KaryotypeSpec beside{.makeUp = QStringLiteral("23,Y"), .scaleBar = true, .sameScaleAs = QStringLiteral("23,X")};
+    QVERIFY(alone.cacheKey() != beside.cacheKey());
 }
 
 HELIXOR_TEST_MAIN(KaryotypeTest)

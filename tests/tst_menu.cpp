@@ -91,18 +91,24 @@ void MenuTest::entriesAsDesigned()
 
 void MenuTest::tickingAMissingExerciseGreysItsEntry()
 {
-    QVERIFY(!ExerciseRegistry::hasWindow(20));
-    click(box(m_menu, 20));
+    // The last exercise that has no window yet.
+    int n = 20;
+    while (n > 0 && ExerciseRegistry::hasWindow(n))
+        --n;
+    if (n == 0)
+        QSKIP("every exercise has its window");
+    click(box(m_menu, n));
     settle();
-    QVERIFY(box(m_menu, 20)->isChecked());
-    QVERIFY(!box(m_menu, 20)->isEnabled());
-    QVERIFY(!title(m_menu, 20)->isEnabled());
-    click(box(m_menu, 20)); // greyed: nothing more happens
-    QVERIFY(box(m_menu, 20)->isChecked());
-    QVERIFY(!window(QStringLiteral("Exercice20")));
+    QVERIFY(box(m_menu, n)->isChecked());
+    QVERIFY(!box(m_menu, n)->isEnabled());
+    QVERIFY(!title(m_menu, n)->isEnabled());
+    click(box(m_menu, n)); // greyed: nothing more happens
+    QVERIFY(box(m_menu, n)->isChecked());
+    QVERIFY(!window(QStringLiteral("Exercice%1").arg(n)));
     QVERIFY(window(QStringLiteral("frmAccueil")));
-    click(title(m_menu, 19)); // a title opens nothing
-    QVERIFY(!box(m_menu, 19)->isChecked());
+    const int other = n == 19 ? 18 : 19;
+    click(title(m_menu, other)); // a title opens nothing
+    QVERIFY(!box(m_menu, other)->isChecked());
 }
 
 void MenuTest::spaceBarTicksTheFocusedBox()

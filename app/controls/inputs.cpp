@@ -110,6 +110,12 @@ ComboList::ComboList(QWidget *parent, const ListSpec &row)
         setActiveColor(pal, QPalette::ButtonText, row.color);
         setPalette(pal);
     }
+    if (row.background.isValid()) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Base, row.background);   // the text field of an editable list
+        pal.setColor(QPalette::Button, row.background); // the face of a pick-only one
+        setPalette(pal);
+    }
     setGeometry(px(row.box));
     setItems(row.items);
     m_building = false;

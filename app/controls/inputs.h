@@ -78,6 +78,7 @@ struct ListSpec {
     bool hidden = false;
     QString accessibleName;       // what a screen reader says: what the control is and where
     QString accessibleDescription;
+    QColor background = {};       // invalid: the style's field colour
 };
 
 // A drop-down list whose text is empty until something is picked or typed.

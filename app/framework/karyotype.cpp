@@ -81,7 +81,8 @@ QString KaryotypeSpec::cacheKey() const
         .arg(int(sexLabels))
         .arg(numbers)
         .arg(scaleBar)
-        .arg(lowerLeftFree);
+        .arg(lowerLeftFree)
+        + (sameScaleAs.isEmpty() ? QString() : QStringLiteral("|") + sameScaleAs);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -223,6 +224,21 @@ KaryotypeLayout layoutKaryotype(const KaryotypeSpec &wanted, const QRectF &box)
                 widestSlot = std::max(widestSlot, slotWidth(s));
         }
         slotsPerRow = std::max(slotsPerRow, slotCount);
+    }
+    // Beside another make-up, each row is as tall and as full as the fuller of the two: both
+    // get one scale and their rows one height.
+    if (!wanted.sameScaleAs.isEmpty()) {
+        const QVector<Row> others = arrange(wanted, MakeUp::parse(wanted.sameScaleAs));
+        for (int r = 0; r < others.size() && r < extents.size(); ++r) {
+            extents[r] = std::max(extents[r], heightOf(others[r]));
+            int slotCount = 0;
+            for (const Group &g : others[r]) {
+                slotCount += g.size();
+                for (const Slot &s : g)
+                    widestSlot = std::max(widestSlot, slotWidth(s));
+            }
+            slotsPerRow = std::max(slotsPerRow, slotCount);
+        }
     }
     const qreal pitch = box.width() / slotsPerRow;
 

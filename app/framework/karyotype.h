@@ -43,6 +43,8 @@ struct KaryotypeSpec {
     bool numbers = true;                           // numbers and letters under the chromosomes
     bool scaleBar = false;                         // a 10 µm bar at the lower left
     qreal lowerLeftFree = 0;                       // share of the width left empty before the last row
+    QString sameScaleAs;                           // a make-up drawn beside it in a box of the same size:
+                                                   // both take the scale that fits the two
 
     QString cacheKey() const;
 };
