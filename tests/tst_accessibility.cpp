@@ -1,11 +1,11 @@
 // What a screen reader finds in every window: each control a pupil can act on has a French
-// name of its own, the marks and lights say what they mean, and the frame's drawings say
-// nothing.
+// name of its own, the marks and lights say what they mean, and the frames say nothing.
 #include "testsupport.h"
 
 #include "controls/picture.h"
 #include "controls/sealedwindow.h"
 #include "controls/shape.h"
+#include "framework/exercisewindow.h"
 #include "shell/windowcatalog.h"
 
 #include <QAbstractButton>
@@ -67,6 +67,25 @@ void collect(QAccessibleInterface *node, QList<QAccessibleInterface *> &found)
     }
 }
 
+// The shapes and lines that only frame a window's content.
+QList<const QWidget *> framingDrawings(const QWidget *window)
+{
+    QList<const QWidget *> drawings;
+    if (const auto *exercise = qobject_cast<const ExerciseWindow *>(window)) {
+        const FrameDesign &d = exercise->frameDesign();
+        for (const char *name : {d.band, d.rule, d.contentFrame, d.messageBackground, d.questionFrame})
+            if (name)
+                if (const QWidget *drawing = window->findChild<const QWidget *>(QString::fromUtf8(name),
+                                                                                Qt::FindDirectChildrenOnly))
+                    drawings << drawing;
+        return drawings;
+    }
+    for (const QWidget *drawing : window->findChildren<const QWidget *>())
+        if (qobject_cast<const Shape *>(drawing) || qobject_cast<const Line *>(drawing))
+            drawings << drawing;
+    return drawings;
+}
+
 // A window of the catalog, shown as the program shows it, closed the way it closes.
 struct OpenWindow {
     explicit OpenWindow(const QString &name) : window(WindowCatalog::create(name))
@@ -126,11 +145,12 @@ void AccessibilityTest::everyControlHasItsOwnName()
     for (QWidget *widget : w->findChildren<QWidget *>())
         if (actionable(widget) && !reached.contains(widget))
             faults << describe(widget) + QStringLiteral(": not in the accessibility tree");
-    // The frame's shapes and lines are drawings, nothing to read.
-    for (const QWidget *drawing : w->findChildren<QWidget *>())
-        if ((qobject_cast<const Shape *>(drawing) || qobject_cast<const Line *>(drawing))
-            && !drawing->accessibleName().isEmpty())
-            faults << describe(drawing) + QStringLiteral(": a drawing with a name");
+    // Frames are drawings, nothing to read: the exercise frame's band, rule and boxes, and
+    // every shape and line of the other windows. (An exercise may name a shape that shows
+    // something, a cell or a chromosome.)
+    for (const QWidget *drawing : framingDrawings(w))
+        if (!drawing->accessibleName().isEmpty())
+            faults << describe(drawing) + QStringLiteral(": a frame drawing with a name");
 
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n    "))));
 }
