@@ -2,8 +2,9 @@
 # check.sh [BUILD_DIR]: builds the Debian package and checks it as a school's technician
 # would meet it: lintian (no error, no warning but those accepted in lintian-accepted.txt),
 # the desktop entry and the AppStream metainfo through their validators, the package's
-# files against package-files.txt, and the unpacked programs started on a virtual display:
-# helixor3 to its title window, runtimecheck to its message box.
+# files against package-files.txt, and the unpacked programs started offscreen and on a
+# virtual display: helixor3 to its title window, runtimecheck to its message box (closed with
+# Enter on the display, after which it must end).
 # Needs: dpkg-dev, lintian, desktop-file-utils, appstream, xvfb-run, xdotool.
 set -euo pipefail
 
@@ -25,7 +26,7 @@ rm -f "$deb"
 echo "package-check: built $(basename "$deb")"
 
 root=$(mktemp -d)
-trap 'rm -rf "$root" "$root.lintian"' EXIT
+trap 'rm -rf "$root" "$root.lintian" "$root.log"' EXIT
 dpkg-deb -x "$deb" "$root"
 
 # ---- the files, against the expected set ---------------------------------------------------
@@ -69,7 +70,30 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/usr/sh
   || fail "the metainfo does not launch $id.desktop"
 echo "package-check: desktop entry and metainfo valid"
 
-# ---- the unpacked programs -----------------------------------------------------------------
+# ---- the unpacked programs, offscreen ------------------------------------------------------
+# On Qt's offscreen platform nothing can be seen from outside: the first frame of a window is
+# told by Qt's own painting log, which names the window whose pixels it hands over.
+firstFrame() { # program window-name
+  local log="$root.log" pid found=""
+  QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="qt.widgets.painting=true" "$1" 2>"$log" &
+  pid=$!
+  for _ in $(seq 1 100); do
+    if grep -q "Syncing .* name=\"$2\")" "$log"; then found=1; break; fi
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  rm -f "$log"
+  [ -n "$found" ]
+}
+firstFrame "$root/usr/bin/helixor3" frmPresentation \
+  || fail "the unpacked helixor3 painted no title window offscreen"
+firstFrame "$root/usr/lib/helixor3/runtimecheck" msgFondalis \
+  || fail "the unpacked runtimecheck painted no message box offscreen"
+echo "package-check: offscreen, the unpacked helixor3 paints its title window, runtimecheck its box"
+
+# ---- the unpacked programs, on a display -----------------------------------------------------
 unset SESSION_MANAGER
 export QT_QPA_PLATFORM=xcb
 await() { timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1; }
