@@ -85,6 +85,20 @@ void type(QWidget *widget, const QString &text)
     }
 }
 
+void drag(QWidget *source, QWidget *over, QPoint at)
+{
+    if (!source || !over)
+        return;
+    if (at.isNull())
+        at = over->rect().center();
+    const QPoint from = source->rect().center();
+    const QPoint to = source->mapFromGlobal(over->mapToGlobal(at));
+    QTest::mousePress(source, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(source, from + (to - from) * step / 4);
+    QTest::mouseRelease(source, Qt::LeftButton, Qt::NoModifier, to);
+}
+
 QWidget *menuAfterStartUp(const QString &nom, const QString &prenom, const QString &classe)
 {
     (new frmPresentation)->show();

@@ -58,6 +58,11 @@ void verifyValidated(ExerciseWindow *window, QWidget *menu, bool right, const QS
 // Checks the named lists as Validation leaves them: disabled, each still showing its text.
 void verifyListsKept(QWidget *window, const QStringList &lists, const QStringList &texts);
 
+// Drags a control with the left button as the pupil does: a press in its middle, a few
+// moves, and the release over the point `at` of `over` (its middle by default). The
+// events go to the dragged control, as the mouse sends them while its button is down.
+void drag(QWidget *source, QWidget *over, QPoint at = QPoint());
+
 // Lets deferred deletions and posted events run.
 void settle();
 

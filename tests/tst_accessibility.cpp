@@ -2,6 +2,7 @@
 // name of its own, the marks and lights say what they mean, and the frames say nothing.
 #include "testsupport.h"
 
+#include "controls/dragdrop.h"
 #include "controls/picture.h"
 #include "controls/sealedwindow.h"
 #include "controls/shape.h"
@@ -33,18 +34,33 @@ private slots:
 namespace {
 
 // A control the pupil can act on: a list, a field, a button or a check box that is enabled
-// when the window opens, a picture that reacts to the mouse, a drop target. The text field
-// inside an editable list belongs to its list.
-bool actionable(const QWidget *w)
-{
-    if (qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractButton *>(w))
-        return w->isEnabled();
-    if (qobject_cast<const QLineEdit *>(w))
-        return w->isEnabled() && !qobject_cast<const QComboBox *>(w->parentWidget());
-    if (const auto *picture = qobject_cast<const Picture *>(w))
-        return picture->reactsToMouse();
-    return w->acceptDrops();
-}
+// when the window opens, a picture that reacts to the mouse, a drop target, and the sources
+// and targets of the window's drag and drop. The text field inside an editable list belongs
+// to its list.
+struct Actionable {
+    explicit Actionable(const QWidget *window)
+    {
+        for (const DragDrop *dnd : window->findChildren<DragDrop *>()) {
+            for (QWidget *w : dnd->sources())
+                dragAndDrop << w;
+            for (QWidget *w : dnd->targets())
+                dragAndDrop << w;
+        }
+    }
+    bool operator()(const QWidget *w) const
+    {
+        if (dragAndDrop.contains(w))
+            return true;
+        if (qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractButton *>(w))
+            return w->isEnabled();
+        if (qobject_cast<const QLineEdit *>(w))
+            return w->isEnabled() && !qobject_cast<const QComboBox *>(w->parentWidget());
+        if (const auto *picture = qobject_cast<const Picture *>(w))
+            return picture->reactsToMouse();
+        return w->acceptDrops();
+    }
+    QSet<const QWidget *> dragAndDrop;
+};
 
 QString describe(const QWidget *w)
 {
@@ -53,7 +69,7 @@ QString describe(const QWidget *w)
 
 // Walks the accessibility tree from the window down to the controls a pupil can act on;
 // a list is not entered (its items are not controls of the window).
-void collect(QAccessibleInterface *node, QList<QAccessibleInterface *> &found)
+void collect(QAccessibleInterface *node, const Actionable &actionable, QList<QAccessibleInterface *> &found)
 {
     for (int i = 0; i < node->childCount(); ++i) {
         QAccessibleInterface *child = node->child(i);
@@ -63,7 +79,7 @@ void collect(QAccessibleInterface *node, QList<QAccessibleInterface *> &found)
         if (widget && actionable(widget))
             found << child;
         else
-            collect(child, found);
+            collect(child, actionable, found);
     }
 }
 
@@ -121,8 +137,9 @@ void AccessibilityTest::everyControlHasItsOwnName()
     QAccessibleInterface *root = QAccessible::queryAccessibleInterface(w);
     QVERIFY(root);
 
+    const Actionable actionable(w);
     QList<QAccessibleInterface *> controls;
-    collect(root, controls);
+    collect(root, actionable, controls);
 
     QStringList faults;
     QSet<QWidget *> reached;

@@ -109,7 +109,7 @@ void prerenderPicture(const QString &source, const QSize &size)
 }
 
 Picture::Picture(QWidget *parent, const PictureSpec &row)
-    : QWidget(parent), m_stretch(row.stretch)
+    : QWidget(parent), m_stretch(row.stretch), m_border(row.border)
 {
     setObjectName(QString::fromUtf8(row.name));
     setFocusPolicy(Qt::NoFocus);
@@ -184,9 +184,19 @@ Q_CONSTRUCTOR_FUNCTION(installAccessiblePicture)
 
 } // namespace
 
+void Picture::setBorder(bool border)
+{
+    m_border = border;
+    update();
+}
+
 void Picture::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    if (m_border) {
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
     if (m_drawing) {
         p.setRenderHint(QPainter::Antialiasing);
         m_drawing(p, QRectF(rect()));

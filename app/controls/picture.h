@@ -21,6 +21,7 @@ struct PictureSpec {
     bool hidden = false;
     QString accessibleName;        // what a screen reader says: what the picture shows or does
     QString accessibleDescription;
+    bool border = false;           // a thin single black line inside the box
 };
 
 class Picture : public QWidget
@@ -35,6 +36,8 @@ public:
     void setSource(const QString &source);
     QString source() const { return m_source; }
     void setDrawing(PictureDrawing drawing);
+    void setBorder(bool border);
+    bool hasBorder() const { return m_border; }
 
     // The natural size of a resource picture, in pixels.
     static QSize naturalSize(const QString &source);
@@ -60,6 +63,7 @@ private:
     PictureDrawing m_drawing;
     bool m_stretch = true;
     bool m_leftPressed = false;
+    bool m_border = false;
 };
 
 // The picture buttons of the exercise frame and elsewhere: a picture that is clicked.

@@ -8,6 +8,8 @@
 #include "exercises/exercice6.h"
 #include "exercises/exercice15.h"
 #include "exercises/exercice16.h"
+#include "exercises/exercice17.h"
+#include "exercises/exercice18.h"
 #include "exercises/exercice20.h"
 
 #include <array>
@@ -43,8 +45,8 @@ const std::array<Row, 20> rows = {{
     {"Exercice 14 - La transmission des allèles des groupes sanguins (4)", "La transmission des allèles", nullptr},
     {"Exercice 15 - Les Chromosomes : supports des gènes", "Les chromosomes : supports de gènes", make<Exercice15>},
     {"Exercice 16 - Cellules sexuelles et caryotypes", "Les cellules sexuelles et leurs caryotypes", make<Exercice16>},
-    {"Exercice 17 - Fécondation et chromosomes", "La fécondation et le déterminisme du sexe", nullptr},
-    {"Exercice 18 - Formation des cellules sexuelles et répartition des allèles", "La répartition des allèles dans les cellules sexuelles", nullptr},
+    {"Exercice 17 - Fécondation et chromosomes", "La fécondation et le déterminisme du sexe", make<Exercice17>},
+    {"Exercice 18 - Formation des cellules sexuelles et répartition des allèles", "La répartition des allèles dans les cellules sexuelles", make<Exercice18>},
     {"Exercice 19 - La transmission du daltonisme", "La transmission des allèles", nullptr},
     {"Exercice 20 - Maladie génétique et hérédité", "La transmission des allèles", make<Exercice20>},
 }};

@@ -1,0 +1,254 @@
+#include "controls/dragdrop.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+
+namespace {
+
+int dragsUnderWay = 0;
+
+// The image under the pointer: an icon, or the outline of the dragged control's box. It
+// never takes the mouse, so the pointer is always over what lies beneath it.
+class DragImage : public QWidget
+{
+public:
+    explicit DragImage(QWidget *window) : QWidget(window)
+    {
+        setObjectName(QStringLiteral("dragImage"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+    void carry(const QPixmap &icon, QSize outline)
+    {
+        m_icon = icon;
+        resize(icon.isNull() ? outline : icon.deviceIndependentSize().toSize());
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        if (!m_icon.isNull()) {
+            p.drawPixmap(0, 0, m_icon);
+            return;
+        }
+        // A dark frame drawn inside the box, two pixels wide: seen on white as on colours.
+        p.setPen(QPen(QColor(0x40, 0x40, 0x40), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+
+private:
+    QPixmap m_icon;
+};
+
+bool isMouseEvent(QEvent::Type type)
+{
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
+           || type == QEvent::MouseButtonRelease || type == QEvent::MouseMove;
+}
+
+} // namespace
+
+DragDrop::DragDrop(QWidget *window) : QObject(window), m_window(window)
+{
+    qRegisterMetaType<QWidget *>(); // so that queued connections and signal spies carry the source
+}
+
+DragDrop::~DragDrop()
+{
+    cancel();
+}
+
+void DragDrop::addSource(QWidget *source, int index, const QPixmap &icon)
+{
+    m_sources.append({source, index, icon});
+    source->installEventFilter(this);
+}
+
+void DragDrop::addTarget(QWidget *target, int index)
+{
+    m_targets.append({target, index});
+}
+
+QWidget *DragDrop::dragImage() const
+{
+    return isDragging() ? m_image : nullptr;
+}
+
+QList<QWidget *> DragDrop::sources() const
+{
+    QList<QWidget *> list;
+    for (const Source &s : m_sources)
+        if (s.widget)
+            list.append(s.widget);
+    return list;
+}
+
+QList<QWidget *> DragDrop::targets() const
+{
+    QList<QWidget *> list;
+    for (const Target &t : m_targets)
+        if (t.widget)
+            list.append(t.widget);
+    return list;
+}
+
+bool DragDrop::anyDragUnderWay()
+{
+    return dragsUnderWay > 0;
+}
+
+bool DragDrop::eventFilter(QObject *watched, QEvent *event)
+{
+    if (isDragging())
+        return dragEvent(watched, event);
+    for (const Source &source : std::as_const(m_sources))
+        if (source.widget == watched)
+            return sourceEvent(source, event);
+    return false;
+}
+
+bool DragDrop::sourceEvent(const Source &source, QEvent *event)
+{
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+        return false;
+    // A disabled control's press would go on to the window behind it: it stops here.
+    if (!source.widget->isEnabled())
+        return true;
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() == Qt::LeftButton)
+        start(source, inWindow(source.widget, mouse->position(), mouse->globalPosition()));
+    else
+        emit sourcePressed(source.index, mouse->button());
+    return true;
+}
+
+// During a drag this filter watches the whole program.
+bool DragDrop::dragEvent(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (!m_source) {
+        cancel();                                  // the dragged control is gone
+        return false;
+    }
+    if (isMouseEvent(type)) {
+        if (!watched->isWidgetType())
+            return false;                          // the window system's copy; its widget's follows
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const QPoint at = inWindow(watched, mouse->position(), mouse->globalPosition());
+        if (type == QEvent::MouseMove) {
+            if (!(mouse->buttons() & Qt::LeftButton)) {
+                cancel();                          // the release was lost outside the program
+                return false;
+            }
+            follow(at);
+        } else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+            finish(at);
+        }
+        return true;
+    }
+    switch (type) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            cancel();
+            return true;
+        }
+        return false;
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+        return watched->isWidgetType();
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+        if (watched == m_window || watched == m_source)
+            cancel();
+        return false;
+    case QEvent::EnabledChange:
+        if (watched == m_source && !m_source->isEnabled())
+            cancel();
+        return false;
+    case QEvent::ApplicationDeactivate:
+        cancel();
+        return false;
+    default:
+        return false;
+    }
+}
+
+QPoint DragDrop::inWindow(QObject *receiver, const QPointF &position, const QPointF &global) const
+{
+    auto *widget = qobject_cast<QWidget *>(receiver);
+    if (widget && (widget == m_window || m_window->isAncestorOf(widget)))
+        return widget->mapTo(m_window, position).toPoint();
+    return m_window->mapFromGlobal(global).toPoint();
+}
+
+void DragDrop::start(const Source &source, QPoint inWindow)
+{
+    if (!m_image)
+        m_image = new DragImage(m_window);
+    m_dragging = true;
+    m_source = source.widget;
+    m_sourceIndex = source.index;
+    auto *image = static_cast<DragImage *>(m_image.data());
+    image->carry(source.icon, source.widget->size());
+    if (source.icon.isNull())
+        m_grip = source.widget->mapTo(m_window, QPoint(0, 0)) - inWindow;
+    else
+        m_grip = -QPoint(image->width() / 2, image->height() / 2);
+    follow(inWindow);
+    image->raise();
+    image->show();
+    ++dragsUnderWay;
+    qApp->installEventFilter(this);
+}
+
+void DragDrop::follow(QPoint inWindow)
+{
+    m_image->move(inWindow + m_grip);
+}
+
+void DragDrop::finish(QPoint inWindow)
+{
+    const Target *target = targetAt(inWindow);
+    const int targetIndex = target ? target->index : 0;
+    QPointer<QWidget> source = m_source;
+    const int sourceIndex = m_sourceIndex;
+    cancel();
+    // The window hears of the drop once the drag is over, so its handler may do anything.
+    if (target && source)
+        emit dropped(targetIndex, source, sourceIndex);
+}
+
+void DragDrop::cancel()
+{
+    if (!isDragging())
+        return;
+    qApp->removeEventFilter(this);
+    --dragsUnderWay;
+    m_dragging = false;
+    m_source = nullptr;
+    if (m_image)
+        m_image->hide();
+}
+
+const DragDrop::Target *DragDrop::targetAt(QPoint inWindow) const
+{
+    for (auto it = m_targets.crbegin(); it != m_targets.crend(); ++it) {
+        QWidget *w = it->widget;
+        if (!w || !w->isVisibleTo(m_window) || !w->isEnabled())
+            continue;
+        // The target's box as it shows: cut by the panels it lies in.
+        QRect box(w->mapTo(m_window, QPoint(0, 0)), w->size());
+        for (QWidget *outer = w->parentWidget(); outer && outer != m_window; outer = outer->parentWidget())
+            box &= QRect(outer->mapTo(m_window, QPoint(0, 0)), outer->size());
+        box &= m_window->rect();
+        if (box.contains(inWindow))
+            return &*it;
+    }
+    return nullptr;
+}

@@ -1,0 +1,97 @@
+// Drag and drop inside one window: the pupil presses the left button on a source picture,
+// carries its drag image to a target and lets go there.
+//
+//     auto *dnd = new DragDrop(this);                       // owned by the window
+//     dnd->addSource(imgCaryo1, 1, renderedPicture(cardIcon, {32, 32}));  // with an icon
+//     dnd->addSource(chromosome, 4);                        // no icon: the outline of its box
+//     dnd->addTarget(imgCellule3, 3);
+//     connect(dnd, &DragDrop::dropped, this, &Exercice17::onCellDrop);       // (target, source)
+//     connect(dnd, &DragDrop::sourcePressed, this, &Exercice17::onTagPress); // other buttons
+//
+// - A left press on an enabled source starts a drag at once; the source stays where it is.
+//   The drag image follows the pointer: the icon centred on it, or the outline of the
+//   source's box, held where the press caught it.
+// - The drop is decided by where the pointer is when the left button is released: over a
+//   target's rectangle (its whole box, whatever lies in front of it), dropped() delivers
+//   that target's index and the source. Elsewhere, or after Esc, or when the window loses
+//   the focus, is hidden, or the source is disabled or hidden, the drag ends with no effect.
+//   Where targets overlap, the one added last wins; hidden or disabled targets take nothing.
+// - While a drag is under way every mouse event of the program goes to the drag alone: a
+//   release over a button or picture button never clicks it.
+// - A press with any other button on an enabled source emits sourcePressed(). A press of
+//   any button on a disabled source does nothing at all: it reaches neither the source nor
+//   the window behind it.
+// - It runs on ordinary mouse events and their positions (never the cursor's global
+//   position, never the system's drag and drop), so a test walks a whole drag with
+//   QTest::mousePress / mouseMove / mouseRelease; drags from other programs are never
+//   accepted, and nothing is ever grabbed: QWidget::mouseGrabber() stays null.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPixmap>
+#include <QPoint>
+#include <QPointer>
+
+class QWidget;
+
+class DragDrop : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DragDrop(QWidget *window);
+    ~DragDrop() override;
+
+    // A control the pupil drags, with its index in its array; a null icon drags the
+    // outline of its box.
+    void addSource(QWidget *source, int index, const QPixmap &icon = {});
+    // A control that takes drops, with its index in its array.
+    void addTarget(QWidget *target, int index);
+
+    bool isDragging() const { return m_dragging; }
+    QWidget *draggedSource() const { return m_source; }
+    // The floating image under the pointer (named "dragImage"), or nullptr outside a drag.
+    QWidget *dragImage() const;
+    QList<QWidget *> sources() const;
+    QList<QWidget *> targets() const;
+    // Whether a drag is under way in any window of the program.
+    static bool anyDragUnderWay();
+
+signals:
+    // A drop of the source (index sourceIndex in its array) on target targetIndex.
+    void dropped(int targetIndex, QWidget *source, int sourceIndex);
+    // A press with a button other than the left one on an enabled source.
+    void sourcePressed(int sourceIndex, Qt::MouseButton button);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Source {
+        QPointer<QWidget> widget;
+        int index = 0;
+        QPixmap icon;
+    };
+    struct Target {
+        QPointer<QWidget> widget;
+        int index = 0;
+    };
+
+    bool sourceEvent(const Source &source, QEvent *event);
+    bool dragEvent(QObject *watched, QEvent *event);
+    void start(const Source &source, QPoint inWindow);
+    void follow(QPoint inWindow);
+    void finish(QPoint inWindow);
+    void cancel();
+    QPoint inWindow(QObject *receiver, const QPointF &position, const QPointF &global) const;
+    const Target *targetAt(QPoint inWindow) const;
+
+    QWidget *m_window;
+    QList<Source> m_sources;
+    QList<Target> m_targets;
+    bool m_dragging = false;
+    QPointer<QWidget> m_source;                    // the source being dragged
+    int m_sourceIndex = 0;
+    QPoint m_grip;                                 // where the image lies from the pointer
+    QPointer<QWidget> m_image;                     // the floating drag image, made at the first drag
+};

@@ -1,0 +1,352 @@
+// Drag and drop inside a window as the exercises rely on it: a left press starts the drag,
+// the image follows the pointer, the release point decides the drop, every other end does
+// nothing, buttons under a release are never clicked, other buttons reach the window, and
+// nothing is left behind.
+#include "testsupport.h"
+
+#include "controls/dragdrop.h"
+#include "controls/inputs.h"
+#include "controls/picture.h"
+#include "controls/shape.h"
+#include "controls/windows.h"
+
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <memory>
+
+using namespace TestSupport;
+
+namespace {
+
+const QString iconPath = QStringLiteral(":/assets/frmAccueil/coccinelle.svg");
+
+// A window that counts the presses that reach it.
+class BenchWindow : public QWidget
+{
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        ++presses;
+        QWidget::mousePressEvent(event);
+    }
+};
+
+// Two sources (1 with an icon, 2 with an outline), two targets (1 and 2) with a shape in
+// front of target 1, a panel clipping target 3, a button over target 2 and a picture button.
+struct Bench {
+    std::unique_ptr<BenchWindow> window{new BenchWindow};
+    DragDrop *dnd = nullptr;
+    Picture *source1 = nullptr, *source2 = nullptr;
+    Picture *target1 = nullptr, *target2 = nullptr, *target3 = nullptr;
+    Shape *inFront = nullptr;
+    PushButton *button = nullptr;
+    Picture *pictureButton = nullptr;
+
+    Bench()
+    {
+        window->setObjectName(QStringLiteral("bench"));
+        window->resize(800, 600);
+        setBackground(window.get(), Qt::white);
+        source1 = new Picture(window.get(), {.name = "source(1)", .source = iconPath, .box = {600, 600, 1500, 600}});
+        source2 = new Picture(window.get(), {.name = "source(2)", .source = iconPath, .box = {600, 1800, 300, 1200}});
+        target1 = new Picture(window.get(), {.name = "target(1)", .box = {4500, 600, 1500, 1500}});
+        inFront = new Shape(window.get(), {.name = "inFront", .kind = ShapeKind::Oval, .box = {4800, 900, 900, 900}, .fill = Qt::white});
+        target2 = new Picture(window.get(), {.name = "target(2)", .box = {4500, 3000, 1500, 1500}});
+        button = new PushButton(window.get(), {.name = "button", .caption = QStringLiteral("Effacer"), .box = {4800, 3300, 900, 375}});
+        pictureButton = new Picture(window.get(), {.name = "pictureButton", .source = iconPath, .box = {7500, 600, 1500, 600}});
+        auto *panel = new QWidget(window.get());
+        panel->setGeometry(500, 300, 100, 100);
+        target3 = new Picture(panel, {.name = "target(3)", .box = {750, 750, 3000, 3000}}); // only its upper left quarter shows
+        dnd = new DragDrop(window.get());
+        dnd->addSource(source1, 1, renderedPicture(iconPath, {32, 32}));
+        dnd->addSource(source2, 2);
+        dnd->addTarget(target1, 1);
+        dnd->addTarget(target2, 2);
+        dnd->addTarget(target3, 3);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    QPoint at(QWidget *w, QPoint p) const { return w->mapTo(window.get(), p); }
+    // A press on a source, and moves to a point of the window.
+    void pressAndMove(QWidget *source, QPoint inWindow)
+    {
+        QTest::mousePress(source, Qt::LeftButton, Qt::NoModifier, source->rect().center());
+        QTest::mouseMove(source, source->mapFrom(window.get(), inWindow));
+    }
+    void release(QWidget *source, QPoint inWindow)
+    {
+        QTest::mouseRelease(source, Qt::LeftButton, Qt::NoModifier, source->mapFrom(window.get(), inWindow));
+    }
+};
+
+// Nothing of a drag is left: no image, no grab, no filter eating the program's clicks.
+void verifyNothingLeft(Bench &b)
+{
+    QVERIFY(!b.dnd->isDragging());
+    QVERIFY(!DragDrop::anyDragUnderWay());
+    QVERIFY(!b.dnd->dragImage());
+    QVERIFY(!QWidget::mouseGrabber());
+    const auto images = b.window->findChildren<QWidget *>(QStringLiteral("dragImage"));
+    for (QWidget *image : images)
+        QVERIFY(!image->isVisible());
+    QSignalSpy clicked(b.button, &QPushButton::clicked);
+    click(b.button);
+    QCOMPARE(clicked.count(), 1);
+}
+
+} // namespace
+
+class DragDropTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void releasePointDecidesTheDrop_data();
+    void releasePointDecidesTheDrop();
+    void dropThroughTheWindowSystem();
+    void dragImageFollowsThePointer();
+    void dragEndsWithNoEffect_data();
+    void dragEndsWithNoEffect();
+    void releaseOverAButtonNeverClicksIt();
+    void otherButtonsReachTheWindowsHandler_data();
+    void otherButtonsReachTheWindowsHandler();
+    void disabledSourceDoesNothing_data();
+    void disabledSourceDoesNothing();
+    void noDropFromOtherPrograms();
+};
+
+void DragDropTest::releasePointDecidesTheDrop_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("over");     // the control under the release
+    QTest::addColumn<QPoint>("point");     // in its coordinates
+    QTest::addColumn<int>("target");       // 0: no drop
+
+    QTest::newRow("icon on target 1") << "source(1)" << "target(1)" << QPoint(10, 10) << 1;
+    QTest::newRow("outline on target 2") << "source(2)" << "target(2)" << QPoint(5, 90) << 2;
+    QTest::newRow("on the shape in front of target 1") << "source(1)" << "inFront" << QPoint(30, 30) << 1;
+    QTest::newRow("on the button over target 2") << "source(2)" << "button" << QPoint(10, 10) << 2;
+    QTest::newRow("last pixel of target 1") << "source(1)" << "target(1)" << QPoint(99, 99) << 1;
+    QTest::newRow("just past target 1") << "source(1)" << "target(1)" << QPoint(100, 50) << 0;
+    QTest::newRow("shown part of target 3") << "source(1)" << "target(3)" << QPoint(40, 40) << 3;
+    QTest::newRow("part of target 3 cut by its panel") << "source(1)" << "target(3)" << QPoint(60, 40) << 0;
+    QTest::newRow("on the window") << "source(1)" << "bench" << QPoint(300, 500) << 0;
+    QTest::newRow("on the other source") << "source(1)" << "source(2)" << QPoint(5, 5) << 0;
+    QTest::newRow("on itself") << "source(2)" << "source(2)" << QPoint(5, 5) << 0;
+    QTest::newRow("outside the window") << "source(1)" << "bench" << QPoint(900, 700) << 0;
+}
+
+void DragDropTest::releasePointDecidesTheDrop()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, over);
+    QFETCH(QPoint, point);
+    QFETCH(int, target);
+    Bench b;
+    QSignalSpy drops(b.dnd, &DragDrop::dropped);
+    auto *dragged = control(b.window.get(), source);
+    auto *under = over == b.window->objectName() ? b.window.get() : control(b.window.get(), over);
+    const QRect sourceBox = dragged->geometry();
+    drag(dragged, under, point);
+    QCOMPARE(drops.count(), target ? 1 : 0);
+    if (target) {
+        QCOMPARE(drops[0][0].toInt(), target);
+        QCOMPARE(drops[0][1].value<QWidget *>(), dragged);
+        QCOMPARE(drops[0][2].toInt(), source == QLatin1String("source(1)") ? 1 : 2);
+    }
+    QCOMPARE(dragged->geometry(), sourceBox); // the source stays where it is
+    verifyNothingLeft(b);
+}
+
+// The pointer as the window system drives it: the release reaches the pressed control.
+void DragDropTest::dropThroughTheWindowSystem()
+{
+    Bench b;
+    QSignalSpy drops(b.dnd, &DragDrop::dropped);
+    QWindow *w = b.window->windowHandle();
+    const QPoint from = b.at(b.source2, b.source2->rect().center());
+    const QPoint to = b.at(b.target1, {50, 50});
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, from);
+    QVERIFY(b.dnd->isDragging());
+    QTest::mouseMove(w, (from + to) / 2);
+    QTest::mouseMove(w, to);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, to);
+    QCOMPARE(drops.count(), 1);
+    QCOMPARE(drops[0][0].toInt(), 1);
+    QCOMPARE(drops[0][2].toInt(), 2);
+    verifyNothingLeft(b);
+}
+
+void DragDropTest::dragImageFollowsThePointer()
+{
+    Bench b;
+    // The icon, centred on the pointer, over everything.
+    b.pressAndMove(b.source1, {300, 250});
+    QWidget *image = b.dnd->dragImage();
+    QVERIFY(image && image->isVisible());
+    QCOMPARE(image->geometry(), QRect(300 - 16, 250 - 16, 32, 32));
+    QCOMPARE(b.window->children().last(), image);
+    QVERIFY(image->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QTest::mouseMove(b.source1, b.source1->mapFrom(b.window.get(), QPoint(320, 260)));
+    QCOMPARE(image->pos(), QPoint(320 - 16, 260 - 16));
+    b.release(b.source1, {320, 260});
+    QVERIFY(!b.dnd->dragImage());
+
+    // The outline of the source's box, held where the press caught it.
+    const QRect box = b.source2->geometry();
+    b.pressAndMove(b.source2, box.center() + QPoint(200, 30));
+    image = b.dnd->dragImage();
+    QVERIFY(image && image->isVisible());
+    QCOMPARE(image->geometry(), box.translated(200, 30));
+    QCOMPARE(b.source2->geometry(), box);
+    b.release(b.source2, box.center() + QPoint(200, 30));
+    verifyNothingLeft(b);
+}
+
+void DragDropTest::dragEndsWithNoEffect_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("window loses the focus") << "focus";
+    QTest::newRow("source disabled") << "disabled";
+    QTest::newRow("source hidden") << "hidden";
+    QTest::newRow("release lost outside the program") << "lost";
+}
+
+void DragDropTest::dragEndsWithNoEffect()
+{
+    QFETCH(QString, end);
+    Bench b;
+    QSignalSpy drops(b.dnd, &DragDrop::dropped);
+    const QPoint over = b.at(b.target1, {50, 50});
+    b.pressAndMove(b.source1, over);
+    QVERIFY(b.dnd->isDragging());
+    std::unique_ptr<QWidget> other;
+    if (end == QLatin1String("Esc")) {
+        QTest::keyClick(b.window.get(), Qt::Key_Escape);
+    } else if (end == QLatin1String("focus")) {
+        other.reset(new QWidget);
+        other->setGeometry(0, 0, 100, 100);
+        other->show();
+        other->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(other.get()));
+    } else if (end == QLatin1String("disabled")) {
+        b.source1->setEnabled(false);
+    } else if (end == QLatin1String("hidden")) {
+        b.source1->hide();
+    } else {
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), b.window->mapToGlobal(QPointF(5, 5)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(b.window.get(), &move);
+    }
+    QVERIFY(!b.dnd->isDragging());
+    // The release that follows, over the target, drops nothing.
+    b.release(b.source1, over);
+    QCOMPARE(drops.count(), 0);
+    other.reset();
+    b.source1->setEnabled(true);
+    b.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(b.window.get()));
+    verifyNothingLeft(b);
+}
+
+void DragDropTest::releaseOverAButtonNeverClicksIt()
+{
+    Bench b;
+    QSignalSpy pushed(b.button, &QPushButton::clicked);
+    QSignalSpy pictureClicked(b.pictureButton, &Picture::clicked);
+    QSignalSpy picturePressed(b.pictureButton, &Picture::mousePressed);
+    QSignalSpy sourceClicked(b.source1, &Picture::clicked);
+    // Released over them, and the release sent to them as a test may send it.
+    for (QWidget *under : {static_cast<QWidget *>(b.button), static_cast<QWidget *>(b.pictureButton)}) {
+        drag(b.source1, under);
+        b.pressAndMove(b.source1, b.at(under, under->rect().center()));
+        QTest::mouseRelease(under, Qt::LeftButton, Qt::NoModifier, under->rect().center());
+        QTest::mousePress(b.source1, Qt::LeftButton);
+        QTest::mouseClick(under, Qt::LeftButton); // a click of both halves during a drag
+        QTest::mouseRelease(b.source1, Qt::LeftButton);
+    }
+    QCOMPARE(pushed.count(), 0);
+    QCOMPARE(pictureClicked.count(), 0);
+    QCOMPARE(picturePressed.count(), 0);
+    QCOMPARE(sourceClicked.count(), 0);
+    verifyNothingLeft(b);
+}
+
+void DragDropTest::otherButtonsReachTheWindowsHandler_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+    QTest::newRow("back") << Qt::BackButton;
+}
+
+void DragDropTest::otherButtonsReachTheWindowsHandler()
+{
+    QFETCH(Qt::MouseButton, button);
+    Bench b;
+    QSignalSpy pressed(b.dnd, &DragDrop::sourcePressed);
+    QTest::mouseClick(b.source2, button);
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(pressed[0][0].toInt(), 2);
+    QCOMPARE(pressed[0][1].value<Qt::MouseButton>(), button);
+    QVERIFY(!b.dnd->isDragging());
+    // During a drag another button does nothing.
+    b.pressAndMove(b.source1, b.at(b.target2, {50, 50}));
+    QTest::mouseClick(b.source1, button);
+    QCOMPARE(pressed.count(), 1);
+    QVERIFY(b.dnd->isDragging());
+    b.release(b.source1, b.at(b.target2, {50, 50}));
+    QCOMPARE(b.window->presses, 0);
+    verifyNothingLeft(b);
+}
+
+void DragDropTest::disabledSourceDoesNothing_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+}
+
+// A press on a disabled control goes on to its window: here it must go nowhere.
+void DragDropTest::disabledSourceDoesNothing()
+{
+    QFETCH(Qt::MouseButton, button);
+    Bench b;
+    QSignalSpy pressed(b.dnd, &DragDrop::sourcePressed);
+    QSignalSpy drops(b.dnd, &DragDrop::dropped);
+    b.source1->setEnabled(false);
+    QTest::mousePress(b.source1, button, Qt::NoModifier, b.source1->rect().center());
+    QVERIFY(!b.dnd->isDragging());
+    QTest::mouseMove(b.source1, b.source1->mapFrom(b.window.get(), b.at(b.target1, {50, 50})));
+    QTest::mouseRelease(b.source1, button, Qt::NoModifier, b.source1->mapFrom(b.window.get(), b.at(b.target1, {50, 50})));
+    QCOMPARE(pressed.count(), 0);
+    QCOMPARE(drops.count(), 0);
+    QCOMPARE(b.window->presses, 0);
+    // Through the window system too.
+    QTest::mouseClick(b.window->windowHandle(), button, Qt::NoModifier, b.at(b.source1, {5, 5}));
+    QCOMPARE(pressed.count(), 0);
+    QCOMPARE(b.window->presses, 0);
+    b.source1->setEnabled(true);
+    verifyNothingLeft(b);
+}
+
+void DragDropTest::noDropFromOtherPrograms()
+{
+    Bench b;
+    QVERIFY(!b.window->acceptDrops());
+    const auto all = b.window->findChildren<QWidget *>();
+    for (QWidget *w : all)
+        QVERIFY2(!w->acceptDrops(), qPrintable(w->objectName()));
+    b.pressAndMove(b.source1, {300, 300});
+    const auto during = b.window->findChildren<QWidget *>();
+    for (QWidget *w : during)
+        QVERIFY2(!w->acceptDrops(), qPrintable(w->objectName()));
+    b.release(b.source1, {300, 300});
+}
+
+HELIXOR_TEST_MAIN(DragDropTest)
+#include "tst_dragdrop.moc"
