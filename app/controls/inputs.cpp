@@ -116,6 +116,7 @@ ComboList::ComboList(QWidget *parent, const ListSpec &row)
         pal.setColor(QPalette::Button, row.background); // the face of a pick-only one
         setPalette(pal);
     }
+    setToolTip(row.toolTip);
     setGeometry(px(row.box));
     setItems(row.items);
     m_building = false;

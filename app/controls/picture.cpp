@@ -5,10 +5,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCache>
 #include <QHash>
 #include <QImageReader>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
@@ -231,5 +233,35 @@ PictureDrawing imagePaintedOnce(QImage (*paint)())
         if (it == painted.end())
             it = painted.insert(paint, paint());
         painter.drawImage(box, *it);
+    };
+}
+
+PictureDrawing drawingKept(const QString &key, PictureDrawing drawing)
+{
+    return [key, drawing = std::move(drawing)](QPainter &painter, const QRectF &box) {
+        const QPaintEngine *engine = painter.paintEngine();
+        const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        const QSize pixels = (box.size() * ratio).toSize();
+        if (!engine || engine->type() != QPaintEngine::Raster || pixels.isEmpty()
+            || painter.worldTransform().type() > QTransform::TxTranslate) {
+            drawing(painter, box);
+            return;
+        }
+        // Cost in kilobytes; the windows' drawings fit many times over.
+        static QCache<QString, QImage> kept(8 * 1024);
+        const QString fullKey = key + QStringLiteral("@%1x%2").arg(pixels.width()).arg(pixels.height());
+        if (const QImage *image = kept.object(fullKey)) {
+            painter.drawImage(box.topLeft(), *image);
+            return;
+        }
+        auto *painted = new QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        painted->setDevicePixelRatio(ratio);
+        painted->fill(Qt::transparent);
+        QPainter p(painted);
+        p.setRenderHints(painter.renderHints());
+        drawing(p, QRectF(QPointF(0, 0), box.size()));
+        p.end();
+        painter.drawImage(box.topLeft(), *painted);
+        kept.insert(fullKey, painted, std::max<qsizetype>(1, qsizetype(pixels.width()) * pixels.height() * 4 / 1024));
     };
 }

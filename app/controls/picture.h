@@ -76,6 +76,11 @@ QPixmap renderedPicture(const QString &source, const QSize &size);
 // first time it is shown, and kept for the rest of the run.
 PictureDrawing imagePaintedOnce(QImage (*paint)());
 
+// A drawing made in code whose look depends on nothing but its size (a diagram, a cell):
+// painted into an image under `key` the first time it is shown at a size, and copied
+// afterwards. A printer or a scaled painter gets the drawing itself.
+PictureDrawing drawingKept(const QString &key, PictureDrawing drawing);
+
 // Starts rendering that image on another core, for a picture about to be shown; call it
 // after QApplication exists. renderedPicture() then waits for it rather than starting over.
 void prerenderPicture(const QString &source, const QSize &size);
