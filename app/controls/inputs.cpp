@@ -39,6 +39,12 @@ CheckBox::CheckBox(QWidget *parent, const CheckSpec &row)
     if (row.background.isValid()) {
         QPalette pal = palette();
         pal.setColor(QPalette::Window, row.background);
+        // As for the text fields: on a light page the box's white lower and right edges
+        // would vanish, and the box would look half outlined.
+        if (row.background.lightness() > 200) {
+            pal.setColor(QPalette::Light, QColor(0xc8, 0xc8, 0xc8));
+            pal.setColor(QPalette::Midlight, QColor(0xe8, 0xe8, 0xe8));
+        }
         setPalette(pal);
         setBackgroundRole(QPalette::Window); // a button's own role would paint the face colour
         setAutoFillBackground(true);

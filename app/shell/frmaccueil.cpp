@@ -1,5 +1,6 @@
 #include "shell/frmaccueil.h"
 
+#include "controls/elementname.h"
 #include "controls/fonts.h"
 #include "controls/inputs.h"
 #include "controls/label.h"
@@ -22,11 +23,6 @@ int titleHeight(int n)
     if ((n >= 7 && n <= 9) || (n >= 13 && n <= 19))
         return 735;
     return 615;
-}
-
-QByteArray indexed(const char *family, int i)
-{
-    return QByteArray(family) + '(' + QByteArray::number(i) + ')';
 }
 
 // What a screen reader says of an entry: "Exercice 7 : Programme génétique et divisions
@@ -61,8 +57,8 @@ frmAccueil::frmAccueil()
         const int titleWidth = n == 18 ? 4815 : 4695;
         lblExo[n]      = new Label(Frame2, {.name = qPrintable(e.labelName), .text = e.menuTitle, .box = {left ? 240 : 6600, 360 + 840 * r, titleWidth, titleHeight(n)}, .font = msSans(9.75, Bold), .color = QColor(0xc0, 0xc0, 0xff)});
         chkExo[n]      = new CheckBox(Frame2, {.name = qPrintable(e.checkName), .box = {left ? 5040 : 11760, 360 + 840 * r, 375, 375}, .background = Qt::black, .accessibleName = entryName(e), .accessibleDescription = QStringLiteral("Coche la case pour ouvrir l'exercice.")});
-        imgFeuvert[n - 1]  = new Picture(Frame2, {.name = indexed("imgFeuvert", n - 1).constData(), .source = green, .box = {left ? 5400 : 12120, 240 + 840 * r, 480, 480}, .hidden = true, .accessibleName = QStringLiteral("Exercice %1 réussi").arg(n)});
-        imgFeurouge[n - 1] = new Picture(Frame2, {.name = indexed("imgFeurouge", n - 1).constData(), .source = red, .box = {left ? 5400 : 12120, 240 + 840 * r, 480, 480}, .hidden = true, .accessibleName = QStringLiteral("Exercice %1 échoué").arg(n)});
+        imgFeuvert[n - 1]  = new Picture(Frame2, {.name = elementName("imgFeuvert", n - 1).constData(), .source = green, .box = {left ? 5400 : 12120, 240 + 840 * r, 480, 480}, .hidden = true, .accessibleName = QStringLiteral("Exercice %1 réussi").arg(n)});
+        imgFeurouge[n - 1] = new Picture(Frame2, {.name = elementName("imgFeurouge", n - 1).constData(), .source = red, .box = {left ? 5400 : 12120, 240 + 840 * r, 480, 480}, .hidden = true, .accessibleName = QStringLiteral("Exercice %1 échoué").arg(n)});
         connect(chkExo[n], &QCheckBox::toggled, this, [this, n] { onChkExoClick(n); });
     }
 
