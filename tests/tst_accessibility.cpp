@@ -24,11 +24,9 @@ class AccessibilityTest : public QObject
 private slots:
     void everyControlHasItsOwnName_data();
     void everyControlHasItsOwnName();
-    void marksAndLightsSayWhatTheyMean_data();
-    void marksAndLightsSayWhatTheyMean();
+    void controlsSayWhatTheyAre_data();
+    void controlsSayWhatTheyAre();
     void pressablePicturesAreToldFromDecoration();
-    void picturesAreButtonsOrImages_data();
-    void picturesAreButtonsOrImages();
 };
 
 namespace {
@@ -172,32 +170,43 @@ void AccessibilityTest::everyControlHasItsOwnName()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n    "))));
 }
 
-void AccessibilityTest::marksAndLightsSayWhatTheyMean_data()
+// What a screen reader says of a control: its name, and whether it is a button, an image or
+// a check box.
+void AccessibilityTest::controlsSayWhatTheyAre_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("tick") << "Exercice1" << "imgBon" << "Réponse juste";
-    QTest::newRow("cross") << "Exercice1" << "imgfaux" << "Réponse fausse";
-    QTest::newRow("Validation") << "Exercice5" << "imgValidation" << "Validation";
-    QTest::newRow("Abandon") << "Exercice5" << "imgAbandon" << "Abandonner l'exercice";
-    QTest::newRow("green light 4") << "frmAccueil" << "imgFeuvert(3)" << "Exercice 4 réussi";
-    QTest::newRow("red light 4") << "frmAccueil" << "imgFeurouge(3)" << "Exercice 4 échoué";
-    QTest::newRow("green light 20") << "frmAccueil" << "imgFeuvert(19)" << "Exercice 20 réussi";
-    QTest::newRow("entry 7") << "frmAccueil" << "chkExo7" << "Exercice 7 : Programme génétique et divisions cellulaires";
+    QTest::addColumn<int>("role");
+    const int button = QAccessible::Button, image = QAccessible::Graphic;
+    QTest::newRow("tick") << "Exercice1" << "imgBon" << "Réponse juste" << image;
+    QTest::newRow("cross") << "Exercice1" << "imgfaux" << "Réponse fausse" << image;
+    QTest::newRow("Validation") << "Exercice5" << "imgValidation" << "Validation" << button;
+    QTest::newRow("Continuer, hidden") << "Exercice5" << "imgContinuer" << "Continuer" << button;
+    QTest::newRow("Abandon") << "Exercice5" << "imgAbandon" << "Abandonner l'exercice" << button;
+    QTest::newRow("karyotype") << "Exercice5" << "Image1" << "Caryotype A" << image;
+    QTest::newRow("title picture") << "frmPresentation" << "Image1" << "Chromosome" << button;
+    QTest::newRow("ladybird") << "frmAccueil" << "Image2" << "Coccinelle" << button;
+    QTest::newRow("green light 4") << "frmAccueil" << "imgFeuvert(3)" << "Exercice 4 réussi" << image;
+    QTest::newRow("red light 4") << "frmAccueil" << "imgFeurouge(3)" << "Exercice 4 échoué" << image;
+    QTest::newRow("green light 20") << "frmAccueil" << "imgFeuvert(19)" << "Exercice 20 réussi" << image;
+    QTest::newRow("entry 7") << "frmAccueil" << "chkExo7" << "Exercice 7 : Programme génétique et divisions cellulaires"
+                             << int(QAccessible::CheckBox);
 }
 
-void AccessibilityTest::marksAndLightsSayWhatTheyMean()
+void AccessibilityTest::controlsSayWhatTheyAre()
 {
     QFETCH(QString, window);
     QFETCH(QString, control);
     QFETCH(QString, name);
+    QFETCH(int, role);
     const OpenWindow opened(window);
     QWidget *widget = TestSupport::control(opened.window.get(), control);
     QVERIFY(widget);
     QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(node);
     QCOMPARE(node->text(QAccessible::Name), name);
+    QCOMPARE(int(node->role()), role);
 }
 
 // A picture is pressable when something listens to it, and only then.
@@ -212,33 +221,6 @@ void AccessibilityTest::pressablePicturesAreToldFromDecoration()
     QVERIFY(!decoration->reactsToMouse());
     QVERIFY(button->reactsToMouse());
     QVERIFY(dragSource->reactsToMouse());
-}
-
-void AccessibilityTest::picturesAreButtonsOrImages_data()
-{
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<int>("role");
-    QTest::newRow("Validation") << "Exercice5" << "imgValidation" << int(QAccessible::Button);
-    QTest::newRow("Continuer, hidden") << "Exercice5" << "imgContinuer" << int(QAccessible::Button);
-    QTest::newRow("karyotype") << "Exercice5" << "Image1" << int(QAccessible::Graphic);
-    QTest::newRow("tick") << "Exercice5" << "imgBon" << int(QAccessible::Graphic);
-    QTest::newRow("title picture") << "frmPresentation" << "Image1" << int(QAccessible::Button);
-    QTest::newRow("ladybird") << "frmAccueil" << "Image2" << int(QAccessible::Button);
-    QTest::newRow("light") << "frmAccueil" << "imgFeuvert(0)" << int(QAccessible::Graphic);
-}
-
-void AccessibilityTest::picturesAreButtonsOrImages()
-{
-    QFETCH(QString, window);
-    QFETCH(QString, picture);
-    QFETCH(int, role);
-    const OpenWindow opened(window);
-    QWidget *widget = TestSupport::control(opened.window.get(), picture);
-    QVERIFY(widget);
-    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
-    QVERIFY(node);
-    QCOMPARE(int(node->role()), role);
 }
 
 HELIXOR_TEST_MAIN(AccessibilityTest)
