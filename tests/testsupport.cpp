@@ -170,4 +170,41 @@ void verifyListsKept(QWidget *window, const QStringList &lists, const QStringLis
     }
 }
 
+void verifyBackOnMenu(QWidget *menu, int n, bool right)
+{
+    QVERIFY(!window(QStringLiteral("Exercice%1").arg(n)));
+    auto *chk = control<QCheckBox>(menu, QStringLiteral("chkExo%1").arg(n));
+    QVERIFY(chk);
+    QVERIFY(chk->isChecked());
+    QVERIFY(!chk->isEnabled());
+    QCOMPARE(shown(menu, QStringLiteral("imgFeuvert(%1)").arg(n - 1)), right);
+    QCOMPARE(shown(menu, QStringLiteral("imgFeurouge(%1)").arg(n - 1)), !right);
+    QCOMPARE(session().result(n), right ? ExerciseResult::Succeeded : ExerciseResult::Failed);
+}
+
+void verifyInputsNamed(QWidget *window)
+{
+    QStringList names;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        const bool field = qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w->parentWidget());
+        if (!qobject_cast<QComboBox *>(w) && !qobject_cast<QCheckBox *>(w) && !qobject_cast<QPushButton *>(w) && !field)
+            continue;
+        QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+        QVERIFY2(!names.contains(w->accessibleName()), qPrintable(w->accessibleName()));
+        names << w->accessibleName();
+    }
+}
+
+bool shown(QWidget *window, const QString &name)
+{
+    QWidget *found = control(window, name);
+    return found && found->isVisible();
+}
+
+QString infoText(QWidget *window)
+{
+    auto *label = control<QLabel>(window, QStringLiteral("lblInfo"));
+    return label ? label->text() : QString();
+}
+
 } // namespace TestSupport

@@ -66,6 +66,19 @@ void drag(QWidget *source, QWidget *over, QPoint at = QPoint());
 // Lets deferred deletions and posted events run.
 void settle();
 
+// Checks the menu after Continuer: the entry of exercise N ticked and greyed, its light on,
+// its result written.
+void verifyBackOnMenu(QWidget *menu, int n, bool right);
+
+// Checks that every list, field, check box and push button of a window has an accessible
+// name of its own.
+void verifyInputsNamed(QWidget *window);
+
+// Whether the named control of a window is on view; fails the test when it is missing.
+bool shown(QWidget *window, const QString &name);
+// The text of the window's message area, lblInfo.
+QString infoText(QWidget *window);
+
 } // namespace TestSupport
 
 Q_DECLARE_METATYPE(TestSupport::Entry)

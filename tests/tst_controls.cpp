@@ -12,6 +12,7 @@
 #include "controls/windows.h"
 
 #include <QAbstractItemView>
+#include <QPainter>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QWheelEvent>
@@ -65,6 +66,7 @@ private slots:
     void pictureClick_data();
     void pictureClick();
     void pictureTakesNoFocusAndStaysInColourWhenDisabled();
+    void keptDrawingIsPaintedOncePerSize();
 
     void enterNeverPressesAButton();
     void altMnemonicPressesAButton();
@@ -81,6 +83,7 @@ private slots:
     void editableListKeepsTypedText_data();
     void editableListKeepsTypedText();
     void pickOnlyListTakesNoTyping();
+    void listTakesAFieldColourAndATooltip();
 };
 
 void ControlsTest::labelShowsMarkupAsText_data()
@@ -467,6 +470,49 @@ void ControlsTest::pickOnlyListTakesNoTyping()
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("c"));
     QCOMPARE(list->currentText(), QStringLiteral("noyau"));
     QCOMPARE(picks.count(), 1);
+}
+
+// A kept drawing looks as the drawing itself, and is painted once for each size it is shown at.
+void ControlsTest::keptDrawingIsPaintedOncePerSize()
+{
+    int painted = 0;
+    auto disc = [](int *count) {
+        return [count](QPainter &p, const QRectF &box) {
+            if (count)
+                ++*count;
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0x20, 0x60, 0xc0));
+            p.drawEllipse(box.adjusted(2, 2, -2, -2));
+        };
+    };
+    Bench bench;
+    auto *plain = new Picture(bench.window.get(), "plain", {0, 0, 900, 600}, disc(nullptr));
+    auto *kept = new Picture(bench.window.get(), "kept", {1500, 0, 900, 600}, drawingKept(QStringLiteral("test/disc"), disc(&painted)));
+    auto *again = new Picture(bench.window.get(), "again", {3000, 0, 900, 600}, drawingKept(QStringLiteral("test/disc"), disc(&painted)));
+    auto *larger = new Picture(bench.window.get(), "larger", {0, 1500, 1800, 1200}, drawingKept(QStringLiteral("test/disc"), disc(&painted)));
+    bench.show();
+    const QImage window = bench.image();
+    kept->repaint();
+    again->repaint();
+    larger->repaint();
+    QCOMPARE(painted, 2);
+    QCOMPARE(window.copy(kept->geometry()), window.copy(plain->geometry()));
+    QCOMPARE(window.copy(again->geometry()), window.copy(plain->geometry()));
+    QCOMPARE(window.pixelColor(larger->geometry().center()), QColor(0x20, 0x60, 0xc0));
+}
+
+void ControlsTest::listTakesAFieldColourAndATooltip()
+{
+    Bench bench;
+    auto *coloured = new ComboList(bench.window.get(), {.name = "coloured", .box = {0, 0, 2175, 330}, .items = {itemText}, .editable = true,
+                                                        .background = QColor(0xef, 0xe9, 0xe7), .toolTip = QStringLiteral("Groupe sanguin")});
+    auto *plain = new ComboList(bench.window.get(), {.name = "plain", .box = {0, 600, 2175, 330}, .items = {itemText}, .editable = true});
+    bench.show();
+    QCOMPARE(coloured->toolTip(), QStringLiteral("Groupe sanguin"));
+    QCOMPARE(plain->toolTip(), QString());
+    const QImage image = bench.image();
+    QCOMPARE(image.pixelColor(coloured->geometry().center() - QPoint(20, 0)), QColor(0xef, 0xe9, 0xe7));
+    QCOMPARE(image.pixelColor(plain->geometry().center() - QPoint(20, 0)), QColor(Qt::white));
 }
 
 HELIXOR_TEST_MAIN(ControlsTest)

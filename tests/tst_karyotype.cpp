@@ -33,6 +33,7 @@ private slots:
     void sharpAtWindowSize();
     void imagesAreCached();
     void sameScaleSideBySide();
+    void sexChromosomesApart();
 };
 
 namespace {
@@ -459,6 +460,35 @@ void KaryotypeTest::sameScaleSideBySide()
     const KaryotypeSpec alone{.makeUp = QStringLiteral("23,Y"), .scaleBar = true};
     const KaryotypeSpec beside{.makeUp = QStringLiteral("23,Y"), .scaleBar = true, .sameScaleAs = QStringLiteral("23,X")};
     QVERIFY(alone.cacheKey() != beside.cacheKey());
+}
+
+// The arrangement with the sex chromosomes on a line of their own: the fourth row ends
+// with an empty place, and X and Y stand below it, in the space the lower left leaves.
+void KaryotypeTest::sexChromosomesApart()
+{
+    const KaryotypeLayout layout = layoutKaryotype({.makeUp = QStringLiteral("46,YX"), .arrangement = KaryotypeArrangement::SexApart,
+                                                    .lowerLeftFree = 0.6}, exerciseBox);
+    QCOMPARE(layout.chromosomes.size(), 46);
+    const auto rows = rowsOf(layout);
+    QCOMPARE(rows.size(), 5);
+    QVector<int> fourth, fifth;
+    for (const PlacedChromosome &c : rows[3])
+        fourth << c.id;
+    for (const PlacedChromosome &c : rows[4])
+        fifth << c.id;
+    QCOMPARE(fourth, (QVector<int>{19, 19, 20, 20, 21, 21, 22, 22}));
+    QCOMPARE(fifth, (QVector<int>{Chromosome::Y, Chromosome::X}));
+    // The fourth row leaves the place at its right end empty.
+    QVERIFY(rows[3].last().bounds.right() < 0.8 * exerciseBox.width());
+    // X and Y below the numbers of the fourth row, centred right of the free share.
+    qreal numbersBottom = 0;
+    for (const PlacedText &t : layout.labels)
+        if (t.id >= 19 && t.id <= 22)
+            numbersBottom = std::max(numbersBottom, t.box.bottom());
+    const QRectF sex = rows[4].first().bounds.united(rows[4].last().bounds);
+    QVERIFY(sex.top() > numbersBottom);
+    QVERIFY(qAbs(sex.center().x() - 0.8 * exerciseBox.width()) <= 2);
+    QVERIFY(sex.bottom() <= exerciseBox.bottom());
 }
 
 HELIXOR_TEST_MAIN(KaryotypeTest)

@@ -39,6 +39,8 @@ CheckBox::CheckBox(QWidget *parent, const CheckSpec &row)
     if (row.background.isValid()) {
         QPalette pal = palette();
         pal.setColor(QPalette::Window, row.background);
+        if (row.background.lightness() > 200)
+            setEdgesForWhitePage(pal);
         setPalette(pal);
         setBackgroundRole(QPalette::Window); // a button's own role would paint the face colour
         setAutoFillBackground(true);
@@ -56,10 +58,7 @@ TextField::TextField(QWidget *parent, const FieldSpec &row)
     setMaxLength(std::numeric_limits<int>::max()); // Qt stops at 32767 by default
     setFont(row.font);
     QPalette pal = palette();
-    // The sunken frame's lower and right edges are drawn in the light colours: on the
-    // white pages of the exercises a white edge would leave the field half outlined.
-    pal.setColor(QPalette::Light, QColor(0xc8, 0xc8, 0xc8));
-    pal.setColor(QPalette::Midlight, QColor(0xe8, 0xe8, 0xe8));
+    setEdgesForWhitePage(pal);
     if (row.color.isValid())
         setActiveColor(pal, QPalette::Text, row.color);
     setPalette(pal);
@@ -104,18 +103,20 @@ ComboList::ComboList(QWidget *parent, const ListSpec &row)
         setCompleter(nullptr);                  // nor rewrites it into the nearest item
         edit->installEventFilter(this);
     }
+    QPalette pal = palette();
+    setEdgesForWhitePage(pal);      // the lists lie on the white pages of the exercises
     if (row.color.isValid()) {
-        QPalette pal = palette();
         setActiveColor(pal, QPalette::Text, row.color);
         setActiveColor(pal, QPalette::ButtonText, row.color);
-        setPalette(pal);
     }
+    setPalette(pal);
     if (row.background.isValid()) {
         QPalette pal = palette();
         pal.setColor(QPalette::Base, row.background);   // the text field of an editable list
         pal.setColor(QPalette::Button, row.background); // the face of a pick-only one
         setPalette(pal);
     }
+    setToolTip(row.toolTip);
     setGeometry(px(row.box));
     setItems(row.items);
     m_building = false;

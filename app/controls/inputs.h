@@ -79,6 +79,7 @@ struct ListSpec {
     QString accessibleName;       // what a screen reader says: what the control is and where
     QString accessibleDescription;
     QColor background = {};       // invalid: the style's field colour
+    QString toolTip;
 };
 
 // A drop-down list whose text is empty until something is picked or typed.

@@ -3,10 +3,15 @@
 #include "controls/accessibility.h"
 #include "controls/stacking.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCache>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
+#include <QMetaMethod>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
@@ -176,6 +181,42 @@ void Picture::setDrawing(PictureDrawing drawing)
     update();
 }
 
+bool Picture::reactsToMouse() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&Picture::clicked))
+           || isSignalConnected(QMetaMethod::fromSignal(&Picture::mousePressed));
+}
+
+namespace {
+
+// What assistive technology is told of a picture: a button when it reacts to the mouse,
+// an image otherwise; asked each time, as a window connects its pictures after making them.
+class AccessiblePicture : public QAccessibleWidget
+{
+public:
+    explicit AccessiblePicture(Picture *picture) : QAccessibleWidget(picture) {}
+    QAccessible::Role role() const override
+    {
+        return static_cast<const Picture *>(widget())->reactsToMouse() ? QAccessible::Button
+                                                                       : QAccessible::Graphic;
+    }
+};
+
+QAccessibleInterface *accessiblePicture(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("Picture") && object && object->isWidgetType())
+        return new AccessiblePicture(static_cast<Picture *>(object));
+    return nullptr;
+}
+
+void installAccessiblePicture()
+{
+    QAccessible::installFactory(accessiblePicture);
+}
+Q_CONSTRUCTOR_FUNCTION(installAccessiblePicture)
+
+} // namespace
+
 void Picture::setBorder(bool border)
 {
     m_border = border;
@@ -239,5 +280,35 @@ PictureDrawing imagePaintedOnce(QImage (*paint)(qreal ratio))
         if (it == painted.end())
             it = painted.emplace(key, paint(quarters / 4.0)).first;
         painter.drawImage(box, it->second);
+    };
+}
+
+PictureDrawing drawingKept(const QString &key, PictureDrawing drawing)
+{
+    return [key, drawing = std::move(drawing)](QPainter &painter, const QRectF &box) {
+        const QPaintEngine *engine = painter.paintEngine();
+        const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        const QSize pixels = (box.size() * ratio).toSize();
+        if (!engine || engine->type() != QPaintEngine::Raster || pixels.isEmpty()
+            || painter.worldTransform().type() > QTransform::TxTranslate) {
+            drawing(painter, box);
+            return;
+        }
+        // Cost in kilobytes; the windows' drawings fit many times over.
+        static QCache<QString, QImage> kept(8 * 1024);
+        const QString fullKey = key + QStringLiteral("@%1x%2").arg(pixels.width()).arg(pixels.height());
+        if (const QImage *image = kept.object(fullKey)) {
+            painter.drawImage(box.topLeft(), *image);
+            return;
+        }
+        auto *painted = new QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        painted->setDevicePixelRatio(ratio);
+        painted->fill(Qt::transparent);
+        QPainter p(painted);
+        p.setRenderHints(painter.renderHints());
+        drawing(p, QRectF(QPointF(0, 0), box.size()));
+        p.end();
+        painter.drawImage(box.topLeft(), *painted);
+        kept.insert(fullKey, painted, std::max<qsizetype>(1, qsizetype(pixels.width()) * pixels.height() * 4 / 1024));
     };
 }

@@ -42,6 +42,13 @@ public:
     // The natural size of a resource picture, in pixels.
     static QSize naturalSize(const QString &source);
 
+    // True when the picture does something on a click or a mouse press (a picture button,
+    // a picture that starts a drag): something listens to clicked() or mousePressed(). A
+    // picture nothing listens to is decoration, whatever it shows. A kind of picture that
+    // acts on presses by itself says so by overriding this. Screen readers are told a
+    // picture that reacts is a button, any other an image.
+    virtual bool reactsToMouse() const;
+
 signals:
     void clicked();                                            // left press and release inside
     void mousePressed(Qt::MouseButton button, const QPoint &pos);
@@ -79,6 +86,11 @@ PictureDrawing imagePaintedOnce(QImage (*paint)(qreal ratio));
 // The number of device pixels per pixel a painter paints on: its device's pixel ratio,
 // times the scale of its transformation when it enlarges.
 qreal paintingRatio(const QPainter &painter);
+
+// A drawing made in code whose look depends on nothing but its size (a diagram, a cell):
+// painted into an image under `key` the first time it is shown at a size, and copied
+// afterwards. A printer or a scaled painter gets the drawing itself.
+PictureDrawing drawingKept(const QString &key, PictureDrawing drawing);
 
 // Starts rendering that image on another core, for a picture about to be shown; call it
 // after QApplication exists. renderedPicture() then waits for it rather than starting over.

@@ -96,6 +96,7 @@ constexpr double slotMargin = 0.7;      // at least between two numbers
 constexpr double rowGap = 0.6;
 
 constexpr int sexGroup = 100;           // every sex chromosome, in the order written
+constexpr int sexPlace = 101;           // an empty slot: where the sex chromosomes would stand
 
 struct Slot {
     QVector<int> ids;                   // the chromosomes drawn side by side
@@ -112,6 +113,9 @@ QVector<QVector<int>> rowsOf(KaryotypeArrangement arrangement)
     if (arrangement == KaryotypeArrangement::Groups)
         return {{1, 2, 3, -1, 4, 5}, {6, 7, 8, 9, 10, 11, 12, -1, Chromosome::X},
                 {13, 14, 15, -1, 16, 17, 18}, {19, 20, -1, 21, 22, -1, Chromosome::Y}};
+    if (arrangement == KaryotypeArrangement::SexApart)
+        return {{1, 2, 3, -1, 4, 5}, {6, 7, 8, 9, 10, 11, 12},
+                {13, 14, 15, -1, 16, 17, 18}, {19, 20, -1, 21, 22, -1, sexPlace}, {sexGroup}};
     return {{1, 2, 3, -1, 4, 5}, {6, 7, 8, 9, 10, 11, 12},
             {13, 14, 15, -1, 16, 17, 18}, {19, 20, -1, 21, 22, -1, sexGroup}};
 }
@@ -145,6 +149,9 @@ QVector<Row> arrange(const KaryotypeSpec &wanted, const MakeUp &makeUp)
                 slot.ids = QVector<int>(makeUp.autosomes[token - 1], token);
                 slot.labelId = token;
                 slot.label = QString::number(token);
+            } else if (token == sexPlace) {
+                row.last().append(slot);
+                continue;
             } else if (token == sexGroup) {
                 slot = sexSlot(makeUp.sex, wanted.sexLabels);
             } else {
@@ -278,7 +285,7 @@ KaryotypeLayout layoutKaryotype(const KaryotypeSpec &wanted, const QRectF &box)
         for (const Group &g : row)
             slotCount += g.size();
         // The last row may leave its left end to a letter laid over the picture.
-        const qreal indent = r == rows.size() - 1 ? std::clamp<qreal>(wanted.lowerLeftFree, 0, 0.5) * box.width() : 0;
+        const qreal indent = r == rows.size() - 1 ? std::clamp<qreal>(wanted.lowerLeftFree, 0, 0.9) * box.width() : 0;
         const qreal room = std::max<qreal>(0, box.width() - indent - slotCount * pitch);
         const qreal groupGap = row.size() > 1 ? room / (row.size() - 1) : 0;
         qreal x = box.left() + indent + (row.size() > 1 ? 0 : room / 2);

@@ -25,6 +25,8 @@ enum class KaryotypeStyle {
 enum class KaryotypeArrangement {
     Rows,         // 1-3, 4-5 | 6-12 | 13-15, 16-18 | 19-20, 21-22, sex chromosomes
     Groups,       // the same rows with X after 12 and Y after 22
+    SexApart,     // the Rows arrangement with the sex chromosomes on a line of their own, below
+                  // the empty end of the fourth row
 };
 
 enum class SexLabels {
@@ -42,7 +44,7 @@ struct KaryotypeSpec {
     SexLabels sexLabels = SexLabels::Auto;
     bool numbers = true;                           // numbers and letters under the chromosomes
     bool scaleBar = false;                         // a 10 µm bar at the lower left
-    qreal lowerLeftFree = 0;                       // share of the width left empty before the last row
+    qreal lowerLeftFree = 0;                       // share of the width left empty before the last row (at most 0.9)
     QString sameScaleAs;                           // a make-up drawn beside it in a box of the same size:
                                                    // both take the scale that fits the two
 

@@ -6,10 +6,19 @@
 #include "exercises/exercice4.h"
 #include "exercises/exercice5.h"
 #include "exercises/exercice6.h"
+#include "exercises/exercice7.h"
+#include "exercises/exercice8.h"
+#include "exercises/exercice9.h"
+#include "exercises/exercice10.h"
+#include "exercises/exercice11.h"
+#include "exercises/exercice12.h"
+#include "exercises/exercice13.h"
+#include "exercises/exercice14.h"
 #include "exercises/exercice15.h"
 #include "exercises/exercice16.h"
 #include "exercises/exercice17.h"
 #include "exercises/exercice18.h"
+#include "exercises/exercice19.h"
 #include "exercises/exercice20.h"
 
 #include <array>
@@ -35,19 +44,19 @@ const std::array<Row, 20> rows = {{
     {"Exercice 4 - Chromosomes humains", "Les chromosomes humains", make<Exercice4>},
     {"Exercice 5 - Caryotypes humains", "Les caryotypes humains", make<Exercice5>},
     {"Exercice 6 - Anomalie chromosomique", "Les anomalies chromosomiques", make<Exercice6>},
-    {"Exercice 7 - Programme génétique et divisions cellulaires", "Le programme génétique et les divisions cellulaires", nullptr},
-    {"Exercice 8 - Division cellulaire et transmission des chromosomes", "La division cellulaire et la transmission des chromosomes", nullptr},
-    {"Exercice 9 - Les étapes de la division cellulaire", "Les étapes de la division cellulaire", nullptr},
-    {"Exercice 10 - Les gènes et les allèles", "Les gènes et leurs allèles", nullptr},
-    {"Exercice 11 - La transmission des allèles des groupes sanguins (1)", "La transmission des allèles", nullptr},
-    {"Exercice 12 - La transmission des allèles des groupes sanguins (2)", "La transmission des allèles", nullptr},
-    {"Exercice 13 - La transmission des allèles des groupes sanguins (3)", "La transmission des allèles", nullptr},
-    {"Exercice 14 - La transmission des allèles des groupes sanguins (4)", "La transmission des allèles", nullptr},
+    {"Exercice 7 - Programme génétique et divisions cellulaires", "Le programme génétique et les divisions cellulaires", make<Exercice7>},
+    {"Exercice 8 - Division cellulaire et transmission des chromosomes", "La division cellulaire et la transmission des chromosomes", make<Exercice8>},
+    {"Exercice 9 - Les étapes de la division cellulaire", "Les étapes de la division cellulaire", make<Exercice9>},
+    {"Exercice 10 - Les gènes et les allèles", "Les gènes et leurs allèles", make<Exercice10>},
+    {"Exercice 11 - La transmission des allèles des groupes sanguins (1)", "La transmission des allèles", make<Exercice11>},
+    {"Exercice 12 - La transmission des allèles des groupes sanguins (2)", "La transmission des allèles", make<Exercice12>},
+    {"Exercice 13 - La transmission des allèles des groupes sanguins (3)", "La transmission des allèles", make<Exercice13>},
+    {"Exercice 14 - La transmission des allèles des groupes sanguins (4)", "La transmission des allèles", make<Exercice14>},
     {"Exercice 15 - Les Chromosomes : supports des gènes", "Les chromosomes : supports de gènes", make<Exercice15>},
     {"Exercice 16 - Cellules sexuelles et caryotypes", "Les cellules sexuelles et leurs caryotypes", make<Exercice16>},
     {"Exercice 17 - Fécondation et chromosomes", "La fécondation et le déterminisme du sexe", make<Exercice17>},
     {"Exercice 18 - Formation des cellules sexuelles et répartition des allèles", "La répartition des allèles dans les cellules sexuelles", make<Exercice18>},
-    {"Exercice 19 - La transmission du daltonisme", "La transmission des allèles", nullptr},
+    {"Exercice 19 - La transmission du daltonisme", "La transmission des allèles", make<Exercice19>},
     {"Exercice 20 - Maladie génétique et hérédité", "La transmission des allèles", make<Exercice20>},
 }};
 

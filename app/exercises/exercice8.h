@@ -1,0 +1,35 @@
+// Exercise 8: a mother cell with four coloured chromosomes divides into two daughter
+// cells; beside each daughter cell a grid of ten check boxes, one per chromosome colour,
+// draws and removes that chromosome in it.
+#pragma once
+
+#include "framework/exercisewindow.h"
+
+#include <QList>
+#include <array>
+
+class CheckBox;
+class Panel;
+
+// The answer check over the ticks of chk1C1 to chk10C1, then chk1C2 to chk10C2: right only
+// when each daughter cell holds exactly the mother's chromosomes 6, 7, 8 and 10.
+bool exercice8Right(const QList<bool> &ticks);
+
+class Exercice8 : public ExerciseWindow
+{
+    Q_OBJECT
+public:
+    Exercice8();
+
+protected:
+    void lockInputs() override;
+    bool validate() override;
+    void showCorrection() override;
+
+private:
+    // chk1C1 to chk10C1, then chk1C2 to chk10C2, and their bars in the daughter cells.
+    std::array<CheckBox *, 20> m_boxes = {};
+    std::array<Shape *, 20> m_bars = {};
+    Panel *frameRep = nullptr;
+    Label *lblRep = nullptr;
+};

@@ -1,0 +1,30 @@
+// Exercise 9: the graph of the chromosomal material of a cell over time and four cells A
+// to D; the pupil completes the legend with eleven lists (which cell at each marked moment,
+// what each cell shows, which green is which phase, the word of the sentence).
+#pragma once
+
+#include "framework/exercisewindow.h"
+
+#include <QStringList>
+#include <array>
+
+class ComboList;
+
+// The answer check: the texts of cb1 to cb11, in order; right only when all are the expected ones.
+bool exercice9Right(const QStringList &texts);
+
+class Exercice9 : public ExerciseWindow
+{
+    Q_OBJECT
+public:
+    Exercice9();
+
+protected:
+    void lockInputs() override;
+    bool validate() override;
+    void showCorrection() override;
+
+private:
+    std::array<ComboList *, 11> m_lists{};        // cb1 to cb11
+    std::array<Label *, 11> m_answers{};          // lblRep1 to lblRep11
+};
