@@ -15,7 +15,7 @@
 // HELIXOR_PUPIL_SEEDS=1-200 runs more seeds than the default few.
 //
 // The soak (make soak) plays long: with HELIXOR_PUPIL_AGAIN=1 the pupil starts the program
-// again each time it ends, until all his events are spent, and every tenth of the way he
+// again each time it ends, until all his events are spent, and every fiftieth of the way he
 // prints the memory the process holds ("soak: …" lines, passed on by the parent).
 #include "testsupport.h"
 
@@ -1128,12 +1128,12 @@ QString Pupil::walk(std::atomic<int> &progress)
 
     int runs = 1;
     m_clock.start();
-    const int tenth = std::max(1, m_events / 10);
+    const int sampling = std::max(1, m_events / 50);
     constexpr int windDownEvents = 400;
     for (int i = 1; i <= m_events + windDownEvents; ++i) {
         progress = i;
         m_index = i;
-        if (m_again && i <= m_events && i % tenth == 0)
+        if (m_again && i <= m_events && i % sampling == 0)
             reportMemory(i, runs);
         QWidget *front = frontWindow();
         if (!front && m_again && i <= m_events) {
