@@ -102,7 +102,7 @@ void Exercice16Test::opening()
         QVERIFY2(!visible(w, name), name);
 
     QWidget *frame1 = TestSupport::control(w, "Frame1");
-    QCOMPARE(frame1->geometry(), QRect(344, 128, 505, 433));
+    QCOMPARE(frame1->geometry(), QRect(344, 128, 508, 433)); // 3 px wider than designed, for the wider lists
     QCOMPARE(TestSupport::control<QLabel>(frame1, "Label1Exo9")->text(), QStringLiteral("A"));
     QCOMPARE(TestSupport::control<QLabel>(frame1, "Label2Exo9")->text(), QStringLiteral("B"));
 

@@ -155,7 +155,7 @@ void Exercice20Test::opening()
         QCOMPARE(list->count(), 2);
         QCOMPARE(list->itemText(0), QStringLiteral("A"));
         QCOMPARE(list->itemText(1), QStringLiteral("a"));
-        QCOMPARE(list->geometry().size(), QSize(34, 24));
+        QCOMPARE(list->geometry().size(), QSize(36, 24)); // 2 px wider than designed: a chosen allele shows whole
         QVERIFY(!list->accessibleName().isEmpty());
         for (const QString &band : fills[name].bands)
             QCOMPARE(fillOf(w, band), white);

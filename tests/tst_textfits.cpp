@@ -7,7 +7,9 @@
 #include "framework/exercisewindow.h"
 #include "shell/windowcatalog.h"
 
+#include <QLineEdit>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 
 class TextFitsTest : public QObject
 {
@@ -62,6 +64,28 @@ int listTextWidth(const QComboBox *list)
     return list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
 }
 
+// The width the text field of an editable list leaves for a text before it scrolls it: the
+// field's contents in the style, less its text margins and the two pixels QLineEdit keeps
+// clear at each side.
+int fieldTextWidth(const QLineEdit *field)
+{
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->contentsRect();
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+    const QMargins margins = field->textMargins();
+    constexpr int lineEditMargin = 2;
+    return contents.width() - margins.left() - margins.right() - 2 * lineEditMargin;
+}
+
+// What a text needs in that field to show whole with the cursor after it: its width and
+// the one-pixel cursor. A wider one is scrolled, its start cut at the left.
+int fieldTextNeed(const QFontMetrics &fm, const QString &text)
+{
+    return fm.horizontalAdvance(text) + 1;
+}
+
 } // namespace
 
 void TextFitsTest::everyTextFits_data()
@@ -90,10 +114,14 @@ void TextFitsTest::everyTextFits()
         checkLabelText(label, label->text(), faults);
     }
     for (const QComboBox *list : w->findChildren<QComboBox *>()) {
-        const QFontMetrics fm(list->font());
-        const int room = listTextWidth(list);
+        // A list reaching past its frame is cut, its arrow or its text hidden.
+        if (!list->parentWidget()->rect().contains(list->geometry()))
+            faults << QStringLiteral("%1 reaches out of %2").arg(list->objectName(), list->parentWidget()->objectName());
+        const QLineEdit *field = list->lineEdit();
+        const QFontMetrics fm(field ? field->font() : list->font());
+        const int room = field ? fieldTextWidth(field) : listTextWidth(list);
         for (int i = 0; i < list->count(); ++i) {
-            const int need = fm.horizontalAdvance(list->itemText(i));
+            const int need = field ? fieldTextNeed(fm, list->itemText(i)) : fm.horizontalAdvance(list->itemText(i));
             if (need > room)
                 faults << QStringLiteral("%1 item \"%2\": needs %3 px, has %4")
                               .arg(list->objectName(), list->itemText(i)).arg(need).arg(room);

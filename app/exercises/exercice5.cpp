@@ -79,12 +79,12 @@ Exercice5::Exercice5()
     cadreRep = new Shape(this, {.name = "cadreRep", .kind = ShapeKind::Rectangle, .box = {3960, 9360, 9855, 1215}, .border = red, .hidden = true});
     lblRep = new Label(this, {.name = "lblRep", .text = correctionText, .box = {4200, 9480, 9645, 960}, .font = text, .color = red, .hidden = true});
 
-    // The lists are filled when the window opens, in this order, nothing chosen; cb2 is a
-    // little wider than designed, so that its items show whole.
+    // The lists are filled when the window opens, in this order, nothing chosen; cb1 and cb2
+    // are a little wider than designed, so that a chosen item shows whole in their fields.
     const QColor navy(0x00, 0x00, 0x80);
     const QFont listFont = arial(9, Bold);
-    cb1 = new ComboList(this, {.name = "cb1", .box = {6360, 6720, 1455, 345},  .font = listFont, .items = persons, .editable = true, .color = navy});
-    cb2 = new ComboList(this, {.name = "cb2", .box = {10440, 6720, 1425, 345}, .font = listFont, .items = persons, .editable = true, .color = navy});
+    cb1 = new ComboList(this, {.name = "cb1", .box = {6360, 6720, 1500, 345},  .font = listFont, .items = persons, .editable = true, .color = navy});
+    cb2 = new ComboList(this, {.name = "cb2", .box = {10440, 6720, 1500, 345}, .font = listFont, .items = persons, .editable = true, .color = navy});
     cb3 = new ComboList(this, {.name = "cb3", .box = {6840, 7320, 1935, 345},  .font = listFont, .items = counted(46, QStringLiteral(" chromosomes")), .editable = true, .color = navy});
     cb4 = new ComboList(this, {.name = "cb4", .box = {10080, 7920, 735, 345},  .font = listFont, .items = counted(23), .editable = true, .color = navy});
     cb5 = new ComboList(this, {.name = "cb5", .box = {5520, 8520, 735, 345},   .font = listFont, .items = sexPairs, .editable = true, .color = navy});
