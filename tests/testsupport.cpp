@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace TestSupport {
@@ -180,6 +181,17 @@ void verifyBackOnMenu(QWidget *menu, int n, bool right)
     QCOMPARE(shown(menu, QStringLiteral("imgFeuvert(%1)").arg(n - 1)), right);
     QCOMPARE(shown(menu, QStringLiteral("imgFeurouge(%1)").arg(n - 1)), !right);
     QCOMPARE(session().result(n), right ? ExerciseResult::Succeeded : ExerciseResult::Failed);
+}
+
+void continueToMenu(ExerciseWindow *window, QWidget *menu, bool right)
+{
+    QVERIFY(window);
+    const int n = window->number();
+    QPointer<ExerciseWindow> watched(window);
+    click(control(window, QStringLiteral("imgContinuer")));
+    settle();
+    QVERIFY2(watched.isNull(), "the window is still there after Continuer");
+    verifyBackOnMenu(menu, n, right);
 }
 
 void verifyInputsNamed(QWidget *window)

@@ -254,18 +254,8 @@ void Exercice1Test::continuerAfterRight()
     TestSupport::pick(list(w, "cb2"), nose);
     TestSupport::pick(list(w, "cb3"), traits);
     TestSupport::click(TestSupport::control(w, "imgValidation"));
-    TestSupport::click(TestSupport::control(w, "imgContinuer"));
-    TestSupport::settle();
-
-    QVERIFY(w.isNull());
-    auto *chk = TestSupport::control<QCheckBox>(m_menu, "chkExo1");
-    QVERIFY(chk->isChecked());
-    QVERIFY(!chk->isEnabled());
+    TestSupport::continueToMenu(w, m_menu, true);
     QVERIFY(!TestSupport::control(m_menu, "lblExo1")->isEnabled());
-    QVERIFY(visible(m_menu, "imgFeuvert(0)"));
-    QVERIFY(!visible(m_menu, "imgFeurouge(0)"));
-    QCOMPARE(session().result(1), ExerciseResult::Succeeded);
-    QVERIFY(!TestSupport::window("Exercice1"));
 }
 
 void Exercice1Test::continuerAfterCorrection()
@@ -273,16 +263,7 @@ void Exercice1Test::continuerAfterCorrection()
     QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 1);
     TestSupport::click(TestSupport::control(w, "imgValidation"));
     TestSupport::click(TestSupport::control(w, "imgCorrection"));
-    TestSupport::click(TestSupport::control(w, "imgContinuer"));
-    TestSupport::settle();
-
-    QVERIFY(w.isNull());
-    auto *chk = TestSupport::control<QCheckBox>(m_menu, "chkExo1");
-    QVERIFY(chk->isChecked());
-    QVERIFY(!chk->isEnabled());
-    QVERIFY(!visible(m_menu, "imgFeuvert(0)"));
-    QVERIFY(visible(m_menu, "imgFeurouge(0)"));
-    QCOMPARE(session().result(1), ExerciseResult::Failed);
+    TestSupport::continueToMenu(w, m_menu, false);
 }
 
 void Exercice1Test::abandonAndReopen()

@@ -286,11 +286,7 @@ void Exercice15Test::correction()
     QCOMPARE(bandsShown(w, 1), QStringLiteral("O"));
     QCOMPARE(bandsShown(w, 2), QStringLiteral("B"));
 
-    TestSupport::click(TestSupport::control(w, "imgContinuer"));
-    TestSupport::settle();
-    QVERIFY(w.isNull());
-    QVERIFY(visible(m_menu, "imgFeurouge(14)"));
-    QCOMPARE(session().result(15), ExerciseResult::Failed);
+    TestSupport::continueToMenu(w, m_menu, false);
 }
 
 HELIXOR_TEST_MAIN(Exercice15Test)

@@ -253,11 +253,7 @@ void Exercice16Test::correction()
     for (const char *letter : {"Label3", "Label2"})
         QCOMPARE(TestSupport::control<QLabel>(frame2, letter)->palette().color(QPalette::WindowText), darkRed);
 
-    TestSupport::click(TestSupport::control(w, "imgContinuer"));
-    TestSupport::settle();
-    QVERIFY(w.isNull());
-    QVERIFY(visible(m_menu, "imgFeurouge(15)"));
-    QCOMPARE(session().result(16), ExerciseResult::Failed);
+    TestSupport::continueToMenu(w, m_menu, false);
 }
 
 // A text typed in another case, then Enter, with Validation clicked while the list still
@@ -291,15 +287,7 @@ void Exercice16Test::continuerAfterRight()
     QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 16);
     TestSupport::fillLists(w, lists, TestSupport::Entry::Pick, rightAnswers());
     TestSupport::click(TestSupport::control(w, "imgValidation"));
-    TestSupport::click(TestSupport::control(w, "imgContinuer"));
-    TestSupport::settle();
-
-    QVERIFY(w.isNull());
-    auto *chk = TestSupport::control<QCheckBox>(m_menu, "chkExo16");
-    QVERIFY(chk->isChecked());
-    QVERIFY(!chk->isEnabled());
-    QVERIFY(visible(m_menu, "imgFeuvert(15)"));
-    QCOMPARE(session().result(16), ExerciseResult::Succeeded);
+    TestSupport::continueToMenu(w, m_menu, true);
 }
 
 HELIXOR_TEST_MAIN(Exercice16Test)

@@ -281,10 +281,7 @@ void Exercice17Test::correction()
     QVERIFY(visible(w, "imgContinuer"));
     QCOMPARE(control<QComboBox>(w, "cb1")->currentText(), QStringLiteral("féminin"));
 
-    click(control(w, "imgContinuer"));
-    settle();
-    QVERIFY(w.isNull());
-    QVERIFY(visible(m_menu, "imgFeurouge(16)"));
+    TestSupport::continueToMenu(w, m_menu, false);
 }
 
 HELIXOR_TEST_MAIN(Exercice17Test)

@@ -253,10 +253,7 @@ void Exercice18Test::correction()
     QVERIFY(control(w, "frameRep")->geometry().top() >= control(w, "Image3")->geometry().bottom());
     verifyPlaces(w, {Y, 0, 0, 0});
 
-    click(control(w, "imgContinuer"));
-    settle();
-    QVERIFY(w.isNull());
-    QVERIFY(visible(m_menu, "imgFeurouge(17)"));
+    TestSupport::continueToMenu(w, m_menu, false);
 }
 
 HELIXOR_TEST_MAIN(Exercice18Test)

@@ -325,12 +325,7 @@ void Exercice2Test::validation()
     click(control(w, "imgValidation"));
     QCOMPARE(session().result(2), right ? ExerciseResult::Succeeded : ExerciseResult::Failed);
 
-    click(control(w, "imgContinuer"));
-    settle();
-    QVERIFY(!window("Exercice2"));
-    auto *entry = control<QCheckBox>(m_menu, "chkExo2");
-    QVERIFY(entry->isChecked());
-    QVERIFY(!entry->isEnabled());
+    TestSupport::continueToMenu(w, m_menu, right);
 }
 
 void Exercice2Test::correctionKeepsThePupilsChoices()
@@ -362,10 +357,7 @@ void Exercice2Test::correctionKeepsThePupilsChoices()
     QVERIFY(control(w, "imgAbandon")->isHidden());
     QCOMPARE(session().result(2), ExerciseResult::Failed);
 
-    click(control(w, "imgContinuer"));
-    settle();
-    QVERIFY(!window("Exercice2"));
-    QVERIFY(lit(m_menu, "imgFeurouge"));
+    TestSupport::continueToMenu(w, m_menu, false);
 }
 
 void Exercice2Test::abandonBringsTheWindowBackFresh()

@@ -388,11 +388,7 @@ void Exercice20Test::correction()
     for (const char *name : {"Shape22", "Shape32", "Shape18", "Shape16", "Shape12", "Shape15"})
         QCOMPARE(TestSupport::control<Shape>(frame, name)->fillColor(), yellow);
 
-    TestSupport::click(TestSupport::control(w, "imgContinuer"));
-    TestSupport::settle();
-    QVERIFY(w.isNull());
-    QVERIFY(visible(m_menu, "imgFeurouge(19)"));
-    QCOMPARE(session().result(20), ExerciseResult::Failed);
+    TestSupport::continueToMenu(w, m_menu, false);
 }
 
 HELIXOR_TEST_MAIN(Exercice20Test)

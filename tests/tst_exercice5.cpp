@@ -251,10 +251,7 @@ void Exercice5Test::correctionKeepsTheErrorMessage()
     }
     QCOMPARE(session().result(5), ExerciseResult::Failed);
 
-    TestSupport::click(TestSupport::control(w, "imgContinuer"));
-    TestSupport::settle();
-    QVERIFY(w.isNull());
-    QVERIFY(visible(m_menu, "imgFeurouge(4)"));
+    TestSupport::continueToMenu(w, m_menu, false);
 }
 
 void Exercice5Test::continuerAfterRight()
@@ -262,16 +259,7 @@ void Exercice5Test::continuerAfterRight()
     QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 5);
     TestSupport::fillLists(w, lists, TestSupport::Entry::Pick, rightAnswers());
     TestSupport::click(TestSupport::control(w, "imgValidation"));
-    TestSupport::click(TestSupport::control(w, "imgContinuer"));
-    TestSupport::settle();
-
-    QVERIFY(w.isNull());
-    auto *chk = TestSupport::control<QCheckBox>(m_menu, "chkExo5");
-    QVERIFY(chk->isChecked());
-    QVERIFY(!chk->isEnabled());
-    QVERIFY(visible(m_menu, "imgFeuvert(4)"));
-    QVERIFY(!visible(m_menu, "imgFeurouge(4)"));
-    QCOMPARE(session().result(5), ExerciseResult::Succeeded);
+    TestSupport::continueToMenu(w, m_menu, true);
 }
 
 HELIXOR_TEST_MAIN(Exercice5Test)

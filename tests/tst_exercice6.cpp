@@ -214,14 +214,7 @@ void Exercice6Test::correction()
     QCOMPARE(list(w, "cb2")->currentText(), QStringLiteral("masculin"));
     QVERIFY(!list(w, "cb2")->isEnabled());
 
-    TestSupport::click(TestSupport::control(w, "imgContinuer"));
-    TestSupport::settle();
-    QVERIFY(w.isNull());
-    auto *chk = TestSupport::control<QCheckBox>(m_menu, "chkExo6");
-    QVERIFY(chk->isChecked());
-    QVERIFY(!chk->isEnabled());
-    QVERIFY(visible(m_menu, "imgFeurouge(5)"));
-    QCOMPARE(session().result(6), ExerciseResult::Failed);
+    TestSupport::continueToMenu(w, m_menu, false);
 }
 
 // Clicking the question mark changes nothing, while answering, after a wrong answer

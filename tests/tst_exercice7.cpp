@@ -281,11 +281,7 @@ void Exercice7Test::correction()
     for (const char *name : {"Image13", "Shape4", "Shape5", "Line1"})
         QVERIFY2(TestSupport::control(frameRep, name)->isVisible(), name);
 
-    TestSupport::click(TestSupport::control(w, "imgContinuer"));
-    TestSupport::settle();
-    QVERIFY(w.isNull());
-    QVERIFY(visible(m_menu, "imgFeurouge(6)"));
-    QCOMPARE(session().result(7), ExerciseResult::Failed);
+    TestSupport::continueToMenu(w, m_menu, false);
 }
 
 // The correction's red circle lies round X and Y of the first proposal, and its labels and

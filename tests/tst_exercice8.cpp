@@ -289,11 +289,7 @@ void Exercice8Test::correction()
         QCOMPARE(bar(w, k % 10 + 1, k / 10 + 1)->isVisible(), ticks[k]);
     }
 
-    TestSupport::click(TestSupport::control(w, "imgContinuer"));
-    TestSupport::settle();
-    QVERIFY(w.isNull());
-    QVERIFY(visible(m_menu, "imgFeurouge(7)"));
-    QCOMPARE(session().result(8), ExerciseResult::Failed);
+    TestSupport::continueToMenu(w, m_menu, false);
 }
 
 void Exercice8Test::reopenedAfterAbandon()
