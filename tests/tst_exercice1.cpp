@@ -21,10 +21,6 @@ QComboBox *list(QWidget *w, const char *name)
     return TestSupport::control<QComboBox>(w, QString::fromLatin1(name));
 }
 
-QString info(QWidget *w)
-{
-    return TestSupport::control<QLabel>(w, QStringLiteral("lblInfo"))->text();
-}
 
 // The control that has the keyboard focus: a list, when its own text field has it.
 QWidget *focused()
@@ -35,10 +31,6 @@ QWidget *focused()
     return f;
 }
 
-bool visible(QWidget *w, const char *name)
-{
-    return TestSupport::control(w, QString::fromLatin1(name))->isVisible();
-}
 
 // How the pupil fills a list: picking an item, or typing into its text field.
 enum class Entry { Pick, Type };
@@ -103,12 +95,12 @@ void Exercice1Test::opening()
     QCOMPARE(TestSupport::control<QLabel>(w, "Label1")->text(), QStringLiteral("Portraits de famille"));
     QCOMPARE(TestSupport::control<QLabel>(w, "lblQuestion")->text(),
              QStringLiteral("Observe bien la transmission des caractères au sein de cette famille et complète le texte."));
-    QCOMPARE(info(w), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
+    QCOMPARE(TestSupport::infoText(w), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
 
     for (const char *name : {"imgAbandon", "imgValidation", "Image8", "Image9", "imgPhoto3", "Shape1", "Shape2", "Shape11", "Shape13", "Line15", "Line16", "Line17", "Line18", "Line19"})
-        QVERIFY2(visible(w, name), name);
+        QVERIFY2(TestSupport::shown(w, name), name);
     for (const char *name : {"imgCorrection", "imgContinuer", "imgBon", "imgfaux", "lblRep", "cadreRep"})
-        QVERIFY2(!visible(w, name), name);
+        QVERIFY2(!TestSupport::shown(w, name), name);
 
     const QList<QStringList> items = {{ears, QStringLiteral("des oreilles de sa mère")},
                                       {QStringLiteral("du nez de son père"), nose},
@@ -202,16 +194,16 @@ void Exercice1Test::answerCheck()
     TestSupport::click(TestSupport::control(w, "imgValidation"));
 
     QCOMPARE(session().result(1), right ? ExerciseResult::Succeeded : ExerciseResult::Failed);
-    QCOMPARE(visible(m_menu, "imgFeuvert(0)"), right);
-    QCOMPARE(visible(m_menu, "imgFeurouge(0)"), !right);
-    QCOMPARE(info(w), right ? QStringLiteral("Tu as réussi cet exercice, clique sur Continuer pour passer à la suite.")
+    QCOMPARE(TestSupport::shown(m_menu, "imgFeuvert(0)"), right);
+    QCOMPARE(TestSupport::shown(m_menu, "imgFeurouge(0)"), !right);
+    QCOMPARE(TestSupport::infoText(w), right ? QStringLiteral("Tu as réussi cet exercice, clique sur Continuer pour passer à la suite.")
                             : QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur Correction. Sinon clique sur Continuer pour passer à la suite."));
-    QCOMPARE(visible(w, "imgBon"), right);
-    QCOMPARE(visible(w, "imgfaux"), !right);
-    QCOMPARE(visible(w, "imgCorrection"), !right);
-    QVERIFY(visible(w, "imgContinuer"));
-    QVERIFY(!visible(w, "imgValidation"));
-    QVERIFY(!visible(w, "imgAbandon"));
+    QCOMPARE(TestSupport::shown(w, "imgBon"), right);
+    QCOMPARE(TestSupport::shown(w, "imgfaux"), !right);
+    QCOMPARE(TestSupport::shown(w, "imgCorrection"), !right);
+    QVERIFY(TestSupport::shown(w, "imgContinuer"));
+    QVERIFY(!TestSupport::shown(w, "imgValidation"));
+    QVERIFY(!TestSupport::shown(w, "imgAbandon"));
     const QString texts[] = {text1, text2, text3};
     const char *names[] = {"cb1", "cb2", "cb3"};
     for (int i = 0; i < 3; ++i) {
@@ -232,16 +224,16 @@ void Exercice1Test::correction()
     QCOMPARE(w->phase(), ExercisePhase::ShowingCorrection);
     auto *lblRep = TestSupport::control<QLabel>(w, "lblRep");
     QVERIFY(lblRep->isVisible());
-    QVERIFY(visible(w, "cadreRep"));
+    QVERIFY(TestSupport::shown(w, "cadreRep"));
     QCOMPARE(lblRep->text(), QStringLiteral("Le fils a hérité des oreilles de son père et du nez de sa mère. Ce sont des caractères héréditaires, transmis de génération en génération."));
     QCOMPARE(lblRep->palette().color(QPalette::WindowText), QColor(0xd6, 0x10, 0x10));
     // The red text lies inside its outline.
     const QRect text = lblRep->fontMetrics().boundingRect(QRect(QPoint(), lblRep->size()), Qt::TextWordWrap, lblRep->text());
     QVERIFY(TestSupport::control(w, "cadreRep")->geometry().contains(text.translated(lblRep->pos())));
-    QVERIFY(!visible(w, "imgfaux"));
-    QVERIFY(!visible(w, "imgCorrection"));
-    QVERIFY(visible(w, "imgContinuer"));
-    QCOMPARE(info(w), QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
+    QVERIFY(!TestSupport::shown(w, "imgfaux"));
+    QVERIFY(!TestSupport::shown(w, "imgCorrection"));
+    QVERIFY(TestSupport::shown(w, "imgContinuer"));
+    QCOMPARE(TestSupport::infoText(w), QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
     QCOMPARE(list(w, "cb2")->currentText(), QStringLiteral("du nez de son père"));
     QVERIFY(!list(w, "cb2")->isEnabled());
     QCOMPARE(session().result(1), ExerciseResult::Failed);
@@ -279,8 +271,8 @@ void Exercice1Test::abandonAndReopen()
     QVERIFY(!chk->isChecked());
     QVERIFY(chk->isEnabled());
     QVERIFY(TestSupport::control(m_menu, "lblExo1")->isEnabled());
-    QVERIFY(!visible(m_menu, "imgFeuvert(0)"));
-    QVERIFY(!visible(m_menu, "imgFeurouge(0)"));
+    QVERIFY(!TestSupport::shown(m_menu, "imgFeuvert(0)"));
+    QVERIFY(!TestSupport::shown(m_menu, "imgFeurouge(0)"));
     QCOMPARE(session().result(1), ExerciseResult::NotAttempted);
 
     // Opened again, the window is built afresh from its design.
@@ -292,10 +284,10 @@ void Exercice1Test::abandonAndReopen()
         QVERIFY(list(again, name)->isEnabled());
         QCOMPARE(list(again, name)->count(), 2);
     }
-    QCOMPARE(info(again), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
-    QVERIFY(visible(again, "imgValidation"));
-    QVERIFY(visible(again, "imgAbandon"));
-    QVERIFY(!visible(again, "lblRep"));
+    QCOMPARE(TestSupport::infoText(again), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
+    QVERIFY(TestSupport::shown(again, "imgValidation"));
+    QVERIFY(TestSupport::shown(again, "imgAbandon"));
+    QVERIFY(!TestSupport::shown(again, "lblRep"));
 }
 
 HELIXOR_TEST_MAIN(Exercice1Test)
