@@ -1,4 +1,4 @@
-#include "exercises/bloodgrouptree.h"
+#include "framework/bloodgrouptree.h"
 
 #include "controls/accessibility.h"
 #include "controls/fonts.h"
