@@ -35,13 +35,7 @@ const QStringList effects = {QStringLiteral("déterminera le sexe masculin"), QS
                              QStringLiteral("ne déterminera pas le sexe")};
 
 // "1 chromosomes" to "46 chromosomes": the word stays plural throughout.
-QStringList chromosomeCounts()
-{
-    QStringList items;
-    for (int k = 1; k <= 46; ++k)
-        items << QString::number(k) + QStringLiteral(" chromosomes");
-    return items;
-}
+const QStringList chromosomeCounts = numberedItems(46, QStringLiteral(" chromosomes"));
 
 const QString scaleNote = QStringLiteral("22 chromosomes numérotés de 1 à 22, un de chaque, et un chromosome %1, avec une barre d'échelle de 10 µm");
 
@@ -92,8 +86,8 @@ Exercice16::Exercice16()
     };
     m_lists[0] = list("Combo1", {0, 5040, 3780, 345},    cells,              QStringLiteral("Liste 1 : la cellule dont peut venir le caryotype A"));
     m_lists[3] = list("Combo4", {3840, 5040, 3780, 345}, cells,              QStringLiteral("Liste 4 : la cellule dont peut venir le caryotype B"));
-    m_lists[1] = list("Combo2", {0, 5520, 3780, 345},    chromosomeCounts(), QStringLiteral("Liste 2 : le nombre de chromosomes du caryotype A"));
-    m_lists[4] = list("Combo5", {3840, 5520, 3780, 345}, chromosomeCounts(), QStringLiteral("Liste 5 : le nombre de chromosomes du caryotype B"));
+    m_lists[1] = list("Combo2", {0, 5520, 3780, 345},    chromosomeCounts,   QStringLiteral("Liste 2 : le nombre de chromosomes du caryotype A"));
+    m_lists[4] = list("Combo5", {3840, 5520, 3780, 345}, chromosomeCounts,   QStringLiteral("Liste 5 : le nombre de chromosomes du caryotype B"));
     m_lists[2] = list("Combo3", {0, 6000, 3780, 345},    effects,            QStringLiteral("Liste 3 : ce que décidera le caryotype A du sexe de l'enfant"));
     m_lists[5] = list("Combo6", {3840, 6000, 3780, 345}, effects,            QStringLiteral("Liste 6 : ce que décidera le caryotype B du sexe de l'enfant"));
 

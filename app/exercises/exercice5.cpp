@@ -30,15 +30,6 @@ FrameDesign design()
     return d;
 }
 
-// "1", "2", ... "last", each followed by the suffix.
-QStringList counted(int last, const QString &suffix = {})
-{
-    QStringList items;
-    for (int n = 1; n <= last; ++n)
-        items << QString::number(n) + suffix;
-    return items;
-}
-
 const QStringList persons = {QStringLiteral("d'un homme"), QStringLiteral("d'une femme")};
 const QStringList sexPairs = {QStringLiteral("XX"), QStringLiteral("XY")};
 
@@ -85,10 +76,10 @@ Exercice5::Exercice5()
     const QFont listFont = arial(9, Bold);
     cb1 = new ComboList(this, {.name = "cb1", .box = {6360, 6720, 1500, 345},  .font = listFont, .items = persons, .editable = true, .color = navy});
     cb2 = new ComboList(this, {.name = "cb2", .box = {10440, 6720, 1500, 345}, .font = listFont, .items = persons, .editable = true, .color = navy});
-    cb3 = new ComboList(this, {.name = "cb3", .box = {6840, 7320, 1935, 345},  .font = listFont, .items = counted(46, QStringLiteral(" chromosomes")), .editable = true, .color = navy});
-    cb4 = new ComboList(this, {.name = "cb4", .box = {10080, 7920, 735, 345},  .font = listFont, .items = counted(23), .editable = true, .color = navy});
+    cb3 = new ComboList(this, {.name = "cb3", .box = {6840, 7320, 1935, 345},  .font = listFont, .items = numberedItems(46, QStringLiteral(" chromosomes")), .editable = true, .color = navy});
+    cb4 = new ComboList(this, {.name = "cb4", .box = {10080, 7920, 735, 345},  .font = listFont, .items = numberedItems(23), .editable = true, .color = navy});
     cb5 = new ComboList(this, {.name = "cb5", .box = {5520, 8520, 735, 345},   .font = listFont, .items = sexPairs, .editable = true, .color = navy});
-    cb6 = new ComboList(this, {.name = "cb6", .box = {8280, 8520, 735, 345},   .font = listFont, .items = counted(23), .editable = true, .color = navy});
+    cb6 = new ComboList(this, {.name = "cb6", .box = {8280, 8520, 735, 345},   .font = listFont, .items = numberedItems(23), .editable = true, .color = navy});
     cb7 = new ComboList(this, {.name = "cb7", .box = {11640, 8520, 855, 345},  .font = listFont, .items = sexPairs, .editable = true, .color = navy});
 }
 

@@ -32,14 +32,6 @@ FrameDesign design()
     return d;
 }
 
-QStringList oneToTwentyThree()
-{
-    QStringList items;
-    for (int n = 1; n <= 23; ++n)
-        items << QString::number(n);
-    return items;
-}
-
 const QStringList pictureNames = {QStringLiteral("stéréotype"), QStringLiteral("prototype"), QStringLiteral("caryotype")};
 const QStringList sexes = {QStringLiteral("féminin"), QStringLiteral("masculin"), QStringLiteral("inconnu")};
 
@@ -86,10 +78,10 @@ Exercice6::Exercice6()
     const QFont listFont = arial(9.75, Bold);
     cb1 = new ComboList(frame1, {.name = "cb1", .box = {600, 4440, 1455, 360},  .font = listFont, .items = pictureNames, .editable = true, .color = navy});
     cb2 = new ComboList(frame1, {.name = "cb2", .box = {2280, 4920, 1455, 360}, .font = listFont, .items = sexes, .editable = true, .color = navy});
-    cb3 = new ComboList(frame1, {.name = "cb3", .box = {3360, 6000, 615, 360},  .font = listFont, .items = oneToTwentyThree(), .editable = true, .color = navy});
-    cb4 = new ComboList(frame1, {.name = "cb4", .box = {720, 6480, 615, 360},   .font = listFont, .items = oneToTwentyThree(), .editable = true, .color = navy});
-    cb5 = new ComboList(frame1, {.name = "cb5", .box = {3240, 6480, 615, 360},  .font = listFont, .items = oneToTwentyThree(), .editable = true, .color = navy});
-    cb6 = new ComboList(frame1, {.name = "cb6", .box = {1320, 7080, 615, 360},  .font = listFont, .items = oneToTwentyThree(), .editable = true, .color = navy});
+    cb3 = new ComboList(frame1, {.name = "cb3", .box = {3360, 6000, 615, 360},  .font = listFont, .items = numberedItems(23), .editable = true, .color = navy});
+    cb4 = new ComboList(frame1, {.name = "cb4", .box = {720, 6480, 615, 360},   .font = listFont, .items = numberedItems(23), .editable = true, .color = navy});
+    cb5 = new ComboList(frame1, {.name = "cb5", .box = {3240, 6480, 615, 360},  .font = listFont, .items = numberedItems(23), .editable = true, .color = navy});
+    cb6 = new ComboList(frame1, {.name = "cb6", .box = {1320, 7080, 615, 360},  .font = listFont, .items = numberedItems(23), .editable = true, .color = navy});
 }
 
 void Exercice6::lockInputs()
