@@ -49,7 +49,7 @@ Exercice6::Exercice6()
 {
     contentFrame->setFillColor(Qt::white);
     // A help face that has never had anything behind it.
-    new Picture(this, {.name = "Image2", .source = QStringLiteral(":/assets/Exercice6/aide.svg"), .box = {14040, 120, 390, 405}});
+    new Picture(this, {.name = "Image2", .source = asset(QStringLiteral("aide.svg")), .box = {14040, 120, 390, 405}});
 
     const QColor red(0xd6, 0x10, 0x10);
     cadreRep = new Shape(this, {.name = "cadreRep", .kind = ShapeKind::Rectangle, .box = {11760, 6120, 2895, 1695}, .border = red, .hidden = true});
