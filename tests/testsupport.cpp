@@ -207,6 +207,14 @@ void verifyInputsNamed(QWidget *window)
     }
 }
 
+QStringList itemsOf(const QComboBox *list)
+{
+    QStringList items;
+    for (int i = 0; list && i < list->count(); ++i)
+        items << list->itemText(i);
+    return items;
+}
+
 bool shown(QWidget *window, const QString &name)
 {
     QWidget *found = control(window, name);

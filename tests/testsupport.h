@@ -78,6 +78,9 @@ void continueToMenu(ExerciseWindow *window, QWidget *menu, bool right);
 // name of its own.
 void verifyInputsNamed(QWidget *window);
 
+// The items a list offers, in order.
+QStringList itemsOf(const QComboBox *list);
+
 // Whether the named control of a window is on view; fails the test when it is missing.
 bool shown(QWidget *window, const QString &name);
 // The text of the window's message area, lblInfo.

@@ -223,14 +223,6 @@ void setLists(QWidget *w, const QStringList &texts)
 
 
 
-QStringList items(const QComboBox *list)
-{
-    QStringList shown;
-    for (int i = 0; i < list->count(); ++i)
-        shown << list->itemText(i);
-    return shown;
-}
-
 // A window of the family on its own, without the menu, at the given width.
 std::unique_ptr<ExerciseWindow> windowAt(int n, int width)
 {
@@ -379,7 +371,7 @@ void BloodGroupTreesTest::opening()
         QCOMPARE(list->currentIndex(), -1);
         QCOMPARE(list->currentText(), QString());
         const QStringList expectedItems = isGroup ? QStringList{"A", "B", "AB", "O", "?"} : QStringList{"A", "B", "O", "?"};
-        QCOMPARE(items(list), expectedItems);
+        QCOMPARE(TestSupport::itemsOf(list), expectedItems);
         QCOMPARE(list->palette().color(QPalette::Text), isGroup ? QColor(0xff, 0x00, 0x00) : QColor(0x00, 0x80, 0x00));
         QVERIFY(!list->accessibleName().isEmpty());
         accessibleNames.insert(list->accessibleName());

@@ -111,10 +111,7 @@ void Exercice1Test::opening()
         QVERIFY(box->isEditable());
         QVERIFY(box->isEnabled());
         QCOMPARE(box->currentText(), QString());
-        QStringList shown;
-        for (int k = 0; k < box->count(); ++k)
-            shown << box->itemText(k);
-        QCOMPARE(shown, items[i]);
+        QCOMPARE(TestSupport::itemsOf(box), items[i]);
     }
 
     // The focus starts in cb1 and Tab goes cb1, cb2, cb3.

@@ -142,10 +142,7 @@ void Exercice10Test::opening()
         QCOMPARE(box->currentText(), QString());
         QCOMPARE(box->toolTip(), QStringLiteral("Groupe sanguin"));
         QCOMPARE(box->palette().color(QPalette::Base), QColor(0xef, 0xe9, 0xe7));
-        QStringList items;
-        for (int k = 0; k < box->count(); ++k)
-            items << box->itemText(k);
-        QCOMPARE(items, rightGroups);
+        QCOMPARE(TestSupport::itemsOf(box), rightGroups);
         QVERIFY(!shown(w, QStringLiteral("lblRep%1").arg(n)));
     }
     // The columns lie side by side, 2175 twips apart.

@@ -33,14 +33,6 @@ QStringList with(int i, const QString &text)
     return t;
 }
 
-QStringList itemsOf(const QComboBox *list)
-{
-    QStringList items;
-    for (int k = 0; k < list->count(); ++k)
-        items << list->itemText(k);
-    return items;
-}
-
 } // namespace
 
 using Marks = QList<bool>;
@@ -109,7 +101,7 @@ void Exercice16Test::opening()
         QVERIFY(list->isEditable());
         QCOMPARE(list->currentText(), QString());
         QCOMPARE(list->currentIndex(), -1);
-        QCOMPARE(itemsOf(list), items[i]);
+        QCOMPARE(TestSupport::itemsOf(list), items[i]);
         QCOMPARE(list->palette().color(QPalette::Text), QColor(0x00, 0x00, 0x80));
         QVERIFY(!list->accessibleName().isEmpty());
     }

@@ -71,14 +71,6 @@ QStringList withAnswer(int list, const QString &text)
     return answers;
 }
 
-QStringList items(QComboBox *list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->itemText(i);
-    return texts;
-}
-
 bool lit(QWidget *menu, const char *lights)
 {
     auto *light = control(menu, QStringLiteral("%1(1)").arg(QLatin1String(lights)));
@@ -168,7 +160,7 @@ void Exercice2Test::itemsAreAsDesigned()
     QFETCH(QStringList, expected);
     ExerciseWindow *w = open();
     QVERIFY(w);
-    QCOMPARE(items(control<QComboBox>(w, list)), expected);
+    QCOMPARE(TestSupport::itemsOf(control<QComboBox>(w, list)), expected);
 }
 
 void Exercice2Test::itemsBelongToTheirLists()
@@ -177,7 +169,7 @@ void Exercice2Test::itemsBelongToTheirLists()
     QVERIFY(w);
     QStringList holdingReceiver, holdingCarrier;
     for (const QString &name : listNames) {
-        const QStringList texts = items(control<QComboBox>(w, name));
+        const QStringList texts = TestSupport::itemsOf(control<QComboBox>(w, name));
         if (texts.contains(QStringLiteral("lapine receveuse de cellule-oeuf")))
             holdingReceiver << name;
         if (texts.contains(QStringLiteral("lapine porteuse")))

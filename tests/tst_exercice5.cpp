@@ -128,10 +128,7 @@ void Exercice5Test::opening()
         QVERIFY(box->isEditable());
         QVERIFY(box->isEnabled());
         QCOMPARE(box->currentText(), QString());
-        QStringList shown;
-        for (int k = 0; k < box->count(); ++k)
-            shown << box->itemText(k);
-        QCOMPARE(shown, items[i]);
+        QCOMPARE(TestSupport::itemsOf(box), items[i]);
         QCOMPARE(box->palette().color(QPalette::Text), QColor(0x00, 0x00, 0x80));
     }
     QCOMPARE(list(w, "cb3")->itemText(0), QStringLiteral("1 chromosomes"));

@@ -123,10 +123,7 @@ void Exercice6Test::opening()
         QCOMPARE(box->parentWidget(), frame1);
         QVERIFY(box->isEditable());
         QCOMPARE(box->currentText(), QString());
-        QStringList shown;
-        for (int k = 0; k < box->count(); ++k)
-            shown << box->itemText(k);
-        QCOMPARE(shown, items[i]);
+        QCOMPARE(TestSupport::itemsOf(box), items[i]);
     }
 }
 

@@ -130,10 +130,7 @@ void Exercice9Test::opening()
         QVERIFY(box->isEnabled());
         QCOMPARE(box->currentIndex(), -1);
         QCOMPARE(box->currentText(), QString());
-        QStringList shownItems;
-        for (int k = 0; k < box->count(); ++k)
-            shownItems << box->itemText(k);
-        QCOMPARE(shownItems, items[i]);
+        QCOMPARE(TestSupport::itemsOf(box), items[i]);
         QVERIFY2(!box->accessibleName().isEmpty(), qPrintable(lists[i]));
         // The letters in the larger bold face, the sentences in the plain one.
         QCOMPARE(box->font().bold(), i < 4);
