@@ -1,10 +1,10 @@
-// The name of one element of a control array: its family and its index in parentheses,
-// as in "imgFeuvert(0)" or "perso(11)".
+// The name of one element of a control array, as the windows are designed: `imgFeuvert(0)`,
+// `perso(11)`.
 #pragma once
 
 #include <QByteArray>
 
-inline QByteArray elementName(const char *family, int index)
+inline QByteArray elementName(const char *array, int index)
 {
-    return QByteArray(family) + '(' + QByteArray::number(index) + ')';
+    return QByteArray(array) + '(' + QByteArray::number(index) + ')';
 }
