@@ -32,22 +32,9 @@ QWidget *focused()
 }
 
 
-// How the pupil fills a list: picking an item, or typing into its text field.
-enum class Entry { Pick, Type };
-
-void enter(QComboBox *box, Entry how, const QString &text)
-{
-    if (text.isNull())
-        return;
-    if (how == Entry::Pick)
-        TestSupport::pick(box, text);
-    else
-        TestSupport::type(box, text);
-}
+using TestSupport::Entry;
 
 } // namespace
-
-Q_DECLARE_METATYPE(Entry)
 
 class Exercice1Test : public QObject
 {
@@ -185,28 +172,13 @@ void Exercice1Test::answerCheck()
 
     QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 1);
     QVERIFY(w);
-    enter(list(w, "cb1"), how, text1);
-    enter(list(w, "cb2"), how, text2);
-    enter(list(w, "cb3"), how, text3);
+    TestSupport::fillLists(w, {"cb1", "cb2", "cb3"}, how, {text1, text2, text3});
     TestSupport::click(TestSupport::control(w, "imgValidation"));
 
-    QCOMPARE(session().result(1), right ? ExerciseResult::Succeeded : ExerciseResult::Failed);
-    QCOMPARE(TestSupport::shown(m_menu, "imgFeuvert(0)"), right);
-    QCOMPARE(TestSupport::shown(m_menu, "imgFeurouge(0)"), !right);
-    QCOMPARE(TestSupport::infoText(w), right ? QStringLiteral("Tu as réussi cet exercice, clique sur Continuer pour passer à la suite.")
-                            : QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur Correction. Sinon clique sur Continuer pour passer à la suite."));
-    QCOMPARE(TestSupport::shown(w, "imgBon"), right);
-    QCOMPARE(TestSupport::shown(w, "imgfaux"), !right);
-    QCOMPARE(TestSupport::shown(w, "imgCorrection"), !right);
-    QVERIFY(TestSupport::shown(w, "imgContinuer"));
-    QVERIFY(!TestSupport::shown(w, "imgValidation"));
-    QVERIFY(!TestSupport::shown(w, "imgAbandon"));
-    const QString texts[] = {text1, text2, text3};
-    const char *names[] = {"cb1", "cb2", "cb3"};
-    for (int i = 0; i < 3; ++i) {
-        QVERIFY(!list(w, names[i])->isEnabled());
-        QCOMPARE(list(w, names[i])->currentText(), QString(texts[i]));
-    }
+    TestSupport::verifyValidated(w, m_menu, right, QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur Correction. Sinon clique sur Continuer pour passer à la suite."));
+    if (right) // the message of success, letter for letter
+        QCOMPARE(TestSupport::infoText(w), QStringLiteral("Tu as réussi cet exercice, clique sur Continuer pour passer à la suite."));
+    TestSupport::verifyListsKept(w, {"cb1", "cb2", "cb3"}, {text1, text2, text3});
 }
 
 void Exercice1Test::correction()

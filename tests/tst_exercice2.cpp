@@ -284,32 +284,16 @@ void Exercice2Test::validation()
     QFETCH(bool, right);
     ExerciseWindow *w = open();
     QVERIFY(w);
-    for (int i = 0; i < listNames.size(); ++i)
-        if (!answers[i].isEmpty())
-            pick(control<QComboBox>(w, listNames[i]), answers[i]);
+    TestSupport::fillLists(w, listNames, TestSupport::Entry::Pick, answers);
 
     click(control(w, "imgValidation"));
 
-    QCOMPARE(w->phase(), right ? ExercisePhase::ShowingRight : ExercisePhase::ShowingWrong);
-    QCOMPARE(session().result(2), right ? ExerciseResult::Succeeded : ExerciseResult::Failed);
-    QCOMPARE(lit(m_menu, "imgFeuvert"), right);
-    QCOMPARE(lit(m_menu, "imgFeurouge"), !right);
+    TestSupport::verifyValidated(w, m_menu, right, QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur Correction. Sinon clique sur Continuer pour passer à la suite."));
+    if (right) // the message of success, letter for letter
+        QCOMPARE(TestSupport::infoText(w), QStringLiteral("Tu as réussi cet exercice, clique sur Continuer pour passer à la suite."));
     for (int n : {1, 3})
         QCOMPARE(session().result(n), ExerciseResult::NotAttempted);
-    QCOMPARE(control<QLabel>(w, "lblInfo")->text(),
-             right ? QStringLiteral("Tu as réussi cet exercice, clique sur Continuer pour passer à la suite.")
-                   : QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur Correction. Sinon clique sur Continuer pour passer à la suite."));
-    QCOMPARE(control(w, "imgBon")->isVisible(), right);
-    QCOMPARE(control(w, "imgfaux")->isVisible(), !right);
-    QCOMPARE(control(w, "imgCorrection")->isVisible(), !right);
-    QVERIFY(control(w, "imgContinuer")->isVisible());
-    QVERIFY(control(w, "imgValidation")->isHidden());
-    QVERIFY(control(w, "imgAbandon")->isHidden());
-    for (int i = 0; i < listNames.size(); ++i) {
-        auto *list = control<QComboBox>(w, listNames[i]);
-        QVERIFY2(!list->isEnabled(), qPrintable(listNames[i]));
-        QCOMPARE(list->currentText(), answers[i]);
-    }
+    TestSupport::verifyListsKept(w, listNames, answers);
     for (const QString &name : repNames)
         QVERIFY2(control(w, name)->isHidden(), qPrintable(name));
 
