@@ -54,14 +54,15 @@ bool meantToCut(const QString &window, const QString &label)
     return window == QLatin1String("Exercice9") && label == QLatin1String("Label7");
 }
 
-// The width a list gives to the text of its chosen item.
+// The width a pick-only list gives to the text of its chosen item: its field, clipped,
+// where the style draws the text one pixel in from the left.
 int listTextWidth(const QComboBox *list)
 {
     QStyleOptionComboBox option;
     option.initFrom(list);
     option.editable = list->isEditable();
     option.frame = list->hasFrame();
-    return list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+    return list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width() - 1;
 }
 
 // The width the text field of an editable list leaves for a text before it scrolls it: the
