@@ -606,10 +606,7 @@ void BloodGroupTreesTest::correction()
         QVERIFY2(Abo::allelesRight(s[p], upper, lower), personNames[p]);
     }
 
-    TestSupport::click(TestSupport::control(w, "imgContinuer"));
-    TestSupport::settle();
-    QVERIFY(w.isNull());
-    QVERIFY(TestSupport::shown(m_menu, QStringLiteral("imgFeurouge(%1)").arg(n - 1)));
+    TestSupport::continueToMenu(w, m_menu, false);
 }
 
 // Both trees are drawn as one pedigree each: every end of every line meets another line or

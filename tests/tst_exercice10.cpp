@@ -321,10 +321,7 @@ void Exercice10Test::correctionPutsTheRightCells()
     QVERIFY(shown(w, "imgContinuer"));
     QCOMPARE(session().result(10), ExerciseResult::Failed);
 
-    TestSupport::click(control(w, "imgContinuer"));
-    TestSupport::settle();
-    QVERIFY(w.isNull());
-    TestSupport::verifyBackOnMenu(m_menu, 10, false);
+    TestSupport::continueToMenu(w, m_menu, false);
 }
 
 // After steps, an Abandon and a new opening, no red cell shows and every individual starts
@@ -363,11 +360,7 @@ void Exercice10Test::continuerAfterRight()
         step(w, n, rightClicks[n - 1]);
     TestSupport::fillLists(w, lists, TestSupport::Entry::Pick, rightGroups);
     TestSupport::click(control(w, "imgValidation"));
-    TestSupport::click(control(w, "imgContinuer"));
-    TestSupport::settle();
-
-    QVERIFY(w.isNull());
-    TestSupport::verifyBackOnMenu(m_menu, 10, true);
+    TestSupport::continueToMenu(w, m_menu, true);
 }
 
 HELIXOR_TEST_MAIN(Exercice10Test)

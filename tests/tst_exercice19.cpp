@@ -450,10 +450,7 @@ void Exercice19Test::correction()
     for (int k = 0; k < 12; ++k)
         QVERIFY(!frameRep->geometry().intersects(cadre(w, k)->geometry()));
 
-    TestSupport::click(TestSupport::control(w, "imgContinuer"));
-    TestSupport::settle();
-    QVERIFY(w.isNull());
-    QCOMPARE(session().result(19), ExerciseResult::Failed);
+    TestSupport::continueToMenu(w, m_menu, false);
 }
 
 HELIXOR_TEST_MAIN(Exercice19Test)

@@ -326,10 +326,7 @@ void Exercice9Test::correctionShowsAllElevenAnswers()
     }
     QCOMPARE(session().result(9), ExerciseResult::Failed);
 
-    TestSupport::click(control(w, "imgContinuer"));
-    TestSupport::settle();
-    QVERIFY(w.isNull());
-    TestSupport::verifyBackOnMenu(m_menu, 9, false);
+    TestSupport::continueToMenu(w, m_menu, false);
 }
 
 void Exercice9Test::continuerAfterRight()
@@ -337,11 +334,7 @@ void Exercice9Test::continuerAfterRight()
     QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 9);
     TestSupport::fillLists(w, lists, TestSupport::Entry::Pick, rightAnswers());
     TestSupport::click(control(w, "imgValidation"));
-    TestSupport::click(control(w, "imgContinuer"));
-    TestSupport::settle();
-
-    QVERIFY(w.isNull());
-    TestSupport::verifyBackOnMenu(m_menu, 9, true);
+    TestSupport::continueToMenu(w, m_menu, true);
 }
 
 HELIXOR_TEST_MAIN(Exercice9Test)
