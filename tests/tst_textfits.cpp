@@ -2,6 +2,7 @@
 // button captions and the messages the exercise frame shows.
 #include "testsupport.h"
 
+#include "controls/fonts.h"
 #include "controls/inputs.h"
 #include "controls/label.h"
 #include "framework/exercisewindow.h"
@@ -17,6 +18,8 @@ class TextFitsTest : public QObject
 private slots:
     void everyTextFits_data();
     void everyTextFits();
+    void fieldRoomIsWhatTheLineEditLeaves_data();
+    void fieldRoomIsWhatTheLineEditLeaves();
 };
 
 namespace {
@@ -137,6 +140,44 @@ void TextFitsTest::everyTextFits()
     if (auto *sealed = qobject_cast<SealedWindow *>(w.get()))
         sealed->closeWindow();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n    "))));
+}
+
+void TextFitsTest::fieldRoomIsWhatTheLineEditLeaves_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("points");
+    QTest::newRow("a long item") << QStringLiteral("caryotype de spermatozoïde ou d'ovule") << 9.0;
+    QTest::newRow("one large letter") << QStringLiteral("O") << 14.25;
+}
+
+// An editable list as wide as the measure says holds the text unscrolled, with the cursor
+// after it; a pixel narrower, the line edit scrolls the text's start out at the left.
+void TextFitsTest::fieldRoomIsWhatTheLineEditLeaves()
+{
+    QFETCH(QString, text);
+    QFETCH(double, points);
+    QWidget page;
+    page.resize(800, 100);
+    auto *list = new ComboList(&page, {.name = "list", .box = {0, 0, 3000, 345}, .font = arial(points, Bold), .items = {text}, .editable = true});
+    page.show();
+    QLineEdit *field = list->lineEdit();
+    const int need = fieldTextNeed(QFontMetrics(field->font()), text);
+    // How far the line edit has scrolled the text with the cursor at its end.
+    const auto scrolled = [&] {
+        list->setEditText(text);
+        field->home(false);
+        field->grab();
+        const int start = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+        field->end(false);
+        field->grab();
+        const int end = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+        return start + field->fontMetrics().horizontalAdvance(text) - end;
+    };
+    list->resize(list->width() - (fieldTextWidth(field) - need), list->height());
+    QCOMPARE(fieldTextWidth(field), need);
+    QCOMPARE(scrolled(), 0);
+    list->resize(list->width() - 1, list->height());
+    QVERIFY(scrolled() > 0);
 }
 
 HELIXOR_TEST_MAIN(TextFitsTest)
