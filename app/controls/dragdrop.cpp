@@ -148,17 +148,28 @@ bool DragDrop::dragEvent(QObject *watched, QEvent *event)
             }
             follow(at);
         } else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
-            finish(at);
+            // Over another window of the program (an open list's drop-down), nothing lies
+            // under the pointer that belongs to this window.
+            if (static_cast<QWidget *>(watched)->window() == m_window->window())
+                finish(at);
+            else
+                cancel();
         }
         return true;
     }
     switch (type) {
+    // The keyboard is the drag's too: Esc ends it, every other key does nothing, so that no
+    // list opens, no text is typed and no button is pressed under a drag under way.
     case QEvent::KeyPress:
-        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
             cancel();
-            return true;
-        }
-        return false;
+        return true;
+    case QEvent::ShortcutOverride:
+        event->accept();                           // no shortcut fires either
+        return true;
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+        return true;
     case QEvent::Wheel:
     case QEvent::ContextMenu:
         return watched->isWidgetType();

@@ -17,7 +17,8 @@
 //   the focus, is hidden, or the source is disabled or hidden, the drag ends with no effect.
 //   Where targets overlap, the one added last wins; hidden or disabled targets take nothing.
 // - While a drag is under way every mouse event of the program goes to the drag alone: a
-//   release over a button or picture button never clicks it.
+//   release over a button or picture button never clicks it. So does every key: Esc ends the
+//   drag, any other key does nothing (no list opens, no text is typed, no button is pressed).
 // - A press with any other button on an enabled source emits sourcePressed(). A press of
 //   any button on a disabled source does nothing at all: it reaches neither the source nor
 //   the window behind it.
