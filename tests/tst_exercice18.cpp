@@ -70,6 +70,7 @@ private slots:
     void nothingMovesAfterValidation();
     void correction();
     void hastyPupil();
+    void abandonAndOpenAgain();
 
 private:
     QPointer<QWidget> m_menu;
@@ -317,6 +318,28 @@ void Exercice18Test::hastyPupil()
     QCOMPARE(erased.count(), 1);
     verifyPlaces(w, {});
     QCOMPARE(w->phase(), ExercisePhase::Answering);
+}
+
+// After an Abandon the window opens again with four empty places and nothing remembered:
+// Y alone, which would complete the chromosome 9 left before, is wrong on its own.
+void Exercice18Test::abandonAndOpenAgain()
+{
+    QPointer<ExerciseWindow> w = openExercise(m_menu, 18);
+    walk(w, {A * 10 + 1});
+    click(control(w, "imgAbandon"));
+    settle();
+    QVERIFY(w.isNull());
+    QCOMPARE(session().result(18), ExerciseResult::NotAttempted);
+    QVERIFY(!visible(m_menu, "imgFeuvert(17)"));
+    QVERIFY(!visible(m_menu, "imgFeurouge(17)"));
+
+    w = openExercise(m_menu, 18);
+    QVERIFY(w);
+    verifyPlaces(w, {});
+    QVERIFY(!visible(w, "frameRep"));
+    walk(w, {Y * 10 + 2});
+    click(control(w, "imgValidation"));
+    verifyValidated(w, m_menu, false, errorMessage);
 }
 
 HELIXOR_TEST_MAIN(Exercice18Test)
