@@ -403,6 +403,17 @@ void DragDropTest::keysDuringADragDoNothing()
     QCOMPARE(field->text(), QStringLiteral("abc"));
     QTest::keyClick(w, Qt::Key_E, Qt::AltModifier);
     QCOMPARE(fired.count(), 1);
+
+    // A key held since before a drag is let go as usual: the button does not stay down.
+    b.button->setFocus();
+    QTest::keyPress(b.button, Qt::Key_Space);
+    QVERIFY(b.button->isDown());
+    b.pressAndMove(b.source1, over);
+    QTest::keyRelease(b.button, Qt::Key_Space);
+    QVERIFY(!b.button->isDown());
+    b.release(b.source1, over);
+    QCOMPARE(drops.count(), 2);
+    QCOMPARE(pushed.count(), 1);                  // the click of the key pressed before the drag
     verifyNothingLeft(b);
 }
 

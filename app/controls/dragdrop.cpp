@@ -159,7 +159,8 @@ bool DragDrop::dragEvent(QObject *watched, QEvent *event)
     }
     switch (type) {
     // The keyboard is the drag's too: Esc ends it, every other key does nothing, so that no
-    // list opens, no text is typed and no button is pressed under a drag under way.
+    // list opens, no text is typed and no button is pressed under a drag under way. Key
+    // releases pass: a key held since before the drag is let go as usual.
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
             cancel();
@@ -167,7 +168,6 @@ bool DragDrop::dragEvent(QObject *watched, QEvent *event)
     case QEvent::ShortcutOverride:
         event->accept();                           // no shortcut fires either
         return true;
-    case QEvent::KeyRelease:
     case QEvent::InputMethod:
         return true;
     case QEvent::Wheel:
