@@ -124,6 +124,7 @@ private slots:
     void secondButtonDuringADrag();
     void fastMoves_data();
     void fastMoves();
+    void pressesUnderAnotherButton();
 };
 
 void DragDropTest::releasePointDecidesTheDrop_data()
@@ -566,6 +567,38 @@ void DragDropTest::fastMoves()
         QCOMPARE(drops[0][0].toInt(), target);
     // The window system's view of the buttons: nothing held any more.
     QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, release);
+    verifyNothingLeft(b);
+}
+
+// A button held since a press on a source keeps the mouse there: a left press elsewhere,
+// on another source or a picture button, reaches that source and must drag nothing.
+void DragDropTest::pressesUnderAnotherButton()
+{
+    Bench b;
+    QSignalSpy drops(b.dnd, &DragDrop::dropped);
+    QSignalSpy pressed(b.dnd, &DragDrop::sourcePressed);
+    QSignalSpy pictureClicked(b.pictureButton, &Picture::clicked);
+    QWindow *w = b.window->windowHandle();
+    const QPoint onSource1 = b.at(b.source1, b.source1->rect().center());
+    const QPoint onSource2 = b.at(b.source2, b.source2->rect().center());
+    const QPoint onTarget1 = b.at(b.target1, {50, 50});
+    const QPoint onPicture = b.at(b.pictureButton, {10, 10});
+
+    for (const QPoint &second : {onSource2, onPicture, onSource1}) {
+        QTest::mousePress(w, Qt::RightButton, Qt::NoModifier, onSource1);
+        QTest::mouseMove(w, second);
+        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, second);
+        QCOMPARE(b.dnd->isDragging(), second == onSource1);   // over the held source, it drags
+        QTest::mouseMove(w, onTarget1);
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, onTarget1);
+        QTest::mouseRelease(w, Qt::RightButton, Qt::NoModifier, onTarget1);
+        QTest::lastMouseTimestamp += 1000;                     // no double clicks between rounds
+    }
+    QCOMPARE(drops.count(), 1);
+    QCOMPARE(drops[0][2].toInt(), 1);
+    QCOMPARE(pressed.count(), 3);                              // the right presses, on source 1
+    QCOMPARE(pictureClicked.count(), 0);
+    QCOMPARE(b.window->presses, 0);
     verifyNothingLeft(b);
 }
 

@@ -375,6 +375,18 @@ void Exercice17Test::hastyPupil()
     QTest::mouseDClick(h, Qt::LeftButton, Qt::NoModifier, at(cell(w, 2)));
     QCOMPARE(nuclei(w)[1], palePink);
 
+    // The right button held from tag 1, the left pressed on tag 2 and let go on the egg cell:
+    // karyotype 1 shows, and neither tag is dragged.
+    QTest::mousePress(h, Qt::RightButton, Qt::NoModifier, at(tag(w, 1)));
+    QTest::mouseMove(h, at(tag(w, 2)));
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(tag(w, 2)));
+    QTest::mouseMove(h, at(cell(w, 1)));
+    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(cell(w, 1)));
+    QTest::mouseRelease(h, Qt::RightButton, Qt::NoModifier, at(cell(w, 1)));
+    QCOMPARE(display(w), QStringLiteral("0100"));
+    QCOMPARE(nuclei(w), (QList<QColor>{paleGreen, palePink, Qt::white}));
+    QTest::lastMouseTimestamp += 1000;
+
     // Alt+Tab mid-drag: the drag is over; the release back over the egg cell paints nothing.
     QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(tag(w, 1)));
     QTest::mouseMove(h, at(cell(w, 1)));

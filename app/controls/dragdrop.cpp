@@ -121,6 +121,10 @@ bool DragDrop::sourceEvent(const Source &source, QEvent *event)
     if (!source.widget->isEnabled())
         return true;
     auto *mouse = static_cast<QMouseEvent *>(event);
+    // While another button is held, Qt hands every press to the control that button was
+    // pressed on, wherever the pointer is: a press that is not over this source starts nothing.
+    if (!source.widget->rect().contains(mouse->position().toPoint()))
+        return true;
     if (mouse->button() == Qt::LeftButton)
         start(source, inWindow(source.widget, mouse->position(), mouse->globalPosition()));
     else

@@ -21,7 +21,8 @@
 //   drag, any other key does nothing (no list opens, no text is typed, no button is pressed).
 // - A press with any other button on an enabled source emits sourcePressed(). A press of
 //   any button on a disabled source does nothing at all: it reaches neither the source nor
-//   the window behind it.
+//   the window behind it. Nor does a press that reaches a source while the pointer is off
+//   it (another button held since a press on that source).
 // - It runs on ordinary mouse events and their positions (never the cursor's global
 //   position, never the system's drag and drop), so a test walks a whole drag with
 //   QTest::mousePress / mouseMove / mouseRelease; drags from other programs are never
