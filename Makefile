@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps snapshots clean sanitize check-io bench
+.PHONY: run test build deps snapshots clean sanitize check-io bench package package-check
 
 deps:
 	@bash scripts/install-deps.sh
@@ -31,6 +31,15 @@ check-io: build
 # The benchmarks (by hand, never in CI): start-up, window opening, memory.
 bench: build
 	@bash tools/bench/run.sh $(BUILD)
+
+# The Debian package, build/helixor3_<version>_amd64.deb, built by CPack.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# The package built and checked: lintian, the desktop-entry and AppStream validators, its
+# files, and its programs started from the unpacked package.
+package-check: build
+	@bash packaging/check.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan

@@ -11,6 +11,7 @@ int main(int argc, char *argv[])
     // the title picture drawn there while the fonts are set up.
     startFontConfigurationLoad();
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("fr.helixor3.Helixor3")); // the installed desktop entry
     frmPresentation::prepare();
     applyAppearance(app);
     (new frmPresentation)->show();

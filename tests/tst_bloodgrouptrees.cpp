@@ -273,6 +273,8 @@ private slots:
     void pupilAnswers();
     void correction_data();
     void correction();
+    void pedigreeLinesJoin_data();
+    void pedigreeLinesJoin();
     void abandonThenOpenAgain();
     void centring_data();
     void centring();
@@ -625,6 +627,45 @@ void BloodGroupTreesTest::correction()
     TestSupport::settle();
     QVERIFY(w.isNull());
     QVERIFY(visible(m_menu, QStringLiteral("imgFeurouge(%1)").arg(n - 1)));
+}
+
+// Both trees are drawn as one pedigree each: every end of every line meets another line or
+// a person's symbol, so that no line stops short in the white.
+void BloodGroupTreesTest::pedigreeLinesJoin_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("tree");
+    for (const FamilyWindow &f : families)
+        for (const char *tree : {"Frame1", "Frame2"})
+            QTest::addRow("%d %s", f.number, tree) << f.number << QString::fromLatin1(tree);
+}
+
+void BloodGroupTreesTest::pedigreeLinesJoin()
+{
+    QFETCH(int, n);
+    QFETCH(QString, tree);
+    const std::unique_ptr<ExerciseWindow> w = windowAt(n, 1024);
+    TestSupport::click(TestSupport::control(w.get(), "imgValidation"));
+    TestSupport::click(TestSupport::control(w.get(), "imgCorrection"));
+    QWidget *panel = TestSupport::control(w.get(), tree);
+    QVERIFY(panel->isVisible());
+
+    const QList<Line *> lines = panel->findChildren<Line *>();
+    QVERIFY(lines.size() >= 7);
+    for (Line *line : lines) {
+        // A line's box is its stroke padded by two pixels on every side.
+        const QRect stroke = line->geometry().adjusted(2, 2, -2, -2);
+        const bool across = stroke.width() > stroke.height();
+        const QPoint ends[] = {stroke.topLeft(), across ? stroke.topRight() : stroke.bottomLeft()};
+        for (const QPoint &end : ends) {
+            bool meets = false;
+            for (Line *other : lines)
+                meets = meets || (other != line && other->geometry().contains(end));
+            for (Shape *symbol : panel->findChildren<Shape *>())
+                meets = meets || symbol->geometry().adjusted(-1, -1, 1, 1).contains(end);
+            QVERIFY2(meets, qPrintable(QStringLiteral("%1 ends alone at %2, %3").arg(line->objectName()).arg(end.x()).arg(end.y())));
+        }
+    }
 }
 
 // After an Abandon the window comes back as it was designed: lists empty, nothing recorded.

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QToolTip>
 
 namespace {
 
@@ -52,6 +53,7 @@ private slots:
     void picksColourTheBands_data();
     void picksColourTheBands();
     void typingNeverColours();
+    void toolTipsUnderThePointer();
     void typedLetterThenEnterWhileFocused();
     void correction();
 
@@ -117,6 +119,25 @@ void Exercice15Test::opening()
     // Left of chromosome 1 and right of chromosome 2.
     QVERIFY(TestSupport::control(w, "Combo1")->geometry().right() < arm->x());
     QVERIFY(TestSupport::control(w, "Combo2")->x() > TestSupport::control(w, "Shape4Exo5")->geometry().right());
+    TestSupport::verifyInputsNamed(w);
+}
+
+// The pointer resting on a list, over its text or its arrow, shows the list's tip.
+void Exercice15Test::toolTipsUnderThePointer()
+{
+    ExerciseWindow *w = TestSupport::openExercise(m_menu, 15);
+    const QStringList tips = {"allèle 1", "allèle 2"};
+    for (int i = 0; i < 2; ++i) {
+        auto *list = TestSupport::control<QComboBox>(w, lists[i]);
+        for (QWidget *under : {static_cast<QWidget *>(list->lineEdit()), static_cast<QWidget *>(list)}) {
+            QToolTip::hideText();
+            const QPoint at(under->width() - 3, under->height() / 2);
+            QHelpEvent rest(QEvent::ToolTip, at, under->mapToGlobal(at));
+            QApplication::sendEvent(under, &rest);
+            QCOMPARE(QToolTip::text(), tips[i]);
+        }
+    }
+    QToolTip::hideText();
 }
 
 void Exercice15Test::answerCheck_data()

@@ -135,6 +135,7 @@ void Exercice16Test::opening()
         if (i % 3)
             QVERIFY(list->y() > TestSupport::control(frame1, lists[i - 1])->geometry().bottom());
     }
+    TestSupport::verifyInputsNamed(w);
 }
 
 // Two drawings stretched to their boxes, at one scale: the same 22 chromosomes, then an X

@@ -169,6 +169,7 @@ void Exercice20Test::opening()
         QCOMPARE(box->size(), QSize(17, 17));
         QVERIFY(!box->accessibleName().isEmpty());
     }
+    TestSupport::verifyInputsNamed(w);
 }
 
 void Exercice20Test::verdict_data()

@@ -39,12 +39,8 @@ CheckBox::CheckBox(QWidget *parent, const CheckSpec &row)
     if (row.background.isValid()) {
         QPalette pal = palette();
         pal.setColor(QPalette::Window, row.background);
-        // As for the text fields: on a light page the box's white lower and right edges
-        // would vanish, and the box would look half outlined.
-        if (row.background.lightness() > 200) {
-            pal.setColor(QPalette::Light, QColor(0xc8, 0xc8, 0xc8));
-            pal.setColor(QPalette::Midlight, QColor(0xe8, 0xe8, 0xe8));
-        }
+        if (row.background.lightness() > 200)
+            setEdgesForWhitePage(pal);
         setPalette(pal);
         setBackgroundRole(QPalette::Window); // a button's own role would paint the face colour
         setAutoFillBackground(true);
@@ -62,10 +58,7 @@ TextField::TextField(QWidget *parent, const FieldSpec &row)
     setMaxLength(std::numeric_limits<int>::max()); // Qt stops at 32767 by default
     setFont(row.font);
     QPalette pal = palette();
-    // The sunken frame's lower and right edges are drawn in the light colours: on the
-    // white pages of the exercises a white edge would leave the field half outlined.
-    pal.setColor(QPalette::Light, QColor(0xc8, 0xc8, 0xc8));
-    pal.setColor(QPalette::Midlight, QColor(0xe8, 0xe8, 0xe8));
+    setEdgesForWhitePage(pal);
     if (row.color.isValid())
         setActiveColor(pal, QPalette::Text, row.color);
     setPalette(pal);
@@ -110,12 +103,13 @@ ComboList::ComboList(QWidget *parent, const ListSpec &row)
         setCompleter(nullptr);                  // nor rewrites it into the nearest item
         edit->installEventFilter(this);
     }
+    QPalette pal = palette();
+    setEdgesForWhitePage(pal);      // the lists lie on the white pages of the exercises
     if (row.color.isValid()) {
-        QPalette pal = palette();
         setActiveColor(pal, QPalette::Text, row.color);
         setActiveColor(pal, QPalette::ButtonText, row.color);
-        setPalette(pal);
     }
+    setPalette(pal);
     if (row.background.isValid()) {
         QPalette pal = palette();
         pal.setColor(QPalette::Base, row.background);   // the text field of an editable list

@@ -13,3 +13,11 @@ inline void setActiveColor(QPalette &pal, QPalette::ColorRole role, const QColor
     pal.setColor(QPalette::Active, role, color);
     pal.setColor(QPalette::Inactive, role, color);
 }
+
+// A sunken frame draws its lower and right edges in the light colours: on the white pages of
+// the exercises a white edge would leave a field, a list or a box half outlined.
+inline void setEdgesForWhitePage(QPalette &pal)
+{
+    pal.setColor(QPalette::Light, QColor(0xc8, 0xc8, 0xc8));
+    pal.setColor(QPalette::Midlight, QColor(0xe8, 0xe8, 0xe8));
+}

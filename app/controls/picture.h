@@ -42,6 +42,13 @@ public:
     // The natural size of a resource picture, in pixels.
     static QSize naturalSize(const QString &source);
 
+    // True when the picture does something on a click or a mouse press (a picture button,
+    // a picture that starts a drag): something listens to clicked() or mousePressed(). A
+    // picture nothing listens to is decoration, whatever it shows. A kind of picture that
+    // acts on presses by itself says so by overriding this. Screen readers are told a
+    // picture that reacts is a button, any other an image.
+    virtual bool reactsToMouse() const;
+
 signals:
     void clicked();                                            // left press and release inside
     void mousePressed(Qt::MouseButton button, const QPoint &pos);

@@ -49,28 +49,28 @@ Exercice2::Exercice2()
 {
     // Pictures first, then the captions over them, then the red answers; the lists are
     // raised above everything by the frame.
-    new Picture(this, {.name = "Image1",  .source = art("lapine_ovaire.svg"),       .box = {3360, 2160, 2220, 2055}});
-    new Picture(this, {.name = "Image3",  .source = art("lapine_pancreas.svg"),     .box = {11640, 2160, 2220, 2055}});
+    new Picture(this, {.name = "Image1",  .source = art("lapine_ovaire.svg"),       .box = {3360, 2160, 2220, 2055}, .accessibleName = QStringLiteral("Lapine A, marron")});
+    new Picture(this, {.name = "Image3",  .source = art("lapine_pancreas.svg"),     .box = {11640, 2160, 2220, 2055}, .accessibleName = QStringLiteral("Lapine B, grise")});
     new Picture(this, {.name = "Image15", .source = art("fleche_bas_droite.svg"),   .box = {5040, 3720, 795, 840}, .stretch = false});
     new Picture(this, {.name = "Image16", .source = art("fleche_bas_gauche.svg"),   .box = {11400, 3960, 795, 840}, .stretch = false});
-    new Picture(this, {.name = "Image8",  .source = art("ovule.svg"),               .box = {5760, 4440, 750, 750}, .stretch = false});
-    new Picture(this, {.name = "Image9",  .source = art("noyau.svg"),               .box = {4200, 4800, 270, 255}, .stretch = false});
+    new Picture(this, {.name = "Image8",  .source = art("ovule.svg"),               .box = {5760, 4440, 750, 750}, .stretch = false, .accessibleName = QStringLiteral("Cellule prélevée sur la lapine A")});
+    new Picture(this, {.name = "Image9",  .source = art("noyau.svg"),               .box = {4200, 4800, 270, 255}, .stretch = false, .accessibleName = QStringLiteral("Noyau retiré")});
     new Picture(this, {.name = "Image19", .source = art("fleche_fine_gauche.svg"),  .box = {4560, 4800, 1170, 180}});
-    new Picture(this, {.name = "Image11", .source = art("cellule_pancreatique.svg"), .box = {10680, 4800, 1035, 405}, .stretch = false});
+    new Picture(this, {.name = "Image11", .source = art("cellule_pancreatique.svg"), .box = {10680, 4800, 1035, 405}, .stretch = false, .accessibleName = QStringLiteral("Cellule prélevée sur la lapine B")});
     new Picture(this, {.name = "Image18", .source = art("fleche_bas_droite.svg"),   .box = {6480, 5040, 795, 840}, .stretch = false});
     new Picture(this, {.name = "Image20", .source = art("fleche_noire_bas_gauche.svg"), .box = {10320, 5280, 615, 615}, .stretch = false});
-    new Picture(this, {.name = "Image13", .source = art("ovule_enuclee.svg"),       .box = {7200, 5760, 750, 750}, .stretch = false});
-    new Picture(this, {.name = "Image12", .source = art("noyau.svg"),               .box = {9960, 6000, 270, 255}, .stretch = false});
+    new Picture(this, {.name = "Image13", .source = art("ovule_enuclee.svg"),       .box = {7200, 5760, 750, 750}, .stretch = false, .accessibleName = QStringLiteral("Cellule de la lapine A sans son noyau")});
+    new Picture(this, {.name = "Image12", .source = art("noyau.svg"),               .box = {9960, 6000, 270, 255}, .stretch = false, .accessibleName = QStringLiteral("Noyau prélevé")});
     new Picture(this, {.name = "Image22", .source = art("fleche_bas_droite.svg"),   .box = {7800, 6360, 795, 840}, .stretch = false});
     new Picture(this, {.name = "Image10", .source = art("fleche_noire_bas_gauche.svg"), .box = {9240, 6360, 615, 615}, .stretch = false});
-    new Picture(this, {.name = "Image14", .source = art("ovule.svg"),               .box = {8640, 6960, 750, 750}, .stretch = false});
-    new Picture(this, {.name = "Image26", .source = art("eclair.svg"),              .box = {9360, 7080, 1110, 525}, .stretch = false});
+    new Picture(this, {.name = "Image14", .source = art("ovule.svg"),               .box = {8640, 6960, 750, 750}, .stretch = false, .accessibleName = QStringLiteral("Cellule après la greffe du noyau")});
+    new Picture(this, {.name = "Image26", .source = art("eclair.svg"),              .box = {9360, 7080, 1110, 525}, .stretch = false, .accessibleName = QStringLiteral("Choc électrique")});
     new Picture(this, {.name = "Image17", .source = art("fleche_bas.svg"),          .box = {8880, 7800, 390, 1035}, .stretch = false});
-    new Picture(this, {.name = "Image4",  .source = art("lapine_uterus.svg"),       .box = {8160, 8760, 2220, 2055}});
-    new Picture(this, {.name = "Image6",  .source = art("lapereau_noir.svg"),       .box = {10920, 8880, 1290, 1035}});
-    new Picture(this, {.name = "Image7",  .source = art("lapereau_gris.svg"),       .box = {12480, 9480, 1290, 1035}});
+    new Picture(this, {.name = "Image4",  .source = art("lapine_uterus.svg"),       .box = {8160, 8760, 2220, 2055}, .accessibleName = QStringLiteral("Lapine C, noire")});
+    new Picture(this, {.name = "Image6",  .source = art("lapereau_noir.svg"),       .box = {10920, 8880, 1290, 1035}, .accessibleName = QStringLiteral("Premier lapereau noir")});
+    new Picture(this, {.name = "Image7",  .source = art("lapereau_gris.svg"),       .box = {12480, 9480, 1290, 1035}, .accessibleName = QStringLiteral("Lapereau gris")});
     new Picture(this, {.name = "Image24", .source = art("fleche_droite.svg"),       .box = {9960, 9840, 1410, 420}});
-    new Picture(this, {.name = "Image5",  .source = art("lapereau_noir_vers_droite.svg"),       .box = {11040, 9840, 1290, 1035}});
+    new Picture(this, {.name = "Image5",  .source = art("lapereau_noir_vers_droite.svg"),       .box = {11040, 9840, 1290, 1035}, .accessibleName = QStringLiteral("Second lapereau noir")});
 
     // Label5, Label6, lblRep1, lblRep2 and lblRep3 are one to three pixels wider than first
     // drawn: with the bundled faces their texts need it (left and top kept).
@@ -102,14 +102,14 @@ Exercice2::Exercice2()
     lblRep3 = new Label(this, {.name = "lblRep3", .text = QStringLiteral("Lapine receveuse de cellule-oeuf"), .box = {4680, 10200, 2700, 255}, .font = answer, .color = red, .hidden = true});
 
     const QFont listFont = msSans(8.25);
-    cb1 = new ComboList(this, {.name = "cb1", .box = {3120, 1800, 3975, 360},  .font = listFont, .items = rabbitRoles});
-    cb2 = new ComboList(this, {.name = "cb2", .box = {10920, 1800, 3975, 360}, .font = listFont, .items = rabbitRoles});
-    cb3 = new ComboList(this, {.name = "cb3", .box = {4200, 10440, 3975, 360}, .font = listFont, .items = receiverRoles});
-    cb4 = new ComboList(this, {.name = "cb4", .box = {6480, 4320, 2175, 360},  .font = listFont, .items = takenCells});
-    cb5 = new ComboList(this, {.name = "cb5", .box = {12360, 4680, 2175, 360}, .font = listFont, .items = takenCells});
-    cb6 = new ComboList(this, {.name = "cb6", .box = {4080, 6000, 3015, 360},  .font = listFont, .items = enucleatedCells});
-    cb8 = new ComboList(this, {.name = "cb8", .box = {5400, 7320, 3135, 360},  .font = listFont, .items = graftedCells});
-    cb9 = new ComboList(this, {.name = "cb9", .box = {12000, 8760, 2775, 360}, .font = msSans(8.25, Bold), .items = clones});
+    cb1 = new ComboList(this, {.name = "cb1", .box = {3120, 1800, 3975, 360},  .font = listFont, .items = rabbitRoles, .accessibleName = QStringLiteral("Liste : le rôle de la lapine A"), .accessibleDescription = QStringLiteral("En haut à gauche, au-dessus de la lapine marron.")});
+    cb2 = new ComboList(this, {.name = "cb2", .box = {10920, 1800, 3975, 360}, .font = listFont, .items = rabbitRoles, .accessibleName = QStringLiteral("Liste : le rôle de la lapine B"), .accessibleDescription = QStringLiteral("En haut à droite, au-dessus de la lapine grise.")});
+    cb3 = new ComboList(this, {.name = "cb3", .box = {4200, 10440, 3975, 360}, .font = listFont, .items = receiverRoles, .accessibleName = QStringLiteral("Liste : le rôle de la lapine C"), .accessibleDescription = QStringLiteral("En bas, sous la lapine noire.")});
+    cb4 = new ComboList(this, {.name = "cb4", .box = {6480, 4320, 2175, 360},  .font = listFont, .items = takenCells, .accessibleName = QStringLiteral("Liste : la cellule prélevée sur la lapine A")});
+    cb5 = new ComboList(this, {.name = "cb5", .box = {12360, 4680, 2175, 360}, .font = listFont, .items = takenCells, .accessibleName = QStringLiteral("Liste : la cellule prélevée sur la lapine B")});
+    cb6 = new ComboList(this, {.name = "cb6", .box = {4080, 6000, 3015, 360},  .font = listFont, .items = enucleatedCells, .accessibleName = QStringLiteral("Liste : la cellule de la lapine A sans son noyau"), .accessibleDescription = QStringLiteral("On retire le noyau.")});
+    cb8 = new ComboList(this, {.name = "cb8", .box = {5400, 7320, 3135, 360},  .font = listFont, .items = graftedCells, .accessibleName = QStringLiteral("Liste : la cellule après la greffe du noyau"), .accessibleDescription = QStringLiteral("On greffe le noyau, puis choc électrique.")});
+    cb9 = new ComboList(this, {.name = "cb9", .box = {12000, 8760, 2775, 360}, .font = msSans(8.25, Bold), .items = clones, .accessibleName = QStringLiteral("Liste : ce qu'est le lapereau gris"), .accessibleDescription = QStringLiteral("La lapine noire met bas à 3 lapereaux : un gris parmi deux noirs. Le lapereau gris est : …")});
 }
 
 void Exercice2::lockInputs()

@@ -1,5 +1,6 @@
 #include "exercises/exercice3.h"
 
+#include "controls/accessibility.h"
 #include "controls/fonts.h"
 #include "controls/grain.h"
 #include "framework/answers.h"
@@ -382,23 +383,26 @@ Exercice3::Exercice3()
 
     Image1  = new Picture(this, "Image1", {3840, 2760, 3675, 2865}, imagePaintedOnce(paintLightMicrograph));
     Image3  = new Picture(this, "Image3", {10920, 3120, 3675, 2865}, imagePaintedOnce(paintCellDrawing));
-    Text1   = new TextField(this, {.name = "Text1", .box = {8160, 3480, 1455, 375}, .font = arial(11.25), .align = Qt::AlignHCenter});
+    Text1   = new TextField(this, {.name = "Text1", .box = {8160, 3480, 1455, 375}, .font = arial(11.25), .align = Qt::AlignHCenter, .accessibleName = QStringLiteral("Légende 1"), .accessibleDescription = QStringLiteral("Le nom de ce que montre le premier trait rouge, en partant du haut, sur les deux images.")});
     lblRep1 = new Label(this, {.name = "lblRep1", .text = QStringLiteral("noyau"), .box = {9720, 3480, 510, 225}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
     new Line(this, {.name = "Line5", .x1 = 6720, .y1 = 3720, .x2 = 8040, .y2 = 3720, .width = 3, .color = leaderRed});
     new Line(this, {.name = "Line4", .x1 = 9720, .y1 = 3720, .x2 = 12240, .y2 = 3720, .width = 3, .color = leaderRed});
-    Text2   = new TextField(this, {.name = "Text2", .box = {8160, 3960, 1455, 375}, .font = arial(11.25), .align = Qt::AlignHCenter});
+    Text2   = new TextField(this, {.name = "Text2", .box = {8160, 3960, 1455, 375}, .font = arial(11.25), .align = Qt::AlignHCenter, .accessibleName = QStringLiteral("Légende 2"), .accessibleDescription = QStringLiteral("Le nom de ce que montre le deuxième trait rouge, en partant du haut, sur les deux images.")});
     lblRep2 = new Label(this, {.name = "lblRep2", .text = QStringLiteral("chromosome"), .box = {9720, 3960, 1065, 225}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
     new Line(this, {.name = "Line2", .x1 = 6360, .y1 = 4200, .x2 = 8040, .y2 = 4200, .width = 3, .color = leaderRed});
     new Line(this, {.name = "Line6", .x1 = 9720, .y1 = 4200, .x2 = 12600, .y2 = 4200, .width = 3, .color = leaderRed});
-    Text3   = new TextField(this, {.name = "Text3", .box = {8160, 4440, 1455, 375}, .font = arial(11.25), .align = Qt::AlignHCenter});
+    Text3   = new TextField(this, {.name = "Text3", .box = {8160, 4440, 1455, 375}, .font = arial(11.25), .align = Qt::AlignHCenter, .accessibleName = QStringLiteral("Légende 3"), .accessibleDescription = QStringLiteral("Le nom de ce que montre le troisième trait rouge, en partant du haut, sur les deux images.")});
     lblRep3 = new Label(this, {.name = "lblRep3", .text = QStringLiteral("cytoplasme"), .box = {9720, 4440, 945, 225}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
     new Line(this, {.name = "Line1", .x1 = 6720, .y1 = 4680, .x2 = 8040, .y2 = 4680, .width = 3, .color = leaderRed});
     new Line(this, {.name = "Line3", .x1 = 9720, .y1 = 4680, .x2 = 11640, .y2 = 4680, .width = 3, .color = leaderRed});
-    Text4   = new TextField(this, {.name = "Text4", .box = {8160, 4920, 1455, 375}, .font = arial(11.25), .align = Qt::AlignHCenter});
+    Text4   = new TextField(this, {.name = "Text4", .box = {8160, 4920, 1455, 375}, .font = arial(11.25), .align = Qt::AlignHCenter, .accessibleName = QStringLiteral("Légende 4"), .accessibleDescription = QStringLiteral("Le nom de ce que montre le quatrième trait rouge, en partant du haut, sur les deux images.")});
     lblRep4 = new Label(this, {.name = "lblRep4", .text = QStringLiteral("membrane"), .box = {9720, 4920, 900, 225}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
     new Line(this, {.name = "Line7", .x1 = 6960, .y1 = 5160, .x2 = 8040, .y2 = 5160, .width = 3, .color = leaderRed});
     new Line(this, {.name = "Line8", .x1 = 9600, .y1 = 5160, .x2 = 11400, .y2 = 5160, .width = 3, .color = leaderRed});
     new Label(this, {.name = "Label3", .text = QStringLiteral("Cellule de racine d'ail, observée au microscope optique (x520)"), .box = {4560, 5760, 2295, 615}, .font = arial(8.25)});
+
+    setAccessibleText(Image1, QStringLiteral("Cellule de racine d'ail, observée au microscope optique"));
+    setAccessibleText(Image3, QStringLiteral("Schéma de la cellule"));
 
     m_captions = {{{Text1, QStringLiteral("noyau"), lblRep1},
                    {Text2, QStringLiteral("chromosome"), lblRep2},

@@ -1,5 +1,6 @@
 #include "exercises/exercice4.h"
 
+#include "controls/accessibility.h"
 #include "controls/fonts.h"
 #include "controls/grain.h"
 #include "framework/answers.h"
@@ -220,16 +221,18 @@ Exercice4::Exercice4()
 {
     Image4  = new Picture(this, "Image4", {5520, 2640, 1740, 3210}, imagePaintedOnce(paintElectronMicrograph));
     Image5  = new Picture(this, "Image5", {11400, 2640, 1740, 3210}, imagePaintedOnce(paintChromosomeSchematic));
-    txt1    = new TextField(this, {.name = "txt1", .box = {8520, 3240, 1455, 375}, .font = arial(11.25), .align = Qt::AlignHCenter});
+    txt1    = new TextField(this, {.name = "txt1", .box = {8520, 3240, 1455, 375}, .font = arial(11.25), .align = Qt::AlignHCenter, .accessibleName = QStringLiteral("Légende 1"), .accessibleDescription = QStringLiteral("Le nom de ce que montre le premier trait rouge, en partant du haut, sur les deux images.")});
     lblRep1 = new Label(this, {.name = "lblRep1", .text = QStringLiteral("chromatide"), .box = {10080, 3240, 1335, 255}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
     new Line(this, {.name = "Line11", .x1 = 6720, .y1 = 3480, .x2 = 8400, .y2 = 3480, .width = 3, .color = leaderRed});
     new Line(this, {.name = "Line12", .x1 = 10080, .y1 = 3480, .x2 = 12120, .y2 = 3480, .width = 3, .color = leaderRed});
     lblRep2 = new Label(this, {.name = "lblRep2", .text = QStringLiteral("centromère"), .box = {10080, 3720, 1335, 255}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
-    txt2    = new TextField(this, {.name = "txt2", .box = {8520, 3840, 1455, 375}, .font = arial(11.25), .align = Qt::AlignHCenter});
+    txt2    = new TextField(this, {.name = "txt2", .box = {8520, 3840, 1455, 375}, .font = arial(11.25), .align = Qt::AlignHCenter, .accessibleName = QStringLiteral("Légende 2"), .accessibleDescription = QStringLiteral("Le nom de ce que montre le deuxième trait rouge, en partant du haut, sur les deux images.")});
     new Line(this, {.name = "Line9", .x1 = 6840, .y1 = 3960, .x2 = 8400, .y2 = 3960, .width = 3, .color = leaderRed});
     new Line(this, {.name = "Line10", .x1 = 10080, .y1 = 3960, .x2 = 11880, .y2 = 3960, .width = 3, .color = leaderRed});
     new Label(this, {.name = "Label4", .text = QStringLiteral("Chromosome observé au MEB (x3000)"), .box = {5520, 5880, 1695, 855}, .font = arial(9.75, Bold), .align = Qt::AlignHCenter});
     new Label(this, {.name = "Label2", .text = QStringLiteral("Schéma"), .box = {11850, 5880, 795, 240}, .font = arial(9.75, Bold), .align = Qt::AlignHCenter});
+    setAccessibleText(Image4, QStringLiteral("Chromosome observé au microscope électronique à balayage"));
+    setAccessibleText(Image5, QStringLiteral("Schéma du chromosome"));
     setInitialFocus(txt1);
 }
 

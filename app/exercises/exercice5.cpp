@@ -56,8 +56,10 @@ Exercice5::Exercice5()
 {
     // The man's karyotype shows, after the 22 pairs, a small Y then an X; the letters A
     // and B lie over the lower left corners of the drawings.
-    new Picture(this, "Image1", {3960, 2040, 4665, 4215}, karyotypeDrawing({.makeUp = QStringLiteral("46,YX"), .lowerLeftFree = 0.1}));
-    new Picture(this, "Image3", {9000, 2040, 4665, 4215}, karyotypeDrawing({.makeUp = QStringLiteral("46,XX"), .lowerLeftFree = 0.1}));
+    auto *Image1 = new Picture(this, "Image1", {3960, 2040, 4665, 4215}, karyotypeDrawing({.makeUp = QStringLiteral("46,YX"), .lowerLeftFree = 0.1}));
+    auto *Image3 = new Picture(this, "Image3", {9000, 2040, 4665, 4215}, karyotypeDrawing({.makeUp = QStringLiteral("46,XX"), .lowerLeftFree = 0.1}));
+    setAccessibleText(Image1, QStringLiteral("Caryotype A"));
+    setAccessibleText(Image3, QStringLiteral("Caryotype B"));
 
     const QColor brown(0x80, 0x40, 0x40);
     const QFont letter = arial(21.75, Bold);
@@ -83,13 +85,13 @@ Exercice5::Exercice5()
     // little wider than designed, so that its items show whole.
     const QColor navy(0x00, 0x00, 0x80);
     const QFont listFont = arial(9, Bold);
-    cb1 = new ComboList(this, {.name = "cb1", .box = {6360, 6720, 1455, 345},  .font = listFont, .items = persons, .editable = true, .color = navy});
-    cb2 = new ComboList(this, {.name = "cb2", .box = {10440, 6720, 1425, 345}, .font = listFont, .items = persons, .editable = true, .color = navy});
-    cb3 = new ComboList(this, {.name = "cb3", .box = {6840, 7320, 1935, 345},  .font = listFont, .items = counted(46, QStringLiteral(" chromosomes")), .editable = true, .color = navy});
-    cb4 = new ComboList(this, {.name = "cb4", .box = {10080, 7920, 735, 345},  .font = listFont, .items = counted(23), .editable = true, .color = navy});
-    cb5 = new ComboList(this, {.name = "cb5", .box = {5520, 8520, 735, 345},   .font = listFont, .items = sexPairs, .editable = true, .color = navy});
-    cb6 = new ComboList(this, {.name = "cb6", .box = {8280, 8520, 735, 345},   .font = listFont, .items = counted(23), .editable = true, .color = navy});
-    cb7 = new ComboList(this, {.name = "cb7", .box = {11640, 8520, 855, 345},  .font = listFont, .items = sexPairs, .editable = true, .color = navy});
+    cb1 = new ComboList(this, {.name = "cb1", .box = {6360, 6720, 1455, 345},  .font = listFont, .items = persons, .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 1 : la personne du caryotype A"), .accessibleDescription = QStringLiteral("Le caryotype A est celui …")});
+    cb2 = new ComboList(this, {.name = "cb2", .box = {10440, 6720, 1425, 345}, .font = listFont, .items = persons, .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 2 : la personne du caryotype B"), .accessibleDescription = QStringLiteral("Le caryotype B est celui …")});
+    cb3 = new ComboList(this, {.name = "cb3", .box = {6840, 7320, 1935, 345},  .font = listFont, .items = counted(46, QStringLiteral(" chromosomes")), .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 3 : le nombre de chromosomes"), .accessibleDescription = QStringLiteral("Dans l'espèce humaine, il y a …")});
+    cb4 = new ComboList(this, {.name = "cb4", .box = {10080, 7920, 735, 345},  .font = listFont, .items = counted(23), .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 4 : les paires de chromosomes de l'homme"), .accessibleDescription = QStringLiteral("L'homme possède … paires de chromosomes")});
+    cb5 = new ComboList(this, {.name = "cb5", .box = {5520, 8520, 735, 345},   .font = listFont, .items = sexPairs, .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 5 : les chromosomes sexuels de l'homme"), .accessibleDescription = QStringLiteral("L'homme possède 22 paires de chromosomes + …")});
+    cb6 = new ComboList(this, {.name = "cb6", .box = {8280, 8520, 735, 345},   .font = listFont, .items = counted(23), .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 6 : les paires de chromosomes de la femme"), .accessibleDescription = QStringLiteral("La femme possède … paires de chromosomes")});
+    cb7 = new ComboList(this, {.name = "cb7", .box = {11640, 8520, 855, 345},  .font = listFont, .items = sexPairs, .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 7 : les chromosomes sexuels de la femme"), .accessibleDescription = QStringLiteral("La femme possède 22 paires de chromosomes + …")});
 }
 
 void Exercice5::lockInputs()

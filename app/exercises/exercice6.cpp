@@ -66,7 +66,8 @@ Exercice6::Exercice6()
     // The figure and its text, on a white borderless frame; places relative to it. A few
     // labels are a little wider than designed, so that each keeps its text on one line.
     auto *frame1 = new Panel(this, {.name = "frame1", .box = {6720, 2280, 4335, 8055}, .background = Qt::white});
-    new Picture(frame1, "Image3", {240, 240, 3915, 3705}, karyotypeDrawing({.makeUp = QStringLiteral("47,XX,+21"), .scaleBar = true}));
+    auto *Image3 = new Picture(frame1, "Image3", {240, 240, 3915, 3705}, karyotypeDrawing({.makeUp = QStringLiteral("47,XX,+21"), .scaleBar = true}));
+    setAccessibleText(Image3, QStringLiteral("Les chromosomes d'une cellule, rangés par paires"));
 
     const QFont text = arial(12, Bold);
     new Label(frame1, {.name = "Label2Exo8",  .text = QStringLiteral("Ce"), .box = {120, 4440, 315, 285}, .font = text});
@@ -84,12 +85,12 @@ Exercice6::Exercice6()
     // Filled when the window opens, in this order, nothing chosen.
     const QColor navy(0x00, 0x00, 0x80);
     const QFont listFont = arial(9.75, Bold);
-    cb1 = new ComboList(frame1, {.name = "cb1", .box = {600, 4440, 1455, 360},  .font = listFont, .items = pictureNames, .editable = true, .color = navy});
-    cb2 = new ComboList(frame1, {.name = "cb2", .box = {2280, 4920, 1455, 360}, .font = listFont, .items = sexes, .editable = true, .color = navy});
-    cb3 = new ComboList(frame1, {.name = "cb3", .box = {3360, 6000, 615, 360},  .font = listFont, .items = oneToTwentyThree(), .editable = true, .color = navy});
-    cb4 = new ComboList(frame1, {.name = "cb4", .box = {720, 6480, 615, 360},   .font = listFont, .items = oneToTwentyThree(), .editable = true, .color = navy});
-    cb5 = new ComboList(frame1, {.name = "cb5", .box = {3240, 6480, 615, 360},  .font = listFont, .items = oneToTwentyThree(), .editable = true, .color = navy});
-    cb6 = new ComboList(frame1, {.name = "cb6", .box = {1320, 7080, 615, 360},  .font = listFont, .items = oneToTwentyThree(), .editable = true, .color = navy});
+    cb1 = new ComboList(frame1, {.name = "cb1", .box = {600, 4440, 1455, 360},  .font = listFont, .items = pictureNames, .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 1 : le nom de la figure"), .accessibleDescription = QStringLiteral("Ce … est celui d'un individu de sexe …")});
+    cb2 = new ComboList(frame1, {.name = "cb2", .box = {2280, 4920, 1455, 360}, .font = listFont, .items = sexes, .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 2 : le sexe de l'individu"), .accessibleDescription = QStringLiteral("… est celui d'un individu de sexe …")});
+    cb3 = new ComboList(frame1, {.name = "cb3", .box = {3360, 6000, 615, 360},  .font = listFont, .items = oneToTwentyThree(), .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 3 : le numéro de la trisomie"), .accessibleDescription = QStringLiteral("L'anomalie chromosomique observable est une trisomie …")});
+    cb4 = new ComboList(frame1, {.name = "cb4", .box = {720, 6480, 615, 360},   .font = listFont, .items = oneToTwentyThree(), .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 4 : le nombre de chromosomes"), .accessibleDescription = QStringLiteral("Il y a … chromosomes … au lieu de …")});
+    cb5 = new ComboList(frame1, {.name = "cb5", .box = {3240, 6480, 615, 360},  .font = listFont, .items = oneToTwentyThree(), .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 5 : le numéro de ces chromosomes"), .accessibleDescription = QStringLiteral("Il y a … chromosomes … au lieu de …")});
+    cb6 = new ComboList(frame1, {.name = "cb6", .box = {1320, 7080, 615, 360},  .font = listFont, .items = oneToTwentyThree(), .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 6 : le nombre habituel de ces chromosomes"), .accessibleDescription = QStringLiteral("Il y a … chromosomes … au lieu de …")});
 }
 
 void Exercice6::lockInputs()

@@ -36,12 +36,12 @@ ExerciseWindow::ExerciseWindow(const char *name, const FrameDesign &design)
     questionFrame = new Shape(this, {.name = design.questionFrame, .kind = ShapeKind::RoundedRectangle, .box = design.questionFrameBox, .border = brown});
     lblQuestion = new Label(this, {.name = design.questionLabel, .text = design.question, .box = design.questionBox, .font = design.questionFont, .color = brown});
 
-    imgAbandon    = new Picture(this, {.name = "imgAbandon",    .source = FramePictures::abandon,    .box = design.abandonBox});
-    imgValidation = new Picture(this, {.name = "imgValidation", .source = FramePictures::validation, .box = {240, 1680, 1710, 495}});
-    imgCorrection = new Picture(this, {.name = "imgCorrection", .source = FramePictures::correction, .box = {240, 2280, 1710, 495}, .hidden = true});
-    imgContinuer  = new Picture(this, {.name = "imgContinuer",  .source = FramePictures::continuer,  .box = {240, 2880, 1710, 495}, .hidden = true});
-    imgBon        = new Picture(this, {.name = "imgBon",        .source = FramePictures::bon,        .box = design.bonBox, .hidden = true});
-    imgfaux       = new Picture(this, {.name = "imgfaux",       .source = FramePictures::faux,       .box = design.fauxBox, .hidden = true});
+    imgAbandon    = new Picture(this, {.name = "imgAbandon",    .source = FramePictures::abandon,    .box = design.abandonBox, .accessibleName = QStringLiteral("Abandonner l'exercice"), .accessibleDescription = QStringLiteral("Revient au menu sans valider : l'exercice pourra être repris.")});
+    imgValidation = new Picture(this, {.name = "imgValidation", .source = FramePictures::validation, .box = {240, 1680, 1710, 495}, .accessibleName = QStringLiteral("Validation"), .accessibleDescription = QStringLiteral("Vérifie tes réponses, une seule fois.")});
+    imgCorrection = new Picture(this, {.name = "imgCorrection", .source = FramePictures::correction, .box = {240, 2280, 1710, 495}, .hidden = true, .accessibleName = QStringLiteral("Correction"), .accessibleDescription = QStringLiteral("Montre la correction de l'exercice.")});
+    imgContinuer  = new Picture(this, {.name = "imgContinuer",  .source = FramePictures::continuer,  .box = {240, 2880, 1710, 495}, .hidden = true, .accessibleName = QStringLiteral("Continuer"), .accessibleDescription = QStringLiteral("Revient au menu.")});
+    imgBon        = new Picture(this, {.name = "imgBon",        .source = FramePictures::bon,        .box = design.bonBox, .hidden = true, .accessibleName = QStringLiteral("Réponse juste")});
+    imgfaux       = new Picture(this, {.name = "imgfaux",       .source = FramePictures::faux,       .box = design.fauxBox, .hidden = true, .accessibleName = QStringLiteral("Réponse fausse")});
 
     connect(imgValidation, &Picture::clicked, this, &ExerciseWindow::onValidation);
     connect(imgCorrection, &Picture::clicked, this, &ExerciseWindow::onCorrection);

@@ -67,8 +67,8 @@ frmBilan::frmBilan()
     gridLines[21] = new Line(this, {.name = "Line22", .x1 = 120, .y1 = 720, .x2 = 120, .y2 = 10320});
     gridLines[22] = new Line(this, {.name = "Line23", .x1 = 11640, .y1 = 720, .x2 = 11640, .y2 = 10320});
 
-    cmdPrint   = new PushButton(this, {.name = "cmdPrint", .box = {11760, 9240, 975, 495}, .face = QColor(0xef, 0xe9, 0xe7), .toolTip = QStringLiteral("Imprimer")});
-    cmdQuitter = new PushButton(this, {.name = "cmdQuitter", .caption = QStringLiteral("&Quitter"), .box = {11760, 9840, 975, 495}, .font = msSans(8.25, Bold), .face = QColor(0xe8, 0xe9, 0xee), .toolTip = QStringLiteral("Pour quitter l'application")});
+    cmdPrint   = new PushButton(this, {.name = "cmdPrint", .box = {11760, 9240, 975, 495}, .face = QColor(0xef, 0xe9, 0xe7), .toolTip = QStringLiteral("Imprimer"), .accessibleName = QStringLiteral("Imprimer"), .accessibleDescription = QStringLiteral("Imprime le bilan sur l'imprimante par défaut.")});
+    cmdQuitter = new PushButton(this, {.name = "cmdQuitter", .caption = QStringLiteral("&Quitter"), .box = {11760, 9840, 975, 495}, .font = msSans(8.25, Bold), .face = QColor(0xe8, 0xe9, 0xee), .toolTip = QStringLiteral("Pour quitter l'application"), .accessibleName = QStringLiteral("Quitter"), .accessibleDescription = QStringLiteral("Pour quitter l'application")});
     cmdPrint->setIcon(QIcon(renderedPicture(QStringLiteral(":/assets/frmBilan/printer.svg"), QSize(24, 24))));
     cmdPrint->setIconSize(QSize(24, 24));
 

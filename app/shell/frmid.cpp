@@ -24,13 +24,13 @@ frmId::frmId()
     Label2    = new Label(this, {.name = "Label2", .text = QStringLiteral("Identifie-toi puis clique sur Suite ou appuie sur Alt-S"), .box = {120, 480, 3135, 495}, .font = msSans(9.75), .color = navy});
     Shape2    = new Shape(this, {.name = "Shape2", .kind = ShapeKind::Rectangle, .box = {120, 1080, 3375, 1575}, .border = Qt::white});
     Label3    = new Label(this, {.name = "Label3", .text = QStringLiteral("Nom :"), .box = {240, 1200}, .font = arial(11.25, Bold), .color = navy, .autoSize = true});
-    txtNom    = new TextField(this, {.name = "txtNom", .box = {1320, 1200, 1815, 375}, .font = courier(11.25)});
+    txtNom    = new TextField(this, {.name = "txtNom", .box = {1320, 1200, 1815, 375}, .font = courier(11.25), .accessibleName = QStringLiteral("Nom"), .accessibleDescription = QStringLiteral("Ton nom de famille.")});
     Label4    = new Label(this, {.name = "Label4", .text = QStringLiteral("Prénom :"), .box = {240, 1680}, .font = arial(11.25, Bold), .color = navy, .autoSize = true});
-    txtPrenom = new TextField(this, {.name = "txtPrenom", .box = {1320, 1680, 1815, 375}, .font = courier(11.25)});
+    txtPrenom = new TextField(this, {.name = "txtPrenom", .box = {1320, 1680, 1815, 375}, .font = courier(11.25), .accessibleName = QStringLiteral("Prénom"), .accessibleDescription = QStringLiteral("Ton prénom.")});
     Label5    = new Label(this, {.name = "Label5", .text = QStringLiteral("Classe : 3"), .box = {240, 2160}, .font = arial(11.25, Bold), .color = navy, .autoSize = true});
-    txtClasse = new TextField(this, {.name = "txtClasse", .box = {1320, 2160, 375, 375}, .font = courier(11.25)});
+    txtClasse = new TextField(this, {.name = "txtClasse", .box = {1320, 2160, 375, 375}, .font = courier(11.25), .accessibleName = QStringLiteral("Classe : 3"), .accessibleDescription = QStringLiteral("Ce qui suit le 3 dans le nom de ta classe.")});
     lblInfo   = new Label(this, {.name = "lblInfo", .text = QStringLiteral("Tu dois t'identifier avant de continuer ! "), .box = {120, 2760, 2595, 600}, .font = msSans(9.75, Bold), .color = QColor(0xff, 0x00, 0x00), .align = Qt::AlignHCenter, .hidden = true});
-    Command1  = new PushButton(this, {.name = "Command1", .caption = QStringLiteral("&Suite"), .box = {2880, 2880, 615, 375}, .font = msSans(8.25, Bold)});
+    Command1  = new PushButton(this, {.name = "Command1", .caption = QStringLiteral("&Suite"), .box = {2880, 2880, 615, 375}, .font = msSans(8.25, Bold), .accessibleName = QStringLiteral("Suite"), .accessibleDescription = QStringLiteral("Ouvre le menu des exercices, une fois ton nom tapé.")});
 
     setTabOrder(txtNom, txtPrenom);
     setTabOrder(txtPrenom, txtClasse);

@@ -29,7 +29,7 @@ frmPresentation::frmPresentation()
     setClientAreaCentred(this, 7215, 6735);
 
     // The picture reaches past the right and bottom edges and is clipped by them.
-    Image1   = new Picture(this, {.name = "Image1", .source = image1Source, .box = image1Box});
+    Image1   = new Picture(this, {.name = "Image1", .source = image1Source, .box = image1Box, .accessibleName = QStringLiteral("Chromosome"), .accessibleDescription = QStringLiteral("Clique sur l'image pour continuer.")});
     Label3   = new Label(this, {.name = "Label3", .text = QStringLiteral("Helixor 3"), .box = {1080, 240, 4905, 1125}, .font = arial(48, Bold), .color = QColor(0xc0, 0xc0, 0xff), .align = Qt::AlignHCenter});
     lblSuite = new Label(this, {.name = "lblSuite", .text = QStringLiteral("Clique sur l'image pour continuer"), .box = {2880, 1320, 3015, 255}, .font = msSans(9.75), .color = QColor(0x80, 0x80, 0xff), .background = Qt::black, .hidden = true});
 
