@@ -390,15 +390,8 @@ void Exercice17Test::hastyPupil()
     // Alt+Tab mid-drag: the drag is over; the release back over the egg cell paints nothing.
     QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(tag(w, 1)));
     QTest::mouseMove(h, at(cell(w, 1)));
-    QWidget other;
-    other.setGeometry(0, 0, 200, 200);
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
+    switchAwayAndBack(w);
     QVERIFY(!DragDrop::anyDragUnderWay());
-    other.hide();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
     QTest::mouseMove(h, at(cell(w, 1)));
     QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(cell(w, 1)));
     QCOMPARE(nuclei(w), (QList<QColor>{paleGreen, palePink, Qt::white}));

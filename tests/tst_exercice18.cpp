@@ -300,14 +300,7 @@ void Exercice18Test::hastyPupil()
     // Alt+Tab on the way to place 4: the release there, back in the window, fills nothing.
     QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(chromosome(w, O)));
     QTest::mouseMove(h, at(place(w, 4)));
-    QWidget other;
-    other.setGeometry(0, 0, 200, 200);
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
-    other.hide();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    switchAwayAndBack(w);
     QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(place(w, 4)));
     verifyPlaces(w, {Y, A, X, 0});
     QVERIFY(!DragDrop::anyDragUnderWay());
