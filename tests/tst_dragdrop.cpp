@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <memory>
 
 using namespace TestSupport;
@@ -358,7 +359,8 @@ void DragDropTest::noDropFromOtherPrograms()
 }
 
 // A pupil hammering the keyboard while dragging: the drag goes on, nothing is typed, no
-// button is pressed, no shortcut fires; the drop still lands; Esc alone ends a drag.
+// button is pressed, no shortcut fires, no tooltip shows; the drop still lands; Esc alone
+// ends a drag.
 void DragDropTest::keysDuringADragDoNothing()
 {
     Bench b;
@@ -385,6 +387,11 @@ void DragDropTest::keysDuringADragDoNothing()
         QTest::keyClick(w, key);
     QTest::keyClick(w, Qt::Key_F4);
     QTest::keyClick(w, Qt::Key_Down, Qt::AltModifier);
+    // Nor does a tooltip show over the drag image.
+    b.button->setToolTip(QStringLiteral("Vide les places"));
+    QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), b.button->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(b.button, &hover);
+    QVERIFY(!QToolTip::isVisible());
     QVERIFY(b.dnd->isDragging());
     b.release(b.source1, over);
     QCOMPARE(drops.count(), 1);
@@ -404,6 +411,9 @@ void DragDropTest::keysDuringADragDoNothing()
     QCOMPARE(field->text(), QStringLiteral("abc"));
     QTest::keyClick(w, Qt::Key_E, Qt::AltModifier);
     QCOMPARE(fired.count(), 1);
+    QApplication::sendEvent(b.button, &hover);
+    QVERIFY(QToolTip::isVisible());
+    QToolTip::hideText();
 
     // A key held since before a drag is let go as usual: the button does not stay down.
     b.button->setFocus();

@@ -512,11 +512,11 @@ void Exercice19Test::hastyPupil()
     QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(perso(w, 4)));
     QCOMPARE(treeFills(w), expected);
 
-    // Alt+Tab on the way to the paternal grandfather: the release back there colours nothing.
-    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(couleur(w, 1)));
-    QTest::mouseMove(h, at(perso(w, 2)));
+    // Alt+Tab on the way to the paternal grandmother: the release back there colours nothing.
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(couleur(w, 4)));
+    QTest::mouseMove(h, at(perso(w, 3)));
     TestSupport::switchAwayAndBack(w);
-    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(perso(w, 2)));
+    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(perso(w, 3)));
     QCOMPARE(treeFills(w), expected);
 
     QCOMPARE(w->phase(), ExercisePhase::Answering);

@@ -176,6 +176,7 @@ bool DragDrop::dragEvent(QObject *watched, QEvent *event)
         return true;
     case QEvent::Wheel:
     case QEvent::ContextMenu:
+    case QEvent::ToolTip:                          // only the drag image lies under the pointer
         return watched->isWidgetType();
     case QEvent::WindowDeactivate:
     case QEvent::Hide:

@@ -19,6 +19,7 @@
 // - While a drag is under way every mouse event of the program goes to the drag alone: a
 //   release over a button or picture button never clicks it. So does every key: Esc ends the
 //   drag, any other key does nothing (no list opens, no text is typed, no button is pressed).
+//   No tooltip shows over the drag image.
 // - A press with any other button on an enabled source emits sourcePressed(). A press of
 //   any button on a disabled source does nothing at all: it reaches neither the source nor
 //   the window behind it. Nor does a press that reaches a source while the pointer is off
