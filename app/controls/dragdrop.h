@@ -13,8 +13,9 @@
 //   source's box, held where the press caught it.
 // - The drop is decided by where the pointer is when the left button is released: over a
 //   target's rectangle (its whole box, whatever lies in front of it), dropped() delivers
-//   that target's index and the source. Elsewhere, or after Esc, or when the window loses
-//   the focus, is hidden, or the source is disabled or hidden, the drag ends with no effect.
+//   that target's index and the source. Elsewhere (also over another window of the
+//   program, such as an open list), or after Esc, or when the window loses the focus, is
+//   hidden, or the source is disabled or hidden, the drag ends with no effect.
 //   Where targets overlap, the one added last wins; hidden or disabled targets take nothing.
 // - While a drag is under way every mouse event of the program goes to the drag alone: a
 //   release over a button or picture button never clicks it. So does every key: Esc ends the
