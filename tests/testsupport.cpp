@@ -227,4 +227,16 @@ QString infoText(QWidget *window)
     return label ? label->text() : QString();
 }
 
+void switchAwayAndBack(QWidget *window)
+{
+    QWidget other;
+    other.setGeometry(0, 0, 200, 200);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    other.hide();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
 } // namespace TestSupport

@@ -86,6 +86,10 @@ bool shown(QWidget *window, const QString &name);
 // The text of the window's message area, lblInfo.
 QString infoText(QWidget *window);
 
+// Another window takes the keyboard and then gives it back to `window`, as the pupil's
+// Alt+Tab there and back does.
+void switchAwayAndBack(QWidget *window);
+
 } // namespace TestSupport
 
 Q_DECLARE_METATYPE(TestSupport::Entry)

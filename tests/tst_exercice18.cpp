@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 
 using namespace TestSupport;
 
@@ -67,6 +68,8 @@ private slots:
     void effacerEmptiesThePlaces();
     void nothingMovesAfterValidation();
     void correction();
+    void hastyPupil();
+    void abandonAndOpenAgain();
 
 private:
     QPointer<QWidget> m_menu;
@@ -253,6 +256,79 @@ void Exercice18Test::correction()
     verifyPlaces(w, {Y, 0, 0, 0});
 
     TestSupport::continueToMenu(w, m_menu, false);
+}
+
+// Keys, double clicks, a second button, releases on the chromosome itself or with no move,
+// Alt+Tab: only a left button let go over a place fills it, and "Effacer" acts on its own
+// click or key alone, never under a drag.
+void Exercice18Test::hastyPupil()
+{
+    QPointer<ExerciseWindow> w = openExercise(m_menu, 18);
+    QWindow *h = w->windowHandle();
+    auto *effacer = control<QPushButton>(w, "cmdEffacer");
+    QSignalSpy erased(effacer, &QPushButton::clicked);
+    const auto at = [&](QWidget *c) { return c->mapTo(w, c->rect().center()); };
+    walk(w, {A * 10 + 2});
+
+    // "Effacer" has the keyboard: Space, Enter and a right click on it under a drag.
+    effacer->setFocus();
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(chromosome(w, Y)));
+    QTest::mouseMove(h, at(effacer));
+    QTest::keyClick(h, Qt::Key_Space);
+    QTest::keyClick(h, Qt::Key_Return);
+    QTest::mouseClick(h, Qt::RightButton, Qt::NoModifier, at(effacer));
+    QTest::mouseMove(h, at(place(w, 1)));
+    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(place(w, 1)));
+    QCOMPARE(erased.count(), 0);
+    verifyPlaces(w, {Y, A, 0, 0});
+
+    // Double clicks on a chromosome and on a filled place, a release on the chromosome itself.
+    QTest::mouseDClick(h, Qt::LeftButton, Qt::NoModifier, at(chromosome(w, O)));
+    QTest::mouseDClick(h, Qt::LeftButton, Qt::NoModifier, at(place(w, 2)));
+    drag(chromosome(w, X), chromosome(w, X), {2, 2});
+    verifyPlaces(w, {Y, A, 0, 0});
+
+    // Pressed on X and let go over place 3 with no move between.
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(chromosome(w, X)));
+    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(place(w, 3)));
+    verifyPlaces(w, {Y, A, X, 0});
+
+    // Alt+Tab on the way to place 4: the release there, back in the window, fills nothing.
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(chromosome(w, O)));
+    QTest::mouseMove(h, at(place(w, 4)));
+    switchAwayAndBack(w);
+    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(place(w, 4)));
+    verifyPlaces(w, {Y, A, X, 0});
+    QVERIFY(!DragDrop::anyDragUnderWay());
+
+    // The drags over, the keyboard reaches "Effacer" again.
+    effacer->setFocus();
+    QTest::keyClick(effacer, Qt::Key_Space);
+    QCOMPARE(erased.count(), 1);
+    verifyPlaces(w, {});
+    QCOMPARE(w->phase(), ExercisePhase::Answering);
+}
+
+// After an Abandon the window opens again with four empty places and nothing remembered:
+// Y alone, which would complete the chromosome 9 left before, is wrong on its own.
+void Exercice18Test::abandonAndOpenAgain()
+{
+    QPointer<ExerciseWindow> w = openExercise(m_menu, 18);
+    walk(w, {A * 10 + 1});
+    click(control(w, "imgAbandon"));
+    settle();
+    QVERIFY(w.isNull());
+    QCOMPARE(session().result(18), ExerciseResult::NotAttempted);
+    QVERIFY(!visible(m_menu, "imgFeuvert(17)"));
+    QVERIFY(!visible(m_menu, "imgFeurouge(17)"));
+
+    w = openExercise(m_menu, 18);
+    QVERIFY(w);
+    verifyPlaces(w, {});
+    QVERIFY(!visible(w, "frameRep"));
+    walk(w, {Y * 10 + 2});
+    click(control(w, "imgValidation"));
+    verifyValidated(w, m_menu, false, errorMessage);
 }
 
 HELIXOR_TEST_MAIN(Exercice18Test)

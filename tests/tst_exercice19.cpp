@@ -111,6 +111,7 @@ private slots:
     void dragImage();
     void nothingAfterValidation();
     void correction();
+    void hastyPupil();
 
 private:
     QPointer<QWidget> m_menu;
@@ -451,6 +452,64 @@ void Exercice19Test::correction()
         QVERIFY(!frameRep->geometry().intersects(cadre(w, k)->geometry()));
 
     TestSupport::continueToMenu(w, m_menu, false);
+}
+
+// Double clicks, a release on the swatch itself or with no move, a trip out of the window,
+// a second button, Esc: only a left button let go over a person's target colours it.
+void Exercice19Test::hastyPupil()
+{
+    QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 19);
+    QVERIFY(w);
+    QWindow *h = w->windowHandle();
+    const auto at = [&](QWidget *c) { return c->mapTo(w, c->rect().center()); };
+    QList<QColor> expected(12, QColor(Qt::white));
+
+    QTest::mouseDClick(h, Qt::LeftButton, Qt::NoModifier, at(couleur(w, 0)));
+    TestSupport::drag(couleur(w, 2), couleur(w, 2), {3, 3});
+    QCOMPARE(treeFills(w), expected);
+
+    // Let go over Rémi with no move between; then a double click on him.
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(couleur(w, 0)));
+    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(perso(w, 9)));
+    QTest::mouseDClick(h, Qt::LeftButton, Qt::NoModifier, at(perso(w, 9)));
+    expected[9] = red;
+    QCOMPARE(treeFills(w), expected);
+
+    // Out of the window and back at once, onto the grandfather.
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(couleur(w, 0)));
+    QTest::mouseMove(h, QPoint(1, 1));
+    QTest::mouseMove(h, QPoint(1015, 760));
+    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(perso(w, 0)));
+    expected[0] = red;
+    QCOMPARE(treeFills(w), expected);
+
+    // Over the grandmother's target, then let go on her frame's rim.
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(couleur(w, 4)));
+    QTest::mouseMove(h, at(perso(w, 1)));
+    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, cadre(w, 1)->mapTo(w, QPoint(24, 2)));
+    QCOMPARE(treeFills(w), expected);
+
+    // A right click on the way does not stop the drag; Esc does.
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(couleur(w, 4)));
+    QTest::mouseMove(h, at(perso(w, 1)));
+    QTest::mouseClick(h, Qt::RightButton, Qt::NoModifier, at(perso(w, 1)));
+    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(perso(w, 1)));
+    expected[1] = green;
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(couleur(w, 2)));
+    QTest::mouseMove(h, at(perso(w, 4)));
+    QTest::keyClick(h, Qt::Key_Escape);
+    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(perso(w, 4)));
+    QCOMPARE(treeFills(w), expected);
+
+    // Alt+Tab on the way to the paternal grandmother: the release back there colours nothing.
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(couleur(w, 4)));
+    QTest::mouseMove(h, at(perso(w, 3)));
+    TestSupport::switchAwayAndBack(w);
+    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(perso(w, 3)));
+    QCOMPARE(treeFills(w), expected);
+
+    QCOMPARE(w->phase(), ExercisePhase::Answering);
+    QVERIFY(!DragDrop::anyDragUnderWay());
 }
 
 HELIXOR_TEST_MAIN(Exercice19Test)
