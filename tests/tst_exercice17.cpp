@@ -394,7 +394,7 @@ void Exercice17Test::hastyPupil()
 
     // Nothing was clicked on the way: the window still waits for its answer.
     QCOMPARE(w->phase(), ExercisePhase::Answering);
-    QVERIFY(visible(w, "imgValidation"));
+    QVERIFY(TestSupport::shown(w, "imgValidation"));
     QVERIFY(!DragDrop::anyDragUnderWay());
 }
 

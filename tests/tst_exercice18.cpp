@@ -319,13 +319,13 @@ void Exercice18Test::abandonAndOpenAgain()
     settle();
     QVERIFY(w.isNull());
     QCOMPARE(session().result(18), ExerciseResult::NotAttempted);
-    QVERIFY(!visible(m_menu, "imgFeuvert(17)"));
-    QVERIFY(!visible(m_menu, "imgFeurouge(17)"));
+    QVERIFY(!TestSupport::shown(m_menu, "imgFeuvert(17)"));
+    QVERIFY(!TestSupport::shown(m_menu, "imgFeurouge(17)"));
 
     w = openExercise(m_menu, 18);
     QVERIFY(w);
     verifyPlaces(w, {});
-    QVERIFY(!visible(w, "frameRep"));
+    QVERIFY(!TestSupport::shown(w, "frameRep"));
     walk(w, {Y * 10 + 2});
     click(control(w, "imgValidation"));
     verifyValidated(w, m_menu, false, errorMessage);
