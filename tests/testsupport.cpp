@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace TestSupport {
@@ -182,6 +183,17 @@ void verifyBackOnMenu(QWidget *menu, int n, bool right)
     QCOMPARE(session().result(n), right ? ExerciseResult::Succeeded : ExerciseResult::Failed);
 }
 
+void continueToMenu(ExerciseWindow *window, QWidget *menu, bool right)
+{
+    QVERIFY(window);
+    const int n = window->number();
+    QPointer<ExerciseWindow> watched(window);
+    click(control(window, QStringLiteral("imgContinuer")));
+    settle();
+    QVERIFY2(watched.isNull(), "the window is still there after Continuer");
+    verifyBackOnMenu(menu, n, right);
+}
+
 void verifyInputsNamed(QWidget *window)
 {
     QStringList names;
@@ -193,6 +205,14 @@ void verifyInputsNamed(QWidget *window)
         QVERIFY2(!names.contains(w->accessibleName()), qPrintable(w->accessibleName()));
         names << w->accessibleName();
     }
+}
+
+QStringList itemsOf(const QComboBox *list)
+{
+    QStringList items;
+    for (int i = 0; list && i < list->count(); ++i)
+        items << list->itemText(i);
+    return items;
 }
 
 bool shown(QWidget *window, const QString &name)

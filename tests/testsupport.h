@@ -70,9 +70,16 @@ void settle();
 // its result written.
 void verifyBackOnMenu(QWidget *menu, int n, bool right);
 
+// Clicks Continuer on a window after Validation and checks that the window is gone and the
+// menu is as verifyBackOnMenu expects it.
+void continueToMenu(ExerciseWindow *window, QWidget *menu, bool right);
+
 // Checks that every list, field, check box and push button of a window has an accessible
 // name of its own.
 void verifyInputsNamed(QWidget *window);
+
+// The items a list offers, in order.
+QStringList itemsOf(const QComboBox *list);
 
 // Whether the named control of a window is on view; fails the test when it is missing.
 bool shown(QWidget *window, const QString &name);

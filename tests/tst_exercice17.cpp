@@ -23,7 +23,6 @@ const QString errorMessage = QStringLiteral("Tu as commis des erreurs. Si tu dé
 
 QWidget *tag(QWidget *w, int k) { return control(w, QStringLiteral("imgCaryo(%1)").arg(k)); }
 QWidget *cell(QWidget *w, int c) { return control(w, QStringLiteral("imgCellule(%1)").arg(c)); }
-bool visible(QWidget *w, const QString &name) { return control(w, name)->isVisible(); }
 
 // The fills of rond1 (spermatozoon), rond2 (ovum), rond3 (egg cell).
 QList<QColor> nuclei(QWidget *w)
@@ -39,7 +38,7 @@ QString display(QWidget *w)
 {
     QString shown;
     for (const char *name : {"cadre1", "img1", "img2", "img3"})
-        shown += visible(w, QString::fromLatin1(name)) ? QLatin1Char('1') : QLatin1Char('0');
+        shown += TestSupport::shown(w, QString::fromLatin1(name)) ? QLatin1Char('1') : QLatin1Char('0');
     return shown;
 }
 
@@ -117,7 +116,7 @@ void Exercice17Test::opening()
     QCOMPARE(cb1->itemText(0), QStringLiteral("masculin"));
     QCOMPARE(cb1->itemText(1), QStringLiteral("féminin"));
     for (int n = 1; n <= 7; ++n)
-        QVERIFY(!visible(w, QStringLiteral("lblRep%1").arg(n)));
+        QVERIFY(!TestSupport::shown(w, QStringLiteral("lblRep%1").arg(n)));
 }
 
 void Exercice17Test::answerCheck_data()
@@ -210,7 +209,7 @@ void Exercice17Test::dropPlaces()
     QVERIFY(!DragDrop::anyDragUnderWay());
     QCOMPARE(w->phase(), ExercisePhase::Answering);
     QVERIFY(w->isVisible());
-    QVERIFY(visible(w, "imgValidation"));
+    QVERIFY(TestSupport::shown(w, "imgValidation"));
 }
 
 void Exercice17Test::rightClickShowsAKaryotype()
@@ -279,15 +278,12 @@ void Exercice17Test::correction()
         QCOMPARE(label->text(), answers[n - 1]);
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0xd6, 0x10, 0x10));
     }
-    QVERIFY(visible(w, "imgfaux"));
-    QVERIFY(!visible(w, "imgCorrection"));
-    QVERIFY(visible(w, "imgContinuer"));
+    QVERIFY(TestSupport::shown(w, "imgfaux"));
+    QVERIFY(!TestSupport::shown(w, "imgCorrection"));
+    QVERIFY(TestSupport::shown(w, "imgContinuer"));
     QCOMPARE(control<QComboBox>(w, "cb1")->currentText(), QStringLiteral("féminin"));
 
-    click(control(w, "imgContinuer"));
-    settle();
-    QVERIFY(w.isNull());
-    QVERIFY(visible(m_menu, "imgFeurouge(16)"));
+    TestSupport::continueToMenu(w, m_menu, false);
 }
 
 // The list and the keyboard while tags are dragged: nothing typed or opened under a drag,
@@ -398,7 +394,7 @@ void Exercice17Test::hastyPupil()
 
     // Nothing was clicked on the way: the window still waits for its answer.
     QCOMPARE(w->phase(), ExercisePhase::Answering);
-    QVERIFY(visible(w, "imgValidation"));
+    QVERIFY(TestSupport::shown(w, "imgValidation"));
     QVERIFY(!DragDrop::anyDragUnderWay());
 }
 

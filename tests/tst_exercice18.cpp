@@ -24,7 +24,6 @@ const QSize naturalSizes[] = {{14, 79}, {15, 79}, {14, 57}, {14, 30}};
 
 Picture *chromosome(QWidget *w, int k) { return control<Picture>(w, QStringLiteral("Image1(%1)").arg(k)); }
 Picture *place(QWidget *w, int p) { return control<Picture>(w, QStringLiteral("img(%1)").arg(p)); }
-bool visible(QWidget *w, const char *name) { return control(w, QString::fromLatin1(name))->isVisible(); }
 
 QRect emptyPlace(int p) { return QRect(560 + 24 * (p - 1), 384, 17, 81); }
 
@@ -107,7 +106,7 @@ void Exercice18Test::opening()
     // The places lie in front of the head's nucleus.
     const QObjectList stack = w->children();
     QVERIFY(stack.indexOf(place(w, 1)) > stack.indexOf(control(w, "Shape2")));
-    QVERIFY(!visible(w, "frameRep"));
+    QVERIFY(!TestSupport::shown(w, "frameRep"));
 }
 
 void Exercice18Test::answerCheck_data()
@@ -243,10 +242,10 @@ void Exercice18Test::correction()
 
     QCOMPARE(w->phase(), ExercisePhase::ShowingCorrection);
     QCOMPARE(control<QLabel>(w, "lblInfo")->text(), Messages::correction);
-    QVERIFY(!visible(w, "imgfaux"));
-    QVERIFY(!visible(w, "imgCorrection"));
-    QVERIFY(visible(w, "imgContinuer"));
-    QVERIFY(visible(w, "frameRep"));
+    QVERIFY(!TestSupport::shown(w, "imgfaux"));
+    QVERIFY(!TestSupport::shown(w, "imgCorrection"));
+    QVERIFY(TestSupport::shown(w, "imgContinuer"));
+    QVERIFY(TestSupport::shown(w, "frameRep"));
     QCOMPARE(control<QLabel>(w, "Label10")->text(), QStringLiteral("Chaque spermatozoïde reçoit l'un ou l'autre des chromosomes de chaque paire."));
     QCOMPARE(control<QLabel>(w, "Label9")->text(), QStringLiteral("Exemple de spermatozoïde"));
     QVERIFY(control<QLabel>(w, "Label9")->font().underline());
@@ -256,10 +255,7 @@ void Exercice18Test::correction()
     QVERIFY(control(w, "frameRep")->geometry().top() >= control(w, "Image3")->geometry().bottom());
     verifyPlaces(w, {Y, 0, 0, 0});
 
-    click(control(w, "imgContinuer"));
-    settle();
-    QVERIFY(w.isNull());
-    QVERIFY(visible(m_menu, "imgFeurouge(17)"));
+    TestSupport::continueToMenu(w, m_menu, false);
 }
 
 // Keys, double clicks, a second button, releases on the chromosome itself or with no move,
@@ -323,13 +319,13 @@ void Exercice18Test::abandonAndOpenAgain()
     settle();
     QVERIFY(w.isNull());
     QCOMPARE(session().result(18), ExerciseResult::NotAttempted);
-    QVERIFY(!visible(m_menu, "imgFeuvert(17)"));
-    QVERIFY(!visible(m_menu, "imgFeurouge(17)"));
+    QVERIFY(!TestSupport::shown(m_menu, "imgFeuvert(17)"));
+    QVERIFY(!TestSupport::shown(m_menu, "imgFeurouge(17)"));
 
     w = openExercise(m_menu, 18);
     QVERIFY(w);
     verifyPlaces(w, {});
-    QVERIFY(!visible(w, "frameRep"));
+    QVERIFY(!TestSupport::shown(w, "frameRep"));
     walk(w, {Y * 10 + 2});
     click(control(w, "imgValidation"));
     verifyValidated(w, m_menu, false, errorMessage);

@@ -41,15 +41,7 @@ Swatches with(Swatches swatches, int person, int swatch)
     return swatches;
 }
 
-QString info(QWidget *w)
-{
-    return TestSupport::control<QLabel>(w, QStringLiteral("lblInfo"))->text();
-}
 
-bool visible(QWidget *w, const QString &name)
-{
-    return TestSupport::control(w, name)->isVisible();
-}
 
 Shape *cadre(QWidget *w, int k)
 {
@@ -144,14 +136,14 @@ void Exercice19Test::opening()
     QCOMPARE(w->objectName(), QStringLiteral("Exercice19"));
     QCOMPARE(TestSupport::control<QLabel>(w, "Label28")->text(), QStringLiteral("Exercice 19"));
     QCOMPARE(TestSupport::control<QLabel>(w, "Label1")->text(), QStringLiteral("La transmission du daltonisme"));
-    QCOMPARE(info(w), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
+    QCOMPARE(TestSupport::infoText(w), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
     auto *question = TestSupport::control<QLabel>(w, "Label4");
     QCOMPARE(question->text(), QStringLiteral("Complète l'arbre généalogique de cette famille en remettant les bonnes couleurs sur chaque individu."));
     QCOMPARE(question->palette().color(QPalette::WindowText), QColor(0x89, 0x41, 0x25));
     QCOMPARE(TestSupport::control<QLabel>(w, "Label3")->text(),
              QStringLiteral("Rémi est daltonien comme l'était son grand-père maternel. Aucun des autres membres de cette famille n'est daltonien. Le daltonisme se caractérise par une mauvaise vision des couleurs. Le gène responsable de cette maladie héréditaire est porté par le chromosome sexuel X. L'allèle anormal d est récessif par rapport à l'allèle normal D."));
     for (const char *name : {"imgCorrection", "imgContinuer", "imgBon", "imgfaux", "frameRep"})
-        QVERIFY2(!visible(w, QString::fromLatin1(name)), name);
+        QVERIFY2(!TestSupport::shown(w, QString::fromLatin1(name)), name);
 
     // The key: five swatches at their natural size, each with its meaning beside it.
     const QList<QRect> swatchBoxes = {{224, 136, 43, 41}, {224, 184, 43, 41}, {224, 232, 50, 50}, {224, 288, 50, 50}, {216, 336, 74, 50}};
@@ -421,10 +413,10 @@ void Exercice19Test::correction()
     TestSupport::click(TestSupport::control(w, "imgCorrection"));
 
     QCOMPARE(w->phase(), ExercisePhase::ShowingCorrection);
-    QCOMPARE(info(w), QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
-    QVERIFY(!visible(w, "imgfaux"));
-    QVERIFY(!visible(w, "imgCorrection"));
-    QVERIFY(visible(w, "imgContinuer"));
+    QCOMPARE(TestSupport::infoText(w), QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
+    QVERIFY(!TestSupport::shown(w, "imgfaux"));
+    QVERIFY(!TestSupport::shown(w, "imgCorrection"));
+    QVERIFY(TestSupport::shown(w, "imgContinuer"));
     QWidget *frameRep = TestSupport::control(w, "frameRep");
     QVERIFY(frameRep->isVisible());
     QCOMPARE(frameRep->geometry(), QRect(248, 488, 721, 225));
@@ -459,10 +451,7 @@ void Exercice19Test::correction()
     for (int k = 0; k < 12; ++k)
         QVERIFY(!frameRep->geometry().intersects(cadre(w, k)->geometry()));
 
-    TestSupport::click(TestSupport::control(w, "imgContinuer"));
-    TestSupport::settle();
-    QVERIFY(w.isNull());
-    QCOMPARE(session().result(19), ExerciseResult::Failed);
+    TestSupport::continueToMenu(w, m_menu, false);
 }
 
 // Double clicks, a release on the swatch itself or with no move, a trip out of the window,
