@@ -51,11 +51,21 @@ answers=(
   "3|Text1=noyau;Text2=chromosome;Text3=cytoplasme;Text4=membrane|Text1=noyau;Text2=chromosomes;Text3=cytoplasme;Text4=membrane"
   "4|txt1=chromatide;txt2=centromere|txt1=chromatides;txt2=centromere"
   "5|cb1=d'un homme;cb2=d'une femme;cb3=46 chromosomes;cb4=22;cb5=XY;cb6=22;cb7=XX|cb1=d'un homme;cb2=d'une femme;cb3=46 chromosomes;cb4=23;cb5=XY;cb6=22;cb7=XX"
-  "6|cb1=caryotype;cb2=féminin;cb3=21;cb4=3;cb5=21;cb6=2|cb1=caryotype;cb2=masculin;cb3=21;cb4=3;cb5=21;cb6=2"
+  "6|cb1=caryotype;cb2+0;cb3=21;cb4=3;cb5=21;cb6=2|cb1=caryotype;cb2+1;cb3=21;cb4=3;cb5=21;cb6=2"
+  "7|@img1|@img2"
+  "8|@chk6C1;@chk7C1;@chk8C1;@chk10C1;@chk6C2;@chk7C2;@chk8C2;@chk10C2|@chk6C1;@chk7C1;@chk8C1;@chk10C1"
+  "9|cb1+0;cb2+3;cb3+1;cb4+2;cb5+0;cb6+3;cb7+2;cb8+1;cb9+1;cb10+0;cb11+1|cb1+0;cb2+3;cb3+1;cb4+2;cb5+0;cb6+3;cb7+2;cb8+1;cb9+1;cb10+0;cb11+0"
+  "10|@cmd1;@cmd2;@cmd2;@cmd2;@cmd3;@cmd3;@cmd4;@cmd4;@cmd4;@cmd4;cb1+0;cb2+1;cb3+2;cb4+3|@cmd1;@cmd2;@cmd2;@cmd2;@cmd3;@cmd3;@cmd4;@cmd4;@cmd4;cb1+0;cb2+1;cb3+2;cb4+3"
+  # The family trees of 11 to 14: alleles A 0, B 1, O 2, ? 3; groups A 0, B 1, AB 2, O 3, ? 4.
+  "11|cbPAl1#2;cbPAl2#2;cbMAl1#2;cbMAl2#2;cbGAl1#2;cbGAl2#2;cbF1Al1#2;cbF1Al2#2;CbF2Al1#2;cbF2Al2#2;cbGgroupe#3;cbF1groupe#3;cbF2groupe#3|cbPAl1#2;cbPAl2#2;cbMAl1#2;cbMAl2#2;cbGAl1#2;cbGAl2#2;cbF1Al1#2;cbF1Al2#2;CbF2Al1#2;cbF2Al2#2;cbGgroupe#3;cbF1groupe#3;cbF2groupe#4"
+  "12|cbPAl1#2;cbPAl2#0;cbMAl1#1;cbMAl2#2;cbGAl1#2;cbGAl2#2;cbF1Al1#0;cbF1Al2#2;CbF2Al1#3;cbF2Al2#3;cbF2groupe#4|cbPAl1#2;cbPAl2#0;cbMAl1#1;cbMAl2#2;cbGAl1#2;cbGAl2#2;cbF1Al1#0;cbF1Al2#2;CbF2Al1#3;cbF2Al2#3;cbF2groupe#2"
+  "13|cbPAl1#0;cbPAl2#2;cbMAl1#1;cbMAl2#0;cbGAl1#3;cbGAl2#0;cbF1Al1#2;cbF1Al2#1;CbF2Al1#0;cbF2Al2#1|cbPAl1#0;cbPAl2#2;cbMAl1#1;cbMAl2#0;cbGAl1#0;cbGAl2#0;cbF1Al1#2;cbF1Al2#1;CbF2Al1#0;cbF2Al2#1"
+  "14|cbPAl1#1;cbPAl2#0;cbMAl1#2;cbMAl2#2;cbGAl1#0;cbGAl2#2;cbF1Al1#2;cbF1Al2#1;CbF2Al1#3;cbF2Al2#2;cbF2groupe#4|cbPAl1#1;cbPAl2#0;cbMAl1#2;cbMAl2#2;cbGAl1#0;cbGAl2#2;cbF1Al1#2;cbF1Al2#1;CbF2Al1#3;cbF2Al2#2;cbF2groupe#0"
   "15|Combo1=A;Combo2=B|Combo1=A;Combo2=A"
   "16|Combo1+0;Combo2+22;Combo3+2;Combo4+1;Combo5+22;Combo6+0|Combo1+0;Combo2+22;Combo3+2;Combo4+1;Combo5+22;Combo6+1"
   "17|imgCaryo(3)>imgCellule(3);imgCaryo(2)>imgCellule(2);imgCaryo(1)>imgCellule(1);cb1=masculin|imgCaryo(3)>imgCellule(3);imgCaryo(1)>imgCellule(2);imgCaryo(2)>imgCellule(1);cb1=masculin"
   "18|Image1(2)>img(1);Image1(4)>img(2)|Image1(1)>img(1);Image1(2)>img(2)"
+  "19|couleur(0)>perso(0);couleur(4)>perso(1);couleur(1)>perso(2);couleur(4)>perso(3);couleur(2)>perso(4);couleur(2)>perso(5);couleur(1)>perso(6);couleur(4)>perso(7);couleur(1)>perso(8);couleur(0)>perso(9);couleur(4)>perso(10);couleur(1)>perso(11)|couleur(0)>perso(0);couleur(4)>perso(1);couleur(1)>perso(2);couleur(4)>perso(3);couleur(2)>perso(4);couleur(2)>perso(5);couleur(1)>perso(6);couleur(4)>perso(7);couleur(1)>perso(8);couleur(0)>perso(9);couleur(4)>perso(10);couleur(0)>perso(11)"
   "20|cbOvule1+0;cbOvule2+1;cbSperm1+0;cbSperm2+1;@Check4|cbOvule1+0;cbOvule2+1;cbSperm1+0;cbSperm2+1;@Check1;@Check4"
 )
 # Which exercises are answered right: the odd ones; a wrong one is corrected every other time.
