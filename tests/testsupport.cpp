@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace TestSupport {
@@ -182,6 +183,17 @@ void verifyBackOnMenu(QWidget *menu, int n, bool right)
     QCOMPARE(session().result(n), right ? ExerciseResult::Succeeded : ExerciseResult::Failed);
 }
 
+void continueToMenu(ExerciseWindow *window, QWidget *menu, bool right)
+{
+    QVERIFY(window);
+    const int n = window->number();
+    QPointer<ExerciseWindow> watched(window);
+    click(control(window, QStringLiteral("imgContinuer")));
+    settle();
+    QVERIFY2(watched.isNull(), "the window is still there after Continuer");
+    verifyBackOnMenu(menu, n, right);
+}
+
 void verifyInputsNamed(QWidget *window)
 {
     QStringList names;
@@ -195,6 +207,14 @@ void verifyInputsNamed(QWidget *window)
     }
 }
 
+QStringList itemsOf(const QComboBox *list)
+{
+    QStringList items;
+    for (int i = 0; list && i < list->count(); ++i)
+        items << list->itemText(i);
+    return items;
+}
+
 bool shown(QWidget *window, const QString &name)
 {
     QWidget *found = control(window, name);
@@ -205,6 +225,18 @@ QString infoText(QWidget *window)
 {
     auto *label = control<QLabel>(window, QStringLiteral("lblInfo"));
     return label ? label->text() : QString();
+}
+
+void switchAwayAndBack(QWidget *window)
+{
+    QWidget other;
+    other.setGeometry(0, 0, 200, 200);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    other.hide();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
 } // namespace TestSupport

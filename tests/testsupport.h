@@ -70,14 +70,25 @@ void settle();
 // its result written.
 void verifyBackOnMenu(QWidget *menu, int n, bool right);
 
+// Clicks Continuer on a window after Validation and checks that the window is gone and the
+// menu is as verifyBackOnMenu expects it.
+void continueToMenu(ExerciseWindow *window, QWidget *menu, bool right);
+
 // Checks that every list, field, check box and push button of a window has an accessible
 // name of its own.
 void verifyInputsNamed(QWidget *window);
+
+// The items a list offers, in order.
+QStringList itemsOf(const QComboBox *list);
 
 // Whether the named control of a window is on view; fails the test when it is missing.
 bool shown(QWidget *window, const QString &name);
 // The text of the window's message area, lblInfo.
 QString infoText(QWidget *window);
+
+// Another window takes the keyboard and then gives it back to `window`, as the pupil's
+// Alt+Tab there and back does.
+void switchAwayAndBack(QWidget *window);
 
 } // namespace TestSupport
 

@@ -221,24 +221,7 @@ void setLists(QWidget *w, const QStringList &texts)
     }
 }
 
-QString info(QWidget *w)
-{
-    return TestSupport::control<QLabel>(w, QStringLiteral("lblInfo"))->text();
-}
 
-bool visible(QWidget *w, const QString &name)
-{
-    QWidget *control = TestSupport::control(w, name);
-    return control && control->isVisible();
-}
-
-QStringList items(const QComboBox *list)
-{
-    QStringList shown;
-    for (int i = 0; i < list->count(); ++i)
-        shown << list->itemText(i);
-    return shown;
-}
 
 // A window of the family on its own, without the menu, at the given width.
 std::unique_ptr<ExerciseWindow> windowAt(int n, int width)
@@ -351,9 +334,9 @@ void BloodGroupTreesTest::opening()
     auto *note = TestSupport::control<QLabel>(w, f.note);
     QCOMPARE(note->text(), QStringLiteral("Si cela est impossible, utilise les points d'interrogation."));
     QVERIFY(note->font().underline());
-    QCOMPARE(info(w), f.startMessage);
+    QCOMPARE(TestSupport::infoText(w), f.startMessage);
     for (const char *name : {"imgCorrection", "imgContinuer", "imgBon", "imgfaux", "Frame2", "lblRep", "cadreRep"})
-        QVERIFY2(!visible(w, name), name);
+        QVERIFY2(!TestSupport::shown(w, name), name);
 
     QWidget *frame1 = TestSupport::control(w, "Frame1");
     QCOMPARE(frame1->palette().color(QPalette::Window), QColor(Qt::white));
@@ -390,7 +373,7 @@ void BloodGroupTreesTest::opening()
         QCOMPARE(list->currentIndex(), -1);
         QCOMPARE(list->currentText(), QString());
         const QStringList expectedItems = isGroup ? QStringList{"A", "B", "AB", "O", "?"} : QStringList{"A", "B", "O", "?"};
-        QCOMPARE(items(list), expectedItems);
+        QCOMPARE(TestSupport::itemsOf(list), expectedItems);
         QCOMPARE(list->palette().color(QPalette::Text), isGroup ? QColor(0xff, 0x00, 0x00) : QColor(0x00, 0x80, 0x00));
         QVERIFY(!list->accessibleName().isEmpty());
         accessibleNames.insert(list->accessibleName());
@@ -576,10 +559,10 @@ void BloodGroupTreesTest::correction()
     TestSupport::click(TestSupport::control(w, "imgCorrection"));
 
     QCOMPARE(w->phase(), ExercisePhase::ShowingCorrection);
-    QCOMPARE(info(w), QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
-    QCOMPARE(visible(w, "imgfaux"), f.crossStays);
-    QVERIFY(!visible(w, "imgCorrection"));
-    QVERIFY(visible(w, "imgContinuer"));
+    QCOMPARE(TestSupport::infoText(w), QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
+    QCOMPARE(TestSupport::shown(w, "imgfaux"), f.crossStays);
+    QVERIFY(!TestSupport::shown(w, "imgCorrection"));
+    QVERIFY(TestSupport::shown(w, "imgContinuer"));
     QCOMPARE(session().result(n), ExerciseResult::Failed);
     auto *first = TestSupport::control<QComboBox>(w, "cbPAl1");
     QCOMPARE(first->currentText(), QStringLiteral("A"));
@@ -591,7 +574,7 @@ void BloodGroupTreesTest::correction()
     QCOMPARE(lblRep->palette().color(QPalette::WindowText), QColor(0xd6, 0x10, 0x10));
     const QRect text = lblRep->fontMetrics().boundingRect(QRect(QPoint(), lblRep->size()), Qt::TextWordWrap, lblRep->text());
     QVERIFY(text.height() <= lblRep->height());
-    QCOMPARE(visible(w, "cadreRep"), f.framed);
+    QCOMPARE(TestSupport::shown(w, "cadreRep"), f.framed);
     QCOMPARE(TestSupport::control<Shape>(w, "cadreRep")->borderColor(), f.frameColor);
     if (f.framed)
         QVERIFY(TestSupport::control(w, "cadreRep")->geometry().contains(text.translated(lblRep->pos())));
@@ -623,10 +606,7 @@ void BloodGroupTreesTest::correction()
         QVERIFY2(Abo::allelesRight(s[p], upper, lower), personNames[p]);
     }
 
-    TestSupport::click(TestSupport::control(w, "imgContinuer"));
-    TestSupport::settle();
-    QVERIFY(w.isNull());
-    QVERIFY(visible(m_menu, QStringLiteral("imgFeurouge(%1)").arg(n - 1)));
+    TestSupport::continueToMenu(w, m_menu, false);
 }
 
 // Both trees are drawn as one pedigree each: every end of every line meets another line or
@@ -678,8 +658,8 @@ void BloodGroupTreesTest::abandonThenOpenAgain()
     TestSupport::settle();
     QVERIFY(w.isNull());
     QCOMPARE(session().result(14), ExerciseResult::NotAttempted);
-    QVERIFY(!visible(m_menu, "imgFeuvert(13)"));
-    QVERIFY(!visible(m_menu, "imgFeurouge(13)"));
+    QVERIFY(!TestSupport::shown(m_menu, "imgFeuvert(13)"));
+    QVERIFY(!TestSupport::shown(m_menu, "imgFeurouge(13)"));
 
     w = TestSupport::openExercise(m_menu, 14);
     QVERIFY(w);
@@ -687,7 +667,7 @@ void BloodGroupTreesTest::abandonThenOpenAgain()
     for (QComboBox *list : w->findChildren<QComboBox *>())
         QCOMPARE(list->currentText(), QString());
     QCOMPARE(TestSupport::control(w, "Frame1")->x(), 260);
-    QCOMPARE(info(w), withoutPoint);
+    QCOMPARE(TestSupport::infoText(w), withoutPoint);
 }
 
 // Exercises 13 and 14 centre their panels across the window, never left of their designed

@@ -11,7 +11,9 @@
 #include "controls/windows.h"
 
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <memory>
 
 using namespace TestSupport;
@@ -116,6 +118,14 @@ private slots:
     void disabledSourceDoesNothing_data();
     void disabledSourceDoesNothing();
     void noDropFromOtherPrograms();
+    void keysDuringADragDoNothing();
+    void releaseOverAnotherWindow();
+    void doubleClicksAroundADrag();
+    void secondButtonDuringADrag_data();
+    void secondButtonDuringADrag();
+    void fastMoves_data();
+    void fastMoves();
+    void pressesUnderAnotherButton();
 };
 
 void DragDropTest::releasePointDecidesTheDrop_data()
@@ -346,6 +356,260 @@ void DragDropTest::noDropFromOtherPrograms()
     for (QWidget *w : during)
         QVERIFY2(!w->acceptDrops(), qPrintable(w->objectName()));
     b.release(b.source1, {300, 300});
+}
+
+// A pupil hammering the keyboard while dragging: the drag goes on, nothing is typed, no
+// button is pressed, no shortcut fires, no tooltip shows; the drop still lands; Esc alone
+// ends a drag.
+void DragDropTest::keysDuringADragDoNothing()
+{
+    Bench b;
+    QSignalSpy drops(b.dnd, &DragDrop::dropped);
+    QSignalSpy pushed(b.button, &QPushButton::clicked);
+    auto *field = new TextField(b.window.get(), {.name = "field", .box = {300 * 15, 500 * 15, 1500, 360}});
+    field->show();
+    QShortcut shortcut(QKeySequence(QStringLiteral("Alt+E")), b.window.get());
+    QSignalSpy fired(&shortcut, &QShortcut::activated);
+    QWindow *w = b.window->windowHandle();
+    const QPoint over = b.at(b.target1, {50, 50});
+
+    b.button->setFocus();
+    b.pressAndMove(b.source1, over);
+    QTest::keyClick(b.button, Qt::Key_Space);
+    QTest::keyClick(w, Qt::Key_Space);
+    QTest::keyClick(w, Qt::Key_Return);
+    QTest::keyClick(w, Qt::Key_E, Qt::AltModifier);
+    QTest::keyClick(w, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), b.button);
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("masculin"));
+    for (char key : {'a', 'b', 'c'})
+        QTest::keyClick(w, key);
+    QTest::keyClick(w, Qt::Key_F4);
+    QTest::keyClick(w, Qt::Key_Down, Qt::AltModifier);
+    // Nor does a tooltip show over the drag image.
+    b.button->setToolTip(QStringLiteral("Vide les places"));
+    QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), b.button->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(b.button, &hover);
+    QVERIFY(!QToolTip::isVisible());
+    QVERIFY(b.dnd->isDragging());
+    b.release(b.source1, over);
+    QCOMPARE(drops.count(), 1);
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(pushed.count(), 0);
+    QCOMPARE(fired.count(), 0);
+
+    // Esc, sent as the window system sends it, ends the next drag.
+    b.pressAndMove(b.source2, over);
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!b.dnd->isDragging());
+    b.release(b.source2, over);
+    QCOMPARE(drops.count(), 1);
+
+    // Once the drag is over, the keyboard works again.
+    QTest::keyClicks(field, QStringLiteral("abc"));
+    QCOMPARE(field->text(), QStringLiteral("abc"));
+    QTest::keyClick(w, Qt::Key_E, Qt::AltModifier);
+    QCOMPARE(fired.count(), 1);
+    QApplication::sendEvent(b.button, &hover);
+    QVERIFY(QToolTip::isVisible());
+    QToolTip::hideText();
+
+    // A key held since before a drag is let go as usual: the button does not stay down.
+    b.button->setFocus();
+    QTest::keyPress(b.button, Qt::Key_Space);
+    QVERIFY(b.button->isDown());
+    b.pressAndMove(b.source1, over);
+    QTest::keyRelease(b.button, Qt::Key_Space);
+    QVERIFY(!b.button->isDown());
+    b.release(b.source1, over);
+    QCOMPARE(drops.count(), 2);
+    QCOMPARE(pushed.count(), 1);                  // the click of the key pressed before the drag
+    verifyNothingLeft(b);
+}
+
+// A window of the program lying over a target, such as an open list's drop-down, that
+// receives the release: the pointer is over that window, not over the target.
+void DragDropTest::releaseOverAnotherWindow()
+{
+    Bench b;
+    QSignalSpy drops(b.dnd, &DragDrop::dropped);
+    const QPoint over = b.at(b.target1, {50, 50});
+    b.pressAndMove(b.source1, over);
+    QWidget dropDown(nullptr, Qt::Popup);          // not shown: showing it would end the drag here
+    dropDown.setGeometry(QRect(b.window->mapToGlobal(over) - QPoint(20, 20), QSize(80, 60)));
+    QMouseEvent up(QEvent::MouseButtonRelease, QPointF(20, 20), b.window->mapToGlobal(QPointF(over)),
+                   Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&dropDown, &up);
+    QCOMPARE(drops.count(), 0);
+    verifyNothingLeft(b);
+}
+
+// Double clicks as the window system makes them (press, release, press, double click,
+// release): on a source, two short drags that drop nothing; on a target just dropped on,
+// nothing; a double click's second press that is carried away drags as a press does.
+void DragDropTest::doubleClicksAroundADrag()
+{
+    Bench b;
+    QSignalSpy drops(b.dnd, &DragDrop::dropped);
+    QSignalSpy pressed(b.dnd, &DragDrop::sourcePressed);
+    QSignalSpy pushed(b.button, &QPushButton::clicked);
+    QWindow *w = b.window->windowHandle();
+    const QPoint onSource1 = b.at(b.source1, b.source1->rect().center());
+    const QPoint onSource2 = b.at(b.source2, b.source2->rect().center());
+    const QPoint onTarget1 = b.at(b.target1, {50, 50});
+    const QPoint onTarget2 = b.at(b.target2, {10, 10});
+
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, onSource2);
+    QVERIFY(!b.dnd->isDragging());
+    QCOMPARE(drops.count(), 0);
+
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, onSource2);
+    QTest::mouseMove(w, onTarget1);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, onTarget1);
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, onTarget1);
+    QCOMPARE(drops.count(), 1);
+
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, onSource1);
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, onSource1);   // within the double-click time
+    QVERIFY(b.dnd->isDragging());
+    QTest::mouseMove(w, onTarget2);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, onTarget2);
+    QCOMPARE(drops.count(), 2);
+    QCOMPARE(drops[1][0].toInt(), 2);
+    QCOMPARE(drops[1][2].toInt(), 1);
+
+    // A right double click shows, and shows again: it never starts a drag.
+    QTest::mouseDClick(w, Qt::RightButton, Qt::NoModifier, onSource2);
+    QVERIFY(pressed.count() >= 2);
+    QVERIFY(!b.dnd->isDragging());
+    QCOMPARE(drops.count(), 2);
+    QCOMPARE(pushed.count(), 0);
+    QCOMPARE(b.window->presses, 0);
+    verifyNothingLeft(b);
+}
+
+void DragDropTest::secondButtonDuringADrag_data()
+{
+    QTest::addColumn<QString>("steps");    // L/R: left/right; ^ press, v release; > move to the target
+    QTest::addColumn<int>("drops");
+    QTest::addColumn<int>("otherPresses"); // presses with the right button heard by the window
+
+    QTest::newRow("right clicked mid-drag") << "L^ > R^ Rv Lv" << 1 << 0;
+    QTest::newRow("right still held at the release") << "L^ > R^ Lv Rv" << 1 << 0;
+    QTest::newRow("right held before the left press") << "R^ L^ > Rv Lv" << 1 << 1;
+    QTest::newRow("right released over a button") << "L^ R^ > Rv Lv" << 1 << 0;
+    QTest::newRow("middle and right mid-drag") << "L^ > M^ R^ Mv Rv Lv" << 1 << 0;
+}
+
+// Another button pressed during a drag changes nothing: the left button's release alone
+// decides the drop, and no button or window hears the other button.
+void DragDropTest::secondButtonDuringADrag()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, drops);
+    QFETCH(int, otherPresses);
+    Bench b;
+    QSignalSpy dropped(b.dnd, &DragDrop::dropped);
+    QSignalSpy pressed(b.dnd, &DragDrop::sourcePressed);
+    QSignalSpy pushed(b.button, &QPushButton::clicked);
+    QWindow *w = b.window->windowHandle();
+    QPoint at = b.at(b.source1, b.source1->rect().center());
+    const QPoint over = b.at(b.button, {10, 10}); // the button lies over target 2
+    const QStringList list = steps.split(QLatin1Char(' '));
+    for (const QString &step : list) {
+        if (step == QLatin1String(">")) {
+            at = over;
+            QTest::mouseMove(w, at);
+            continue;
+        }
+        const Qt::MouseButton button = step[0] == QLatin1Char('L') ? Qt::LeftButton
+                                       : step[0] == QLatin1Char('R') ? Qt::RightButton : Qt::MiddleButton;
+        if (step[1] == QLatin1Char('^'))
+            QTest::mousePress(w, button, Qt::NoModifier, at);
+        else
+            QTest::mouseRelease(w, button, Qt::NoModifier, at);
+    }
+    QCOMPARE(dropped.count(), drops);
+    if (drops)
+        QCOMPARE(dropped[0][0].toInt(), 2);
+    QCOMPARE(pressed.count(), otherPresses);
+    QCOMPARE(pushed.count(), 0);
+    QCOMPARE(b.window->presses, 0);
+    verifyNothingLeft(b);
+}
+
+void DragDropTest::fastMoves_data()
+{
+    QTest::addColumn<QList<QPoint>>("moves");   // in the window, before the release
+    QTest::addColumn<QPoint>("release");
+    QTest::addColumn<int>("target");            // 0: no drop
+
+    const QPoint onTarget1(4500 / 15 + 50, 600 / 15 + 50);
+    QTest::newRow("released at once on a target") << QList<QPoint>{} << onTarget1 << 1;
+    QTest::newRow("one long jump") << QList<QPoint>{onTarget1} << onTarget1 << 1;
+    QTest::newRow("out of the window and back") << QList<QPoint>{{-40, -40}, {1500, 1200}, {790, 590}} << onTarget1 << 1;
+    QTest::newRow("over a target, released out of the window") << QList<QPoint>{onTarget1} << QPoint(-20, 300) << 0;
+    QTest::newRow("zigzag over every target") << QList<QPoint>{onTarget1, {330, 230}, {520, 330}, onTarget1, {700, 80}} << QPoint(700, 80) << 0;
+}
+
+// However fast or far the pointer goes, only the place of the release counts.
+void DragDropTest::fastMoves()
+{
+    QFETCH(QList<QPoint>, moves);
+    QFETCH(QPoint, release);
+    QFETCH(int, target);
+    Bench b;
+    QSignalSpy drops(b.dnd, &DragDrop::dropped);
+    QWindow *w = b.window->windowHandle();
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, b.at(b.source2, {5, 5}));
+    for (const QPoint &p : std::as_const(moves)) {
+        QMouseEvent move(QEvent::MouseMove, b.source2->mapFrom(b.window.get(), QPointF(p)), b.window->mapToGlobal(QPointF(p)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(b.source2, &move); // the source has the mouse while its button is down
+        QVERIFY(b.dnd->isDragging());
+    }
+    QMouseEvent up(QEvent::MouseButtonRelease, b.source2->mapFrom(b.window.get(), QPointF(release)), b.window->mapToGlobal(QPointF(release)),
+                   Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(b.source2, &up);
+    QCOMPARE(drops.count(), target ? 1 : 0);
+    if (target)
+        QCOMPARE(drops[0][0].toInt(), target);
+    // The window system's view of the buttons: nothing held any more.
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, release);
+    verifyNothingLeft(b);
+}
+
+// A button held since a press on a source keeps the mouse there: a left press elsewhere,
+// on another source or a picture button, reaches that source and must drag nothing.
+void DragDropTest::pressesUnderAnotherButton()
+{
+    Bench b;
+    QSignalSpy drops(b.dnd, &DragDrop::dropped);
+    QSignalSpy pressed(b.dnd, &DragDrop::sourcePressed);
+    QSignalSpy pictureClicked(b.pictureButton, &Picture::clicked);
+    QWindow *w = b.window->windowHandle();
+    const QPoint onSource1 = b.at(b.source1, b.source1->rect().center());
+    const QPoint onSource2 = b.at(b.source2, b.source2->rect().center());
+    const QPoint onTarget1 = b.at(b.target1, {50, 50});
+    const QPoint onPicture = b.at(b.pictureButton, {10, 10});
+
+    for (const QPoint &second : {onSource2, onPicture, onSource1}) {
+        QTest::mousePress(w, Qt::RightButton, Qt::NoModifier, onSource1);
+        QTest::mouseMove(w, second);
+        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, second);
+        QCOMPARE(b.dnd->isDragging(), second == onSource1);   // over the held source, it drags
+        QTest::mouseMove(w, onTarget1);
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, onTarget1);
+        QTest::mouseRelease(w, Qt::RightButton, Qt::NoModifier, onTarget1);
+        QTest::lastMouseTimestamp += 1000;                     // no double clicks between rounds
+    }
+    QCOMPARE(drops.count(), 1);
+    QCOMPARE(drops[0][2].toInt(), 1);
+    QCOMPARE(pressed.count(), 3);                              // the right presses, on source 1
+    QCOMPARE(pictureClicked.count(), 0);
+    QCOMPARE(b.window->presses, 0);
+    verifyNothingLeft(b);
 }
 
 HELIXOR_TEST_MAIN(DragDropTest)

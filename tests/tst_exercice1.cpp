@@ -21,10 +21,6 @@ QComboBox *list(QWidget *w, const char *name)
     return TestSupport::control<QComboBox>(w, QString::fromLatin1(name));
 }
 
-QString info(QWidget *w)
-{
-    return TestSupport::control<QLabel>(w, QStringLiteral("lblInfo"))->text();
-}
 
 // The control that has the keyboard focus: a list, when its own text field has it.
 QWidget *focused()
@@ -35,27 +31,10 @@ QWidget *focused()
     return f;
 }
 
-bool visible(QWidget *w, const char *name)
-{
-    return TestSupport::control(w, QString::fromLatin1(name))->isVisible();
-}
 
-// How the pupil fills a list: picking an item, or typing into its text field.
-enum class Entry { Pick, Type };
-
-void enter(QComboBox *box, Entry how, const QString &text)
-{
-    if (text.isNull())
-        return;
-    if (how == Entry::Pick)
-        TestSupport::pick(box, text);
-    else
-        TestSupport::type(box, text);
-}
+using TestSupport::Entry;
 
 } // namespace
-
-Q_DECLARE_METATYPE(Entry)
 
 class Exercice1Test : public QObject
 {
@@ -103,12 +82,12 @@ void Exercice1Test::opening()
     QCOMPARE(TestSupport::control<QLabel>(w, "Label1")->text(), QStringLiteral("Portraits de famille"));
     QCOMPARE(TestSupport::control<QLabel>(w, "lblQuestion")->text(),
              QStringLiteral("Observe bien la transmission des caractères au sein de cette famille et complète le texte."));
-    QCOMPARE(info(w), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
+    QCOMPARE(TestSupport::infoText(w), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
 
     for (const char *name : {"imgAbandon", "imgValidation", "Image8", "Image9", "imgPhoto3", "Shape1", "Shape2", "Shape11", "Shape13", "Line15", "Line16", "Line17", "Line18", "Line19"})
-        QVERIFY2(visible(w, name), name);
+        QVERIFY2(TestSupport::shown(w, name), name);
     for (const char *name : {"imgCorrection", "imgContinuer", "imgBon", "imgfaux", "lblRep", "cadreRep"})
-        QVERIFY2(!visible(w, name), name);
+        QVERIFY2(!TestSupport::shown(w, name), name);
 
     const QList<QStringList> items = {{ears, QStringLiteral("des oreilles de sa mère")},
                                       {QStringLiteral("du nez de son père"), nose},
@@ -119,10 +98,7 @@ void Exercice1Test::opening()
         QVERIFY(box->isEditable());
         QVERIFY(box->isEnabled());
         QCOMPARE(box->currentText(), QString());
-        QStringList shown;
-        for (int k = 0; k < box->count(); ++k)
-            shown << box->itemText(k);
-        QCOMPARE(shown, items[i]);
+        QCOMPARE(TestSupport::itemsOf(box), items[i]);
     }
 
     // The focus starts in cb1 and Tab goes cb1, cb2, cb3.
@@ -196,28 +172,13 @@ void Exercice1Test::answerCheck()
 
     QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 1);
     QVERIFY(w);
-    enter(list(w, "cb1"), how, text1);
-    enter(list(w, "cb2"), how, text2);
-    enter(list(w, "cb3"), how, text3);
+    TestSupport::fillLists(w, {"cb1", "cb2", "cb3"}, how, {text1, text2, text3});
     TestSupport::click(TestSupport::control(w, "imgValidation"));
 
-    QCOMPARE(session().result(1), right ? ExerciseResult::Succeeded : ExerciseResult::Failed);
-    QCOMPARE(visible(m_menu, "imgFeuvert(0)"), right);
-    QCOMPARE(visible(m_menu, "imgFeurouge(0)"), !right);
-    QCOMPARE(info(w), right ? QStringLiteral("Tu as réussi cet exercice, clique sur Continuer pour passer à la suite.")
-                            : QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur Correction. Sinon clique sur Continuer pour passer à la suite."));
-    QCOMPARE(visible(w, "imgBon"), right);
-    QCOMPARE(visible(w, "imgfaux"), !right);
-    QCOMPARE(visible(w, "imgCorrection"), !right);
-    QVERIFY(visible(w, "imgContinuer"));
-    QVERIFY(!visible(w, "imgValidation"));
-    QVERIFY(!visible(w, "imgAbandon"));
-    const QString texts[] = {text1, text2, text3};
-    const char *names[] = {"cb1", "cb2", "cb3"};
-    for (int i = 0; i < 3; ++i) {
-        QVERIFY(!list(w, names[i])->isEnabled());
-        QCOMPARE(list(w, names[i])->currentText(), QString(texts[i]));
-    }
+    TestSupport::verifyValidated(w, m_menu, right, QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur Correction. Sinon clique sur Continuer pour passer à la suite."));
+    if (right) // the message of success, letter for letter
+        QCOMPARE(TestSupport::infoText(w), QStringLiteral("Tu as réussi cet exercice, clique sur Continuer pour passer à la suite."));
+    TestSupport::verifyListsKept(w, {"cb1", "cb2", "cb3"}, {text1, text2, text3});
 }
 
 void Exercice1Test::correction()
@@ -232,16 +193,16 @@ void Exercice1Test::correction()
     QCOMPARE(w->phase(), ExercisePhase::ShowingCorrection);
     auto *lblRep = TestSupport::control<QLabel>(w, "lblRep");
     QVERIFY(lblRep->isVisible());
-    QVERIFY(visible(w, "cadreRep"));
+    QVERIFY(TestSupport::shown(w, "cadreRep"));
     QCOMPARE(lblRep->text(), QStringLiteral("Le fils a hérité des oreilles de son père et du nez de sa mère. Ce sont des caractères héréditaires, transmis de génération en génération."));
     QCOMPARE(lblRep->palette().color(QPalette::WindowText), QColor(0xd6, 0x10, 0x10));
     // The red text lies inside its outline.
     const QRect text = lblRep->fontMetrics().boundingRect(QRect(QPoint(), lblRep->size()), Qt::TextWordWrap, lblRep->text());
     QVERIFY(TestSupport::control(w, "cadreRep")->geometry().contains(text.translated(lblRep->pos())));
-    QVERIFY(!visible(w, "imgfaux"));
-    QVERIFY(!visible(w, "imgCorrection"));
-    QVERIFY(visible(w, "imgContinuer"));
-    QCOMPARE(info(w), QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
+    QVERIFY(!TestSupport::shown(w, "imgfaux"));
+    QVERIFY(!TestSupport::shown(w, "imgCorrection"));
+    QVERIFY(TestSupport::shown(w, "imgContinuer"));
+    QCOMPARE(TestSupport::infoText(w), QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
     QCOMPARE(list(w, "cb2")->currentText(), QStringLiteral("du nez de son père"));
     QVERIFY(!list(w, "cb2")->isEnabled());
     QCOMPARE(session().result(1), ExerciseResult::Failed);
@@ -254,18 +215,8 @@ void Exercice1Test::continuerAfterRight()
     TestSupport::pick(list(w, "cb2"), nose);
     TestSupport::pick(list(w, "cb3"), traits);
     TestSupport::click(TestSupport::control(w, "imgValidation"));
-    TestSupport::click(TestSupport::control(w, "imgContinuer"));
-    TestSupport::settle();
-
-    QVERIFY(w.isNull());
-    auto *chk = TestSupport::control<QCheckBox>(m_menu, "chkExo1");
-    QVERIFY(chk->isChecked());
-    QVERIFY(!chk->isEnabled());
+    TestSupport::continueToMenu(w, m_menu, true);
     QVERIFY(!TestSupport::control(m_menu, "lblExo1")->isEnabled());
-    QVERIFY(visible(m_menu, "imgFeuvert(0)"));
-    QVERIFY(!visible(m_menu, "imgFeurouge(0)"));
-    QCOMPARE(session().result(1), ExerciseResult::Succeeded);
-    QVERIFY(!TestSupport::window("Exercice1"));
 }
 
 void Exercice1Test::continuerAfterCorrection()
@@ -273,16 +224,7 @@ void Exercice1Test::continuerAfterCorrection()
     QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 1);
     TestSupport::click(TestSupport::control(w, "imgValidation"));
     TestSupport::click(TestSupport::control(w, "imgCorrection"));
-    TestSupport::click(TestSupport::control(w, "imgContinuer"));
-    TestSupport::settle();
-
-    QVERIFY(w.isNull());
-    auto *chk = TestSupport::control<QCheckBox>(m_menu, "chkExo1");
-    QVERIFY(chk->isChecked());
-    QVERIFY(!chk->isEnabled());
-    QVERIFY(!visible(m_menu, "imgFeuvert(0)"));
-    QVERIFY(visible(m_menu, "imgFeurouge(0)"));
-    QCOMPARE(session().result(1), ExerciseResult::Failed);
+    TestSupport::continueToMenu(w, m_menu, false);
 }
 
 void Exercice1Test::abandonAndReopen()
@@ -298,8 +240,8 @@ void Exercice1Test::abandonAndReopen()
     QVERIFY(!chk->isChecked());
     QVERIFY(chk->isEnabled());
     QVERIFY(TestSupport::control(m_menu, "lblExo1")->isEnabled());
-    QVERIFY(!visible(m_menu, "imgFeuvert(0)"));
-    QVERIFY(!visible(m_menu, "imgFeurouge(0)"));
+    QVERIFY(!TestSupport::shown(m_menu, "imgFeuvert(0)"));
+    QVERIFY(!TestSupport::shown(m_menu, "imgFeurouge(0)"));
     QCOMPARE(session().result(1), ExerciseResult::NotAttempted);
 
     // Opened again, the window is built afresh from its design.
@@ -311,10 +253,10 @@ void Exercice1Test::abandonAndReopen()
         QVERIFY(list(again, name)->isEnabled());
         QCOMPARE(list(again, name)->count(), 2);
     }
-    QCOMPARE(info(again), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
-    QVERIFY(visible(again, "imgValidation"));
-    QVERIFY(visible(again, "imgAbandon"));
-    QVERIFY(!visible(again, "lblRep"));
+    QCOMPARE(TestSupport::infoText(again), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
+    QVERIFY(TestSupport::shown(again, "imgValidation"));
+    QVERIFY(TestSupport::shown(again, "imgAbandon"));
+    QVERIFY(!TestSupport::shown(again, "lblRep"));
 }
 
 HELIXOR_TEST_MAIN(Exercice1Test)

@@ -142,10 +142,7 @@ void Exercice10Test::opening()
         QCOMPARE(box->currentText(), QString());
         QCOMPARE(box->toolTip(), QStringLiteral("Groupe sanguin"));
         QCOMPARE(box->palette().color(QPalette::Base), QColor(0xef, 0xe9, 0xe7));
-        QStringList items;
-        for (int k = 0; k < box->count(); ++k)
-            items << box->itemText(k);
-        QCOMPARE(items, rightGroups);
+        QCOMPARE(TestSupport::itemsOf(box), rightGroups);
         QVERIFY(!shown(w, QStringLiteral("lblRep%1").arg(n)));
     }
     // The columns lie side by side, 2175 twips apart.
@@ -324,10 +321,7 @@ void Exercice10Test::correctionPutsTheRightCells()
     QVERIFY(shown(w, "imgContinuer"));
     QCOMPARE(session().result(10), ExerciseResult::Failed);
 
-    TestSupport::click(control(w, "imgContinuer"));
-    TestSupport::settle();
-    QVERIFY(w.isNull());
-    TestSupport::verifyBackOnMenu(m_menu, 10, false);
+    TestSupport::continueToMenu(w, m_menu, false);
 }
 
 // After steps, an Abandon and a new opening, no red cell shows and every individual starts
@@ -366,11 +360,7 @@ void Exercice10Test::continuerAfterRight()
         step(w, n, rightClicks[n - 1]);
     TestSupport::fillLists(w, lists, TestSupport::Entry::Pick, rightGroups);
     TestSupport::click(control(w, "imgValidation"));
-    TestSupport::click(control(w, "imgContinuer"));
-    TestSupport::settle();
-
-    QVERIFY(w.isNull());
-    TestSupport::verifyBackOnMenu(m_menu, 10, true);
+    TestSupport::continueToMenu(w, m_menu, true);
 }
 
 HELIXOR_TEST_MAIN(Exercice10Test)

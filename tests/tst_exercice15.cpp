@@ -18,22 +18,14 @@ namespace {
 const QString errorMessage = QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur Correction. Sinon clique sur Continuer pour passer à la suite.");
 const QStringList lists = {"Combo1", "Combo2"};
 
-QString info(QWidget *w)
-{
-    return TestSupport::control<QLabel>(w, QStringLiteral("lblInfo"))->text();
-}
 
-bool visible(QWidget *w, const QString &name)
-{
-    return TestSupport::control(w, name)->isVisible();
-}
 
 // The letters of the bands shown on chromosome n (1 or 2), such as "A"; "" for none.
 QString bandsShown(QWidget *w, int n)
 {
     QString shown;
     for (const char *allele : {"A", "B", "O"})
-        if (visible(w, QStringLiteral("Shape%1%2").arg(QLatin1String(allele)).arg(n)))
+        if (TestSupport::shown(w, QStringLiteral("Shape%1%2").arg(QLatin1String(allele)).arg(n)))
             shown += QLatin1String(allele);
     return shown;
 }
@@ -82,11 +74,11 @@ void Exercice15Test::opening()
     QCOMPARE(TestSupport::control<QLabel>(w, "Label1")->text(), QStringLiteral("Les chromosomes : supports des gènes"));
     QCOMPARE(TestSupport::control<QLabel>(w, "lblQuestion")->text(),
              QStringLiteral("Voici les deux chromosomes n° 9 d'une personne de groupe sanguin [AB]. Retrouve les allèles portés par chaque chromosome."));
-    QCOMPARE(info(w), QStringLiteral("Réponds aux questions posées puis clique sur Validation"));
+    QCOMPARE(TestSupport::infoText(w), QStringLiteral("Réponds aux questions posées puis clique sur Validation"));
     for (const char *name : {"Shape1", "Shape10", "Shape11", "Shape13", "Line4"})
-        QVERIFY2(visible(w, name), name);
+        QVERIFY2(TestSupport::shown(w, name), name);
     for (const char *name : {"imgCorrection", "imgContinuer", "imgBon", "imgfaux", "frameRep", "cadreRep", "lblRep"})
-        QVERIFY2(!visible(w, name), name);
+        QVERIFY2(!TestSupport::shown(w, name), name);
 
     const QColor grey(0xe0, 0xe0, 0xe0);
     for (const char *name : {"Shape1Exo5", "Shape3Exo5", "Shape5Exo5", "Shape4Exo5"})
@@ -178,7 +170,7 @@ void Exercice15Test::answerCheck()
 
     TestSupport::verifyValidated(w, m_menu, right, errorMessage);
     TestSupport::verifyListsKept(w, lists, texts);
-    QVERIFY(!visible(w, "frameRep"));
+    QVERIFY(!TestSupport::shown(w, "frameRep"));
 }
 
 void Exercice15Test::picksColourTheBands_data()
@@ -276,10 +268,10 @@ void Exercice15Test::correction()
     TestSupport::click(TestSupport::control(w, "imgCorrection"));
 
     QCOMPARE(w->phase(), ExercisePhase::ShowingCorrection);
-    QCOMPARE(info(w), QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
-    QVERIFY(visible(w, "imgfaux"));
-    QVERIFY(!visible(w, "imgCorrection"));
-    QVERIFY(visible(w, "imgContinuer"));
+    QCOMPARE(TestSupport::infoText(w), QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
+    QVERIFY(TestSupport::shown(w, "imgfaux"));
+    QVERIFY(!TestSupport::shown(w, "imgCorrection"));
+    QVERIFY(TestSupport::shown(w, "imgContinuer"));
 
     // The drawing at the right of the figure, the framed text below it.
     QWidget *frameRep = TestSupport::control(w, "frameRep");
@@ -295,7 +287,7 @@ void Exercice15Test::correction()
     }
     auto *lblRep = TestSupport::control<QLabel>(w, "lblRep");
     QVERIFY(lblRep->isVisible());
-    QVERIFY(visible(w, "cadreRep"));
+    QVERIFY(TestSupport::shown(w, "cadreRep"));
     QCOMPARE(lblRep->text(), QStringLiteral(" Cette personne étant de groupe sanguin [AB], un de ses chromosomes n°9 porte l'allèle A et l'autre chromosome porte l'allèle B."));
     QCOMPARE(lblRep->palette().color(QPalette::WindowText), QColor(0xd6, 0x10, 0x10));
     QVERIFY(lblRep->y() > frameRep->geometry().bottom());
@@ -307,11 +299,7 @@ void Exercice15Test::correction()
     QCOMPARE(bandsShown(w, 1), QStringLiteral("O"));
     QCOMPARE(bandsShown(w, 2), QStringLiteral("B"));
 
-    TestSupport::click(TestSupport::control(w, "imgContinuer"));
-    TestSupport::settle();
-    QVERIFY(w.isNull());
-    QVERIFY(visible(m_menu, "imgFeurouge(14)"));
-    QCOMPARE(session().result(15), ExerciseResult::Failed);
+    TestSupport::continueToMenu(w, m_menu, false);
 }
 
 HELIXOR_TEST_MAIN(Exercice15Test)

@@ -9,6 +9,7 @@
 #include "framework/exercisewindow.h"
 #include "shell/sessionstate.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
@@ -22,7 +23,6 @@ const QString errorMessage = QStringLiteral("Tu as commis des erreurs. Si tu dé
 
 QWidget *tag(QWidget *w, int k) { return control(w, QStringLiteral("imgCaryo(%1)").arg(k)); }
 QWidget *cell(QWidget *w, int c) { return control(w, QStringLiteral("imgCellule(%1)").arg(c)); }
-bool visible(QWidget *w, const QString &name) { return control(w, name)->isVisible(); }
 
 // The fills of rond1 (spermatozoon), rond2 (ovum), rond3 (egg cell).
 QList<QColor> nuclei(QWidget *w)
@@ -38,7 +38,7 @@ QString display(QWidget *w)
 {
     QString shown;
     for (const char *name : {"cadre1", "img1", "img2", "img3"})
-        shown += visible(w, QString::fromLatin1(name)) ? QLatin1Char('1') : QLatin1Char('0');
+        shown += TestSupport::shown(w, QString::fromLatin1(name)) ? QLatin1Char('1') : QLatin1Char('0');
     return shown;
 }
 
@@ -68,6 +68,8 @@ private slots:
     void rightClickShowsAKaryotype();
     void nothingMovesAfterValidation();
     void correction();
+    void listDuringDrags();
+    void hastyPupil();
 
 private:
     QPointer<QWidget> m_menu;
@@ -114,7 +116,7 @@ void Exercice17Test::opening()
     QCOMPARE(cb1->itemText(0), QStringLiteral("masculin"));
     QCOMPARE(cb1->itemText(1), QStringLiteral("féminin"));
     for (int n = 1; n <= 7; ++n)
-        QVERIFY(!visible(w, QStringLiteral("lblRep%1").arg(n)));
+        QVERIFY(!TestSupport::shown(w, QStringLiteral("lblRep%1").arg(n)));
 }
 
 void Exercice17Test::answerCheck_data()
@@ -207,7 +209,7 @@ void Exercice17Test::dropPlaces()
     QVERIFY(!DragDrop::anyDragUnderWay());
     QCOMPARE(w->phase(), ExercisePhase::Answering);
     QVERIFY(w->isVisible());
-    QVERIFY(visible(w, "imgValidation"));
+    QVERIFY(TestSupport::shown(w, "imgValidation"));
 }
 
 void Exercice17Test::rightClickShowsAKaryotype()
@@ -276,15 +278,124 @@ void Exercice17Test::correction()
         QCOMPARE(label->text(), answers[n - 1]);
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0xd6, 0x10, 0x10));
     }
-    QVERIFY(visible(w, "imgfaux"));
-    QVERIFY(!visible(w, "imgCorrection"));
-    QVERIFY(visible(w, "imgContinuer"));
+    QVERIFY(TestSupport::shown(w, "imgfaux"));
+    QVERIFY(!TestSupport::shown(w, "imgCorrection"));
+    QVERIFY(TestSupport::shown(w, "imgContinuer"));
     QCOMPARE(control<QComboBox>(w, "cb1")->currentText(), QStringLiteral("féminin"));
 
-    click(control(w, "imgContinuer"));
-    settle();
-    QVERIFY(w.isNull());
-    QVERIFY(visible(m_menu, "imgFeurouge(16)"));
+    TestSupport::continueToMenu(w, m_menu, false);
+}
+
+// The list and the keyboard while tags are dragged: nothing typed or opened under a drag,
+// a press that closes the open list drops nothing, and a release over the open list picks
+// nothing in it.
+void Exercice17Test::listDuringDrags()
+{
+    QPointer<ExerciseWindow> w = openExercise(m_menu, 17);
+    auto *cb1 = control<QComboBox>(w, "cb1");
+    QWindow *h = w->windowHandle();
+    const auto at = [&](QWidget *c) { return c->mapTo(w, c->rect().center()); };
+
+    // Typing into the list and opening it, with the keyboard, during a drag.
+    cb1->setFocus();
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(tag(w, 1)));
+    QTest::mouseMove(h, at(cb1));
+    QTest::keyClicks(cb1, QStringLiteral("masculin"));
+    QTest::keyClick(cb1, Qt::Key_F4);
+    QTest::keyClick(cb1, Qt::Key_Down, Qt::AltModifier);
+    QVERIFY(!cb1->view()->isVisible());
+    QTest::mouseMove(h, at(cell(w, 1)));
+    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(cell(w, 1)));
+    QCOMPARE(cb1->currentText(), QString());
+    QCOMPARE(nuclei(w), (QList<QColor>{Qt::white, Qt::white, lavender}));
+
+    // The list open, a press on a tag closes it and picks nothing.
+    cb1->showPopup();
+    QTRY_VERIFY(cb1->view()->isVisible());
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(tag(w, 2)));
+    QTest::mouseMove(h, at(cell(w, 2)));
+    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(cell(w, 2)));
+    QTRY_VERIFY(!cb1->view()->isVisible());
+    QVERIFY(!DragDrop::anyDragUnderWay());
+    QCOMPARE(cb1->currentText(), QString());
+
+    // The list opening during a drag: the release over its items picks none and drops nothing.
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(tag(w, 3)));
+    QTest::mouseMove(h, at(cb1));
+    cb1->showPopup();
+    QTRY_VERIFY(cb1->view()->isVisible());
+    QWidget *viewport = cb1->view()->viewport();
+    const QPoint overItem = cb1->view()->visualRect(cb1->model()->index(1, 0)).center();
+    QTest::mouseMove(viewport, overItem);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, overItem);
+    QVERIFY(!DragDrop::anyDragUnderWay());
+    QCOMPARE(cb1->currentText(), QString());
+    QCOMPARE(nuclei(w)[0], QColor(Qt::white));
+    cb1->hidePopup();
+
+    // Then the list and the tags work as before.
+    pick(cb1, QStringLiteral("masculin"));
+    drag(tag(w, 2), cell(w, 2));
+    QCOMPARE(cb1->currentText(), QStringLiteral("masculin"));
+    QCOMPARE(nuclei(w), (QList<QColor>{Qt::white, palePink, lavender}));
+}
+
+// Double clicks, a second button, a release on the tag itself, a release with no move,
+// Alt+Tab: each drag paints only where its left button is let go over a cell.
+void Exercice17Test::hastyPupil()
+{
+    QPointer<ExerciseWindow> w = openExercise(m_menu, 17);
+    QWindow *h = w->windowHandle();
+    const auto at = [&](QWidget *c) { return c->mapTo(w, c->rect().center()); };
+
+    QTest::mouseDClick(h, Qt::LeftButton, Qt::NoModifier, at(tag(w, 1)));
+    QCOMPARE(display(w), QStringLiteral("1111"));  // a left double click shows no karyotype
+    QTest::mouseDClick(h, Qt::RightButton, Qt::NoModifier, at(tag(w, 2)));
+    QCOMPARE(display(w), QStringLiteral("0010"));
+
+    // Released on the same tag: nothing.
+    drag(tag(w, 3), tag(w, 3), {5, 5});
+    QCOMPARE(nuclei(w), QList<QColor>(3, Qt::white));
+
+    // A right click mid-drag over the spermatozoon neither shows a karyotype nor stops the drag.
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(tag(w, 3)));
+    QTest::mouseMove(h, at(cell(w, 3)));
+    QTest::mouseClick(h, Qt::RightButton, Qt::NoModifier, at(cell(w, 3)));
+    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(cell(w, 3)));
+    QCOMPARE(display(w), QStringLiteral("0010"));
+    QCOMPARE(nuclei(w)[0], paleGreen);
+
+    // Pressed on tag 2 and let go on the ovum with no move between, then a double click there.
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(tag(w, 2)));
+    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(cell(w, 2)));
+    QTest::mouseDClick(h, Qt::LeftButton, Qt::NoModifier, at(cell(w, 2)));
+    QCOMPARE(nuclei(w)[1], palePink);
+
+    // The right button held from tag 1, the left pressed on tag 2 and let go on the egg cell:
+    // karyotype 1 shows, and neither tag is dragged.
+    QTest::mousePress(h, Qt::RightButton, Qt::NoModifier, at(tag(w, 1)));
+    QTest::mouseMove(h, at(tag(w, 2)));
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(tag(w, 2)));
+    QTest::mouseMove(h, at(cell(w, 1)));
+    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(cell(w, 1)));
+    QTest::mouseRelease(h, Qt::RightButton, Qt::NoModifier, at(cell(w, 1)));
+    QCOMPARE(display(w), QStringLiteral("0100"));
+    QCOMPARE(nuclei(w), (QList<QColor>{paleGreen, palePink, Qt::white}));
+    QTest::lastMouseTimestamp += 1000;
+
+    // Alt+Tab mid-drag: the drag is over; the release back over the egg cell paints nothing.
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(tag(w, 1)));
+    QTest::mouseMove(h, at(cell(w, 1)));
+    switchAwayAndBack(w);
+    QVERIFY(!DragDrop::anyDragUnderWay());
+    QTest::mouseMove(h, at(cell(w, 1)));
+    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(cell(w, 1)));
+    QCOMPARE(nuclei(w), (QList<QColor>{paleGreen, palePink, Qt::white}));
+
+    // Nothing was clicked on the way: the window still waits for its answer.
+    QCOMPARE(w->phase(), ExercisePhase::Answering);
+    QVERIFY(TestSupport::shown(w, "imgValidation"));
+    QVERIFY(!DragDrop::anyDragUnderWay());
 }
 
 HELIXOR_TEST_MAIN(Exercice17Test)

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 
 using namespace TestSupport;
 
@@ -23,7 +24,6 @@ const QSize naturalSizes[] = {{14, 79}, {15, 79}, {14, 57}, {14, 30}};
 
 Picture *chromosome(QWidget *w, int k) { return control<Picture>(w, QStringLiteral("Image1(%1)").arg(k)); }
 Picture *place(QWidget *w, int p) { return control<Picture>(w, QStringLiteral("img(%1)").arg(p)); }
-bool visible(QWidget *w, const char *name) { return control(w, QString::fromLatin1(name))->isVisible(); }
 
 QRect emptyPlace(int p) { return QRect(560 + 24 * (p - 1), 384, 17, 81); }
 
@@ -68,6 +68,8 @@ private slots:
     void effacerEmptiesThePlaces();
     void nothingMovesAfterValidation();
     void correction();
+    void hastyPupil();
+    void abandonAndOpenAgain();
 
 private:
     QPointer<QWidget> m_menu;
@@ -104,7 +106,7 @@ void Exercice18Test::opening()
     // The places lie in front of the head's nucleus.
     const QObjectList stack = w->children();
     QVERIFY(stack.indexOf(place(w, 1)) > stack.indexOf(control(w, "Shape2")));
-    QVERIFY(!visible(w, "frameRep"));
+    QVERIFY(!TestSupport::shown(w, "frameRep"));
 }
 
 void Exercice18Test::answerCheck_data()
@@ -240,10 +242,10 @@ void Exercice18Test::correction()
 
     QCOMPARE(w->phase(), ExercisePhase::ShowingCorrection);
     QCOMPARE(control<QLabel>(w, "lblInfo")->text(), Messages::correction);
-    QVERIFY(!visible(w, "imgfaux"));
-    QVERIFY(!visible(w, "imgCorrection"));
-    QVERIFY(visible(w, "imgContinuer"));
-    QVERIFY(visible(w, "frameRep"));
+    QVERIFY(!TestSupport::shown(w, "imgfaux"));
+    QVERIFY(!TestSupport::shown(w, "imgCorrection"));
+    QVERIFY(TestSupport::shown(w, "imgContinuer"));
+    QVERIFY(TestSupport::shown(w, "frameRep"));
     QCOMPARE(control<QLabel>(w, "Label10")->text(), QStringLiteral("Chaque spermatozoïde reçoit l'un ou l'autre des chromosomes de chaque paire."));
     QCOMPARE(control<QLabel>(w, "Label9")->text(), QStringLiteral("Exemple de spermatozoïde"));
     QVERIFY(control<QLabel>(w, "Label9")->font().underline());
@@ -253,10 +255,80 @@ void Exercice18Test::correction()
     QVERIFY(control(w, "frameRep")->geometry().top() >= control(w, "Image3")->geometry().bottom());
     verifyPlaces(w, {Y, 0, 0, 0});
 
-    click(control(w, "imgContinuer"));
+    TestSupport::continueToMenu(w, m_menu, false);
+}
+
+// Keys, double clicks, a second button, releases on the chromosome itself or with no move,
+// Alt+Tab: only a left button let go over a place fills it, and "Effacer" acts on its own
+// click or key alone, never under a drag.
+void Exercice18Test::hastyPupil()
+{
+    QPointer<ExerciseWindow> w = openExercise(m_menu, 18);
+    QWindow *h = w->windowHandle();
+    auto *effacer = control<QPushButton>(w, "cmdEffacer");
+    QSignalSpy erased(effacer, &QPushButton::clicked);
+    const auto at = [&](QWidget *c) { return c->mapTo(w, c->rect().center()); };
+    walk(w, {A * 10 + 2});
+
+    // "Effacer" has the keyboard: Space, Enter and a right click on it under a drag.
+    effacer->setFocus();
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(chromosome(w, Y)));
+    QTest::mouseMove(h, at(effacer));
+    QTest::keyClick(h, Qt::Key_Space);
+    QTest::keyClick(h, Qt::Key_Return);
+    QTest::mouseClick(h, Qt::RightButton, Qt::NoModifier, at(effacer));
+    QTest::mouseMove(h, at(place(w, 1)));
+    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(place(w, 1)));
+    QCOMPARE(erased.count(), 0);
+    verifyPlaces(w, {Y, A, 0, 0});
+
+    // Double clicks on a chromosome and on a filled place, a release on the chromosome itself.
+    QTest::mouseDClick(h, Qt::LeftButton, Qt::NoModifier, at(chromosome(w, O)));
+    QTest::mouseDClick(h, Qt::LeftButton, Qt::NoModifier, at(place(w, 2)));
+    drag(chromosome(w, X), chromosome(w, X), {2, 2});
+    verifyPlaces(w, {Y, A, 0, 0});
+
+    // Pressed on X and let go over place 3 with no move between.
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(chromosome(w, X)));
+    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(place(w, 3)));
+    verifyPlaces(w, {Y, A, X, 0});
+
+    // Alt+Tab on the way to place 4: the release there, back in the window, fills nothing.
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(chromosome(w, O)));
+    QTest::mouseMove(h, at(place(w, 4)));
+    switchAwayAndBack(w);
+    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(place(w, 4)));
+    verifyPlaces(w, {Y, A, X, 0});
+    QVERIFY(!DragDrop::anyDragUnderWay());
+
+    // The drags over, the keyboard reaches "Effacer" again.
+    effacer->setFocus();
+    QTest::keyClick(effacer, Qt::Key_Space);
+    QCOMPARE(erased.count(), 1);
+    verifyPlaces(w, {});
+    QCOMPARE(w->phase(), ExercisePhase::Answering);
+}
+
+// After an Abandon the window opens again with four empty places and nothing remembered:
+// Y alone, which would complete the chromosome 9 left before, is wrong on its own.
+void Exercice18Test::abandonAndOpenAgain()
+{
+    QPointer<ExerciseWindow> w = openExercise(m_menu, 18);
+    walk(w, {A * 10 + 1});
+    click(control(w, "imgAbandon"));
     settle();
     QVERIFY(w.isNull());
-    QVERIFY(visible(m_menu, "imgFeurouge(17)"));
+    QCOMPARE(session().result(18), ExerciseResult::NotAttempted);
+    QVERIFY(!TestSupport::shown(m_menu, "imgFeuvert(17)"));
+    QVERIFY(!TestSupport::shown(m_menu, "imgFeurouge(17)"));
+
+    w = openExercise(m_menu, 18);
+    QVERIFY(w);
+    verifyPlaces(w, {});
+    QVERIFY(!TestSupport::shown(w, "frameRep"));
+    walk(w, {Y * 10 + 2});
+    click(control(w, "imgValidation"));
+    verifyValidated(w, m_menu, false, errorMessage);
 }
 
 HELIXOR_TEST_MAIN(Exercice18Test)

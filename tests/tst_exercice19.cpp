@@ -41,15 +41,7 @@ Swatches with(Swatches swatches, int person, int swatch)
     return swatches;
 }
 
-QString info(QWidget *w)
-{
-    return TestSupport::control<QLabel>(w, QStringLiteral("lblInfo"))->text();
-}
 
-bool visible(QWidget *w, const QString &name)
-{
-    return TestSupport::control(w, name)->isVisible();
-}
 
 Shape *cadre(QWidget *w, int k)
 {
@@ -119,6 +111,7 @@ private slots:
     void dragImage();
     void nothingAfterValidation();
     void correction();
+    void hastyPupil();
 
 private:
     QPointer<QWidget> m_menu;
@@ -143,14 +136,14 @@ void Exercice19Test::opening()
     QCOMPARE(w->objectName(), QStringLiteral("Exercice19"));
     QCOMPARE(TestSupport::control<QLabel>(w, "Label28")->text(), QStringLiteral("Exercice 19"));
     QCOMPARE(TestSupport::control<QLabel>(w, "Label1")->text(), QStringLiteral("La transmission du daltonisme"));
-    QCOMPARE(info(w), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
+    QCOMPARE(TestSupport::infoText(w), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
     auto *question = TestSupport::control<QLabel>(w, "Label4");
     QCOMPARE(question->text(), QStringLiteral("Complète l'arbre généalogique de cette famille en remettant les bonnes couleurs sur chaque individu."));
     QCOMPARE(question->palette().color(QPalette::WindowText), QColor(0x89, 0x41, 0x25));
     QCOMPARE(TestSupport::control<QLabel>(w, "Label3")->text(),
              QStringLiteral("Rémi est daltonien comme l'était son grand-père maternel. Aucun des autres membres de cette famille n'est daltonien. Le daltonisme se caractérise par une mauvaise vision des couleurs. Le gène responsable de cette maladie héréditaire est porté par le chromosome sexuel X. L'allèle anormal d est récessif par rapport à l'allèle normal D."));
     for (const char *name : {"imgCorrection", "imgContinuer", "imgBon", "imgfaux", "frameRep"})
-        QVERIFY2(!visible(w, QString::fromLatin1(name)), name);
+        QVERIFY2(!TestSupport::shown(w, QString::fromLatin1(name)), name);
 
     // The key: five swatches at their natural size, each with its meaning beside it.
     const QList<QRect> swatchBoxes = {{224, 136, 43, 41}, {224, 184, 43, 41}, {224, 232, 50, 50}, {224, 288, 50, 50}, {216, 336, 74, 50}};
@@ -420,10 +413,10 @@ void Exercice19Test::correction()
     TestSupport::click(TestSupport::control(w, "imgCorrection"));
 
     QCOMPARE(w->phase(), ExercisePhase::ShowingCorrection);
-    QCOMPARE(info(w), QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
-    QVERIFY(!visible(w, "imgfaux"));
-    QVERIFY(!visible(w, "imgCorrection"));
-    QVERIFY(visible(w, "imgContinuer"));
+    QCOMPARE(TestSupport::infoText(w), QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
+    QVERIFY(!TestSupport::shown(w, "imgfaux"));
+    QVERIFY(!TestSupport::shown(w, "imgCorrection"));
+    QVERIFY(TestSupport::shown(w, "imgContinuer"));
     QWidget *frameRep = TestSupport::control(w, "frameRep");
     QVERIFY(frameRep->isVisible());
     QCOMPARE(frameRep->geometry(), QRect(248, 488, 721, 225));
@@ -458,10 +451,65 @@ void Exercice19Test::correction()
     for (int k = 0; k < 12; ++k)
         QVERIFY(!frameRep->geometry().intersects(cadre(w, k)->geometry()));
 
-    TestSupport::click(TestSupport::control(w, "imgContinuer"));
-    TestSupport::settle();
-    QVERIFY(w.isNull());
-    QCOMPARE(session().result(19), ExerciseResult::Failed);
+    TestSupport::continueToMenu(w, m_menu, false);
+}
+
+// Double clicks, a release on the swatch itself or with no move, a trip out of the window,
+// a second button, Esc: only a left button let go over a person's target colours it.
+void Exercice19Test::hastyPupil()
+{
+    QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 19);
+    QVERIFY(w);
+    QWindow *h = w->windowHandle();
+    const auto at = [&](QWidget *c) { return c->mapTo(w, c->rect().center()); };
+    QList<QColor> expected(12, QColor(Qt::white));
+
+    QTest::mouseDClick(h, Qt::LeftButton, Qt::NoModifier, at(couleur(w, 0)));
+    TestSupport::drag(couleur(w, 2), couleur(w, 2), {3, 3});
+    QCOMPARE(treeFills(w), expected);
+
+    // Let go over Rémi with no move between; then a double click on him.
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(couleur(w, 0)));
+    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(perso(w, 9)));
+    QTest::mouseDClick(h, Qt::LeftButton, Qt::NoModifier, at(perso(w, 9)));
+    expected[9] = red;
+    QCOMPARE(treeFills(w), expected);
+
+    // Out of the window and back at once, onto the grandfather.
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(couleur(w, 0)));
+    QTest::mouseMove(h, QPoint(1, 1));
+    QTest::mouseMove(h, QPoint(1015, 760));
+    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(perso(w, 0)));
+    expected[0] = red;
+    QCOMPARE(treeFills(w), expected);
+
+    // Over the grandmother's target, then let go on her frame's rim.
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(couleur(w, 4)));
+    QTest::mouseMove(h, at(perso(w, 1)));
+    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, cadre(w, 1)->mapTo(w, QPoint(24, 2)));
+    QCOMPARE(treeFills(w), expected);
+
+    // A right click on the way does not stop the drag; Esc does.
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(couleur(w, 4)));
+    QTest::mouseMove(h, at(perso(w, 1)));
+    QTest::mouseClick(h, Qt::RightButton, Qt::NoModifier, at(perso(w, 1)));
+    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(perso(w, 1)));
+    expected[1] = green;
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(couleur(w, 2)));
+    QTest::mouseMove(h, at(perso(w, 4)));
+    QTest::keyClick(h, Qt::Key_Escape);
+    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(perso(w, 4)));
+    QCOMPARE(treeFills(w), expected);
+
+    // Alt+Tab on the way to the paternal grandmother: the release back there colours nothing.
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, at(couleur(w, 4)));
+    QTest::mouseMove(h, at(perso(w, 3)));
+    TestSupport::switchAwayAndBack(w);
+    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(perso(w, 3)));
+    QCOMPARE(treeFills(w), expected);
+
+    QCOMPARE(w->phase(), ExercisePhase::Answering);
+    QVERIFY(!DragDrop::anyDragUnderWay());
 }
 
 HELIXOR_TEST_MAIN(Exercice19Test)

@@ -71,14 +71,6 @@ QStringList withAnswer(int list, const QString &text)
     return answers;
 }
 
-QStringList items(QComboBox *list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->itemText(i);
-    return texts;
-}
-
 bool lit(QWidget *menu, const char *lights)
 {
     auto *light = control(menu, QStringLiteral("%1(1)").arg(QLatin1String(lights)));
@@ -168,7 +160,7 @@ void Exercice2Test::itemsAreAsDesigned()
     QFETCH(QStringList, expected);
     ExerciseWindow *w = open();
     QVERIFY(w);
-    QCOMPARE(items(control<QComboBox>(w, list)), expected);
+    QCOMPARE(TestSupport::itemsOf(control<QComboBox>(w, list)), expected);
 }
 
 void Exercice2Test::itemsBelongToTheirLists()
@@ -177,7 +169,7 @@ void Exercice2Test::itemsBelongToTheirLists()
     QVERIFY(w);
     QStringList holdingReceiver, holdingCarrier;
     for (const QString &name : listNames) {
-        const QStringList texts = items(control<QComboBox>(w, name));
+        const QStringList texts = TestSupport::itemsOf(control<QComboBox>(w, name));
         if (texts.contains(QStringLiteral("lapine receveuse de cellule-oeuf")))
             holdingReceiver << name;
         if (texts.contains(QStringLiteral("lapine porteuse")))
@@ -292,32 +284,16 @@ void Exercice2Test::validation()
     QFETCH(bool, right);
     ExerciseWindow *w = open();
     QVERIFY(w);
-    for (int i = 0; i < listNames.size(); ++i)
-        if (!answers[i].isEmpty())
-            pick(control<QComboBox>(w, listNames[i]), answers[i]);
+    TestSupport::fillLists(w, listNames, TestSupport::Entry::Pick, answers);
 
     click(control(w, "imgValidation"));
 
-    QCOMPARE(w->phase(), right ? ExercisePhase::ShowingRight : ExercisePhase::ShowingWrong);
-    QCOMPARE(session().result(2), right ? ExerciseResult::Succeeded : ExerciseResult::Failed);
-    QCOMPARE(lit(m_menu, "imgFeuvert"), right);
-    QCOMPARE(lit(m_menu, "imgFeurouge"), !right);
+    TestSupport::verifyValidated(w, m_menu, right, QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur Correction. Sinon clique sur Continuer pour passer à la suite."));
+    if (right) // the message of success, letter for letter
+        QCOMPARE(TestSupport::infoText(w), QStringLiteral("Tu as réussi cet exercice, clique sur Continuer pour passer à la suite."));
     for (int n : {1, 3})
         QCOMPARE(session().result(n), ExerciseResult::NotAttempted);
-    QCOMPARE(control<QLabel>(w, "lblInfo")->text(),
-             right ? QStringLiteral("Tu as réussi cet exercice, clique sur Continuer pour passer à la suite.")
-                   : QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur Correction. Sinon clique sur Continuer pour passer à la suite."));
-    QCOMPARE(control(w, "imgBon")->isVisible(), right);
-    QCOMPARE(control(w, "imgfaux")->isVisible(), !right);
-    QCOMPARE(control(w, "imgCorrection")->isVisible(), !right);
-    QVERIFY(control(w, "imgContinuer")->isVisible());
-    QVERIFY(control(w, "imgValidation")->isHidden());
-    QVERIFY(control(w, "imgAbandon")->isHidden());
-    for (int i = 0; i < listNames.size(); ++i) {
-        auto *list = control<QComboBox>(w, listNames[i]);
-        QVERIFY2(!list->isEnabled(), qPrintable(listNames[i]));
-        QCOMPARE(list->currentText(), answers[i]);
-    }
+    TestSupport::verifyListsKept(w, listNames, answers);
     for (const QString &name : repNames)
         QVERIFY2(control(w, name)->isHidden(), qPrintable(name));
 
@@ -325,12 +301,7 @@ void Exercice2Test::validation()
     click(control(w, "imgValidation"));
     QCOMPARE(session().result(2), right ? ExerciseResult::Succeeded : ExerciseResult::Failed);
 
-    click(control(w, "imgContinuer"));
-    settle();
-    QVERIFY(!window("Exercice2"));
-    auto *entry = control<QCheckBox>(m_menu, "chkExo2");
-    QVERIFY(entry->isChecked());
-    QVERIFY(!entry->isEnabled());
+    TestSupport::continueToMenu(w, m_menu, right);
 }
 
 void Exercice2Test::correctionKeepsThePupilsChoices()
@@ -362,10 +333,7 @@ void Exercice2Test::correctionKeepsThePupilsChoices()
     QVERIFY(control(w, "imgAbandon")->isHidden());
     QCOMPARE(session().result(2), ExerciseResult::Failed);
 
-    click(control(w, "imgContinuer"));
-    settle();
-    QVERIFY(!window("Exercice2"));
-    QVERIFY(lit(m_menu, "imgFeurouge"));
+    TestSupport::continueToMenu(w, m_menu, false);
 }
 
 void Exercice2Test::abandonBringsTheWindowBackFresh()

@@ -32,15 +32,7 @@ const QMap<QString, Fills> fills = {
     {"cbSperm2", {{"ShapeSp2", "Shape2Cellule2", "Shape2Cellule4"}, {"lblCellule2Al2", "lblCellule4Al2"}}},
 };
 
-QString info(QWidget *w)
-{
-    return TestSupport::control<QLabel>(w, QStringLiteral("lblInfo"))->text();
-}
 
-bool visible(QWidget *w, const QString &name)
-{
-    return TestSupport::control(w, name)->isVisible();
-}
 
 QColor fillOf(QWidget *w, const QString &name)
 {
@@ -123,7 +115,7 @@ void Exercice20Test::opening()
     QCOMPARE(w->objectName(), QStringLiteral("Exercice20"));
     QCOMPARE(TestSupport::control<QLabel>(w, "Label6")->text(), QStringLiteral("Exercice 20"));
     QCOMPARE(TestSupport::control<QLabel>(w, "Label1")->text(), QStringLiteral("Maladie génétique et hérédité"));
-    QCOMPARE(info(w), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
+    QCOMPARE(TestSupport::infoText(w), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
     QCOMPARE(TestSupport::control<QLabel>(w, "lbl2")->text(), QStringLiteral(
         "Les schémas représentent les cellules-mères des gamètes pour un couple d'individus possédant chacun un allèle A normal "
         "dominant et un allèle a anormal récessif responsable de l'albinisme. Ces allèles sont portés par la paire de chromosomes N° 11."));
@@ -133,9 +125,9 @@ void Exercice20Test::opening()
         "les cellules-oeufs pour lesquelles le futur individu serait albinos."));
     QCOMPARE(TestSupport::control<QLabel>(w, "lbl3")->palette().color(QPalette::WindowText), QColor(0x89, 0x41, 0x25));
     for (const char *name : {"Shape79", "Shape80", "Shape81", "Shape82", "Line4"})
-        QVERIFY2(visible(w, name), name);
+        QVERIFY2(TestSupport::shown(w, name), name);
     for (const char *name : {"imgCorrection", "imgContinuer", "imgBon", "imgfaux", "Frame1"})
-        QVERIFY2(!visible(w, name), name);
+        QVERIFY2(!TestSupport::shown(w, name), name);
 
     // The parents' cells: A on a green band, a on a yellow one, on the pair 11.
     for (const char *name : {"Shape11", "Shape7"})
@@ -155,7 +147,7 @@ void Exercice20Test::opening()
         QCOMPARE(list->count(), 2);
         QCOMPARE(list->itemText(0), QStringLiteral("A"));
         QCOMPARE(list->itemText(1), QStringLiteral("a"));
-        QCOMPARE(list->geometry().size(), QSize(34, 24));
+        QCOMPARE(list->geometry().size(), QSize(36, 24)); // 2 px wider than designed: a chosen allele shows whole
         QVERIFY(!list->accessibleName().isEmpty());
         for (const QString &band : fills[name].bands)
             QCOMPARE(fillOf(w, band), white);
@@ -255,7 +247,7 @@ void Exercice20Test::answerInTheWindow()
         QVERIFY(!box->isEnabled());
         QCOMPARE(box->isChecked(), ticks[i]);
     }
-    QVERIFY(!visible(w, "Frame1"));
+    QVERIFY(!TestSupport::shown(w, "Frame1"));
 }
 
 void Exercice20Test::pickFillsTheTable_data()
@@ -362,10 +354,10 @@ void Exercice20Test::correction()
     TestSupport::click(TestSupport::control(w, "imgCorrection"));
 
     QCOMPARE(w->phase(), ExercisePhase::ShowingCorrection);
-    QCOMPARE(info(w), QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
-    QVERIFY(!visible(w, "imgfaux"));
-    QVERIFY(!visible(w, "imgCorrection"));
-    QVERIFY(visible(w, "imgContinuer"));
+    QCOMPARE(TestSupport::infoText(w), QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
+    QVERIFY(!TestSupport::shown(w, "imgfaux"));
+    QVERIFY(!TestSupport::shown(w, "imgCorrection"));
+    QVERIFY(TestSupport::shown(w, "imgContinuer"));
     QWidget *frame = TestSupport::control(w, "Frame1");
     QVERIFY(frame->isVisible());
     QCOMPARE(frame->geometry(), QRect(608, 368, 377, 345));
@@ -389,11 +381,7 @@ void Exercice20Test::correction()
     for (const char *name : {"Shape22", "Shape32", "Shape18", "Shape16", "Shape12", "Shape15"})
         QCOMPARE(TestSupport::control<Shape>(frame, name)->fillColor(), yellow);
 
-    TestSupport::click(TestSupport::control(w, "imgContinuer"));
-    TestSupport::settle();
-    QVERIFY(w.isNull());
-    QVERIFY(visible(m_menu, "imgFeurouge(19)"));
-    QCOMPARE(session().result(20), ExerciseResult::Failed);
+    TestSupport::continueToMenu(w, m_menu, false);
 }
 
 HELIXOR_TEST_MAIN(Exercice20Test)

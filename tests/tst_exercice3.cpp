@@ -102,11 +102,7 @@ void Exercice3Test::answers()
         type(control<QLineEdit>(exercise, fields[i]), typed[i]);
     click(control(exercise, "imgValidation"));
 
-    QCOMPARE(exercise->phase(), right ? ExercisePhase::ShowingRight : ExercisePhase::ShowingWrong);
-    QCOMPARE(session().result(3), right ? ExerciseResult::Succeeded : ExerciseResult::Failed);
-    QCOMPARE(control(menu, "imgFeuvert(2)")->isVisible(), right);
-    QCOMPARE(control(menu, "imgFeurouge(2)")->isVisible(), !right);
-    QCOMPARE(control(exercise, "imgCorrection")->isVisible(), !right);
+    verifyValidated(exercise, menu, right, Messages::error);
     for (int i = 0; i < 4; ++i) {
         QVERIFY(!control(exercise, fields[i])->isEnabled());
         QVERIFY(!control(exercise, QStringLiteral("lblRep%1").arg(i + 1))->isVisible());

@@ -93,11 +93,7 @@ void Exercice4Test::answers()
     QCOMPARE(txt2->text(), centromere);
     click(control(exercise, "imgValidation"));
 
-    QCOMPARE(exercise->phase(), right ? ExercisePhase::ShowingRight : ExercisePhase::ShowingWrong);
-    QCOMPARE(session().result(4), right ? ExerciseResult::Succeeded : ExerciseResult::Failed);
-    QCOMPARE(control(menu, "imgFeuvert(3)")->isVisible(), right);
-    QCOMPARE(control(menu, "imgFeurouge(3)")->isVisible(), !right);
-    QCOMPARE(control(exercise, "imgCorrection")->isVisible(), !right);
+    verifyValidated(exercise, menu, right, Messages::error);
     QVERIFY(!txt1->isEnabled() && !txt2->isEnabled());
     QVERIFY(!control(exercise, "lblRep1")->isVisible() && !control(exercise, "lblRep2")->isVisible());
     if (right)

@@ -24,15 +24,7 @@ QComboBox *list(QWidget *w, const char *name)
     return TestSupport::control<QComboBox>(w, QString::fromLatin1(name));
 }
 
-QString info(QWidget *w)
-{
-    return TestSupport::control<QLabel>(w, QStringLiteral("lblInfo"))->text();
-}
 
-bool visible(QWidget *w, const char *name)
-{
-    return TestSupport::control(w, QString::fromLatin1(name))->isVisible();
-}
 
 QStringList rightAnswers()
 {
@@ -91,11 +83,11 @@ void Exercice5Test::opening()
     QCOMPARE(TestSupport::control<QLabel>(w, "Label28")->text(), QStringLiteral("Exercice 5"));
     QCOMPARE(TestSupport::control<QLabel>(w, "Label1")->text(), QStringLiteral("Caryotypes humains"));
     QCOMPARE(TestSupport::control<QLabel>(w, "lblQuestion")->text(), QStringLiteral("Complète le texte."));
-    QCOMPARE(info(w), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
+    QCOMPARE(TestSupport::infoText(w), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
     for (const char *name : {"Shape1", "Shape2", "Shape13", "Shape81", "Line4"})
-        QVERIFY2(visible(w, name), name);
+        QVERIFY2(TestSupport::shown(w, name), name);
     for (const char *name : {"imgCorrection", "imgContinuer", "imgBon", "imgfaux", "lblRep", "cadreRep"})
-        QVERIFY2(!visible(w, name), name);
+        QVERIFY2(!TestSupport::shown(w, name), name);
 
     // The text of the gaps, row by row; each row's labels share one line.
     const QStringList sentence = {
@@ -136,10 +128,7 @@ void Exercice5Test::opening()
         QVERIFY(box->isEditable());
         QVERIFY(box->isEnabled());
         QCOMPARE(box->currentText(), QString());
-        QStringList shown;
-        for (int k = 0; k < box->count(); ++k)
-            shown << box->itemText(k);
-        QCOMPARE(shown, items[i]);
+        QCOMPARE(TestSupport::itemsOf(box), items[i]);
         QCOMPARE(box->palette().color(QPalette::Text), QColor(0x00, 0x00, 0x80));
     }
     QCOMPARE(list(w, "cb3")->itemText(0), QStringLiteral("1 chromosomes"));
@@ -215,7 +204,7 @@ void Exercice5Test::answerCheck()
     TestSupport::click(TestSupport::control(w, "imgValidation"));
 
     TestSupport::verifyValidated(w, m_menu, right, errorMessage);
-    QVERIFY(!visible(w, "lblRep"));
+    QVERIFY(!TestSupport::shown(w, "lblRep"));
     for (int i = 0; i < 7; ++i) {
         QVERIFY(!list(w, listNames[i])->isEnabled());
         QCOMPARE(list(w, listNames[i])->currentText(), texts[i]);
@@ -232,29 +221,26 @@ void Exercice5Test::correctionKeepsTheErrorMessage()
     TestSupport::click(TestSupport::control(w, "imgCorrection"));
 
     QCOMPARE(w->phase(), ExercisePhase::ShowingCorrection);
-    QCOMPARE(info(w), errorMessage);
+    QCOMPARE(TestSupport::infoText(w), errorMessage);
     auto *lblRep = TestSupport::control<QLabel>(w, "lblRep");
     QVERIFY(lblRep->isVisible());
-    QVERIFY(visible(w, "cadreRep"));
+    QVERIFY(TestSupport::shown(w, "cadreRep"));
     QCOMPARE(lblRep->text(), QStringLiteral("Le caryotype A est celui d'un homme. Le caryotype B est celui d'une femme. Dans l'espèce humaine, il y a 46 chromosomes. La différence entre les deux caryotypes porte sur la paire de chromosomes sexuels : L'homme possède 22 paires de chromosomes + XY, la femme possède 22 paires de chromosomes + XX."));
     QCOMPARE(lblRep->palette().color(QPalette::WindowText), QColor(0xd6, 0x10, 0x10));
     // The paragraph lies inside its red frame.
     const QRect text = lblRep->fontMetrics().boundingRect(QRect(QPoint(), lblRep->size()), Qt::TextWordWrap, lblRep->text());
     QVERIFY(text.height() <= lblRep->height());
     QVERIFY(TestSupport::control(w, "cadreRep")->geometry().contains(text.translated(lblRep->pos())));
-    QVERIFY(!visible(w, "imgfaux"));
-    QVERIFY(!visible(w, "imgCorrection"));
-    QVERIFY(visible(w, "imgContinuer"));
+    QVERIFY(!TestSupport::shown(w, "imgfaux"));
+    QVERIFY(!TestSupport::shown(w, "imgCorrection"));
+    QVERIFY(TestSupport::shown(w, "imgContinuer"));
     for (int i = 0; i < 7; ++i) {
         QVERIFY(!list(w, listNames[i])->isEnabled());
         QCOMPARE(list(w, listNames[i])->currentText(), texts[i]);
     }
     QCOMPARE(session().result(5), ExerciseResult::Failed);
 
-    TestSupport::click(TestSupport::control(w, "imgContinuer"));
-    TestSupport::settle();
-    QVERIFY(w.isNull());
-    QVERIFY(visible(m_menu, "imgFeurouge(4)"));
+    TestSupport::continueToMenu(w, m_menu, false);
 }
 
 void Exercice5Test::continuerAfterRight()
@@ -262,16 +248,7 @@ void Exercice5Test::continuerAfterRight()
     QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 5);
     TestSupport::fillLists(w, lists, TestSupport::Entry::Pick, rightAnswers());
     TestSupport::click(TestSupport::control(w, "imgValidation"));
-    TestSupport::click(TestSupport::control(w, "imgContinuer"));
-    TestSupport::settle();
-
-    QVERIFY(w.isNull());
-    auto *chk = TestSupport::control<QCheckBox>(m_menu, "chkExo5");
-    QVERIFY(chk->isChecked());
-    QVERIFY(!chk->isEnabled());
-    QVERIFY(visible(m_menu, "imgFeuvert(4)"));
-    QVERIFY(!visible(m_menu, "imgFeurouge(4)"));
-    QCOMPARE(session().result(5), ExerciseResult::Succeeded);
+    TestSupport::continueToMenu(w, m_menu, true);
 }
 
 HELIXOR_TEST_MAIN(Exercice5Test)

@@ -21,15 +21,7 @@ QComboBox *list(QWidget *w, const char *name)
     return TestSupport::control<QComboBox>(w, QString::fromLatin1(name));
 }
 
-QString info(QWidget *w)
-{
-    return TestSupport::control<QLabel>(w, QStringLiteral("lblInfo"))->text();
-}
 
-bool visible(QWidget *w, const char *name)
-{
-    return TestSupport::control(w, QString::fromLatin1(name))->isVisible();
-}
 
 QStringList rightAnswers()
 {
@@ -40,9 +32,9 @@ QStringList rightAnswers()
 // What the pupil sees of the window's state.
 QStringList shownState(ExerciseWindow *w)
 {
-    QStringList state{info(w), QString::number(int(w->phase()))};
+    QStringList state{TestSupport::infoText(w), QString::number(int(w->phase()))};
     for (const char *name : {"imgValidation", "imgCorrection", "imgContinuer", "imgAbandon", "imgBon", "imgfaux", "lblRep", "cadreRep"})
-        state << QStringLiteral("%1=%2").arg(name).arg(visible(w, name));
+        state << QStringLiteral("%1=%2").arg(name).arg(TestSupport::shown(w, name));
     for (const char *name : listNames)
         state << list(w, name)->currentText() + QString::number(list(w, name)->isEnabled());
     return state;
@@ -90,11 +82,11 @@ void Exercice6Test::opening()
     QCOMPARE(question->text(), QStringLiteral("Complète le texte."));
     QCOMPARE(question->palette().color(QPalette::WindowText), QColor(0x89, 0x41, 0x25));
     QCOMPARE(question->font().pixelSize(), 12);
-    QCOMPARE(info(w), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
+    QCOMPARE(TestSupport::infoText(w), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
     QCOMPARE(TestSupport::control(w, "imgAbandon")->geometry(), QRect(968, 8, 26, 27));
     QCOMPARE(TestSupport::control(w, "Image2")->geometry(), QRect(936, 8, 26, 27));
     for (const char *name : {"imgCorrection", "imgContinuer", "imgBon", "imgfaux", "lblRep", "cadreRep"})
-        QVERIFY2(!visible(w, name), name);
+        QVERIFY2(!TestSupport::shown(w, name), name);
 
     // The figure and the text sit on the white frame, in front of the white panel.
     QWidget *frame1 = TestSupport::control(w, "frame1");
@@ -131,10 +123,7 @@ void Exercice6Test::opening()
         QCOMPARE(box->parentWidget(), frame1);
         QVERIFY(box->isEditable());
         QCOMPARE(box->currentText(), QString());
-        QStringList shown;
-        for (int k = 0; k < box->count(); ++k)
-            shown << box->itemText(k);
-        QCOMPARE(shown, items[i]);
+        QCOMPARE(TestSupport::itemsOf(box), items[i]);
     }
 }
 
@@ -197,10 +186,10 @@ void Exercice6Test::correction()
     TestSupport::click(TestSupport::control(w, "imgCorrection"));
 
     QCOMPARE(w->phase(), ExercisePhase::ShowingCorrection);
-    QCOMPARE(info(w), QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
+    QCOMPARE(TestSupport::infoText(w), QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
     auto *lblRep = TestSupport::control<QLabel>(w, "lblRep");
     QVERIFY(lblRep->isVisible());
-    QVERIFY(visible(w, "cadreRep"));
+    QVERIFY(TestSupport::shown(w, "cadreRep"));
     QCOMPARE(lblRep->text(), QStringLiteral(" Ce caryotype est celui d'un individu de sexe féminin. L'anomalie chromosomique observable est une trisomie 21, il y a 3 chromosomes 21 au lieu de 2."));
     QCOMPARE(lblRep->palette().color(QPalette::WindowText), QColor(0xd6, 0x10, 0x10));
     const QRect text = lblRep->fontMetrics().boundingRect(QRect(QPoint(), lblRep->size()), Qt::TextWordWrap, lblRep->text());
@@ -208,20 +197,13 @@ void Exercice6Test::correction()
     QVERIFY(TestSupport::control(w, "cadreRep")->geometry().contains(text.translated(lblRep->pos())));
     // Beside the figure, not under the white frame.
     QVERIFY(!TestSupport::control(w, "frame1")->geometry().intersects(TestSupport::control(w, "cadreRep")->geometry()));
-    QVERIFY(!visible(w, "imgfaux"));
-    QVERIFY(!visible(w, "imgCorrection"));
-    QVERIFY(visible(w, "imgContinuer"));
+    QVERIFY(!TestSupport::shown(w, "imgfaux"));
+    QVERIFY(!TestSupport::shown(w, "imgCorrection"));
+    QVERIFY(TestSupport::shown(w, "imgContinuer"));
     QCOMPARE(list(w, "cb2")->currentText(), QStringLiteral("masculin"));
     QVERIFY(!list(w, "cb2")->isEnabled());
 
-    TestSupport::click(TestSupport::control(w, "imgContinuer"));
-    TestSupport::settle();
-    QVERIFY(w.isNull());
-    auto *chk = TestSupport::control<QCheckBox>(m_menu, "chkExo6");
-    QVERIFY(chk->isChecked());
-    QVERIFY(!chk->isEnabled());
-    QVERIFY(visible(m_menu, "imgFeurouge(5)"));
-    QCOMPARE(session().result(6), ExerciseResult::Failed);
+    TestSupport::continueToMenu(w, m_menu, false);
 }
 
 // Clicking the question mark changes nothing, while answering, after a wrong answer

@@ -19,10 +19,6 @@ const QString errorMessage = QStringLiteral("Tu as commis des erreurs. Si tu dé
 const QStringList titles = {QStringLiteral("Caryotype 1"), QStringLiteral("Caryotype 2"), QStringLiteral("Caryotype 3"),
                             QStringLiteral("Caryotype de cellule-oeuf"), QStringLiteral("Caryotype de cellule embryonnaire")};
 
-bool visible(QWidget *w, const QString &name)
-{
-    return TestSupport::control(w, name)->isVisible();
-}
 
 QString caryo(QWidget *w)
 {
@@ -34,7 +30,7 @@ QList<int> enlargedOnView(QWidget *w)
 {
     QList<int> shown;
     for (int n = 1; n <= 5; ++n)
-        if (visible(w, QStringLiteral("Image%1").arg(n)))
+        if (TestSupport::shown(w, QStringLiteral("Image%1").arg(n)))
             shown << n;
     return shown;
 }
@@ -102,9 +98,9 @@ void Exercice7Test::opening()
     QCOMPARE(TestSupport::control<QLabel>(w, "Label5")->text(), QStringLiteral("Voici les caryotypes d'une cellule-oeuf, d'une cellule embryonnaire issue de cette cellule-oeuf. Retrouve le caryotype que doit posséder une cellule épidermique du nouveau-né lui-même issu du développement de cette cellule-oeuf en cliquant sur l'une des propositions de caryotypes."));
     QCOMPARE(TestSupport::control<QLabel>(w, "lblInfo")->text(), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
     for (const char *name : {"Shape1", "Shape2", "Shape6", "Shape13", "Shape81", "Line4"})
-        QVERIFY2(visible(w, name), name);
+        QVERIFY2(TestSupport::shown(w, name), name);
     for (const char *name : {"imgCorrection", "imgContinuer", "imgBon", "imgfaux", "frameRep"})
-        QVERIFY2(!visible(w, name), name);
+        QVERIFY2(!TestSupport::shown(w, name), name);
     QCOMPARE(enlargedOnView(w), QList<int>());
 
     // The captions.
@@ -256,9 +252,9 @@ void Exercice7Test::correction()
     QCOMPARE(w->phase(), ExercisePhase::ShowingCorrection);
     QCOMPARE(TestSupport::control<QLabel>(w, "lblInfo")->text(),
              QStringLiteral("Regarde la corection puis clique sur Continuer pour passer à la suite."));
-    QVERIFY(!visible(w, "imgfaux"));
-    QVERIFY(!visible(w, "imgCorrection"));
-    QVERIFY(visible(w, "imgContinuer"));
+    QVERIFY(!TestSupport::shown(w, "imgfaux"));
+    QVERIFY(!TestSupport::shown(w, "imgCorrection"));
+    QVERIFY(TestSupport::shown(w, "imgContinuer"));
     QCOMPARE(enlargedOnView(w), QList<int>{3});
 
     // The panel, in the lower right part of the figure, beside the viewing area.
@@ -281,11 +277,7 @@ void Exercice7Test::correction()
     for (const char *name : {"Image13", "Shape4", "Shape5", "Line1"})
         QVERIFY2(TestSupport::control(frameRep, name)->isVisible(), name);
 
-    TestSupport::click(TestSupport::control(w, "imgContinuer"));
-    TestSupport::settle();
-    QVERIFY(w.isNull());
-    QVERIFY(visible(m_menu, "imgFeurouge(6)"));
-    QCOMPARE(session().result(7), ExerciseResult::Failed);
+    TestSupport::continueToMenu(w, m_menu, false);
 }
 
 // The correction's red circle lies round X and Y of the first proposal, and its labels and

@@ -28,10 +28,6 @@ QWidget *bar(QWidget *w, int chromosome, int daughter)
     return TestSupport::control(w, QStringLiteral("chr%1C%2").arg(chromosome).arg(daughter));
 }
 
-bool visible(QWidget *w, const char *name)
-{
-    return TestSupport::control(w, QString::fromLatin1(name))->isVisible();
-}
 
 // The boxes named "6C1", "10C2", ... as the pupil would tick them, in any order.
 QList<bool> ticksOf(const QStringList &names)
@@ -106,9 +102,9 @@ void Exercice8Test::opening()
     QVERIFY(TestSupport::control<QLabel>(w, "Label5Exo7")->font().underline());
     QCOMPARE(TestSupport::control<QLabel>(w, "lblInfo")->text(), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
     for (const char *name : {"Shape24", "Shape26", "Shape28", "Shape81", "Line7", "Shape3", "Shape32", "Shape1", "Shape33", "Shape2", "Shape35"})
-        QVERIFY2(visible(w, name), name);
+        QVERIFY2(TestSupport::shown(w, name), name);
     for (const char *name : {"imgCorrection", "imgContinuer", "imgBon", "imgfaux", "frameRep"})
-        QVERIFY2(!visible(w, name), name);
+        QVERIFY2(!TestSupport::shown(w, name), name);
 
     // The mother cell's four chromosomes.
     const QList<std::pair<const char *, QColor>> mother = {
@@ -259,9 +255,9 @@ void Exercice8Test::correction()
 
     QCOMPARE(w->phase(), ExercisePhase::ShowingCorrection);
     QCOMPARE(TestSupport::control<QLabel>(w, "lblInfo")->text(), QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
-    QVERIFY(visible(w, "imgfaux"));
-    QVERIFY(!visible(w, "imgCorrection"));
-    QVERIFY(visible(w, "imgContinuer"));
+    QVERIFY(TestSupport::shown(w, "imgfaux"));
+    QVERIFY(!TestSupport::shown(w, "imgCorrection"));
+    QVERIFY(TestSupport::shown(w, "imgContinuer"));
 
     QWidget *frameRep = TestSupport::control(w, "frameRep");
     QVERIFY(frameRep->isVisible());
@@ -289,11 +285,7 @@ void Exercice8Test::correction()
         QCOMPARE(bar(w, k % 10 + 1, k / 10 + 1)->isVisible(), ticks[k]);
     }
 
-    TestSupport::click(TestSupport::control(w, "imgContinuer"));
-    TestSupport::settle();
-    QVERIFY(w.isNull());
-    QVERIFY(visible(m_menu, "imgFeurouge(7)"));
-    QCOMPARE(session().result(8), ExerciseResult::Failed);
+    TestSupport::continueToMenu(w, m_menu, false);
 }
 
 void Exercice8Test::reopenedAfterAbandon()

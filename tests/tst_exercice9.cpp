@@ -130,10 +130,7 @@ void Exercice9Test::opening()
         QVERIFY(box->isEnabled());
         QCOMPARE(box->currentIndex(), -1);
         QCOMPARE(box->currentText(), QString());
-        QStringList shownItems;
-        for (int k = 0; k < box->count(); ++k)
-            shownItems << box->itemText(k);
-        QCOMPARE(shownItems, items[i]);
+        QCOMPARE(TestSupport::itemsOf(box), items[i]);
         QVERIFY2(!box->accessibleName().isEmpty(), qPrintable(lists[i]));
         // The letters in the larger bold face, the sentences in the plain one.
         QCOMPARE(box->font().bold(), i < 4);
@@ -329,10 +326,7 @@ void Exercice9Test::correctionShowsAllElevenAnswers()
     }
     QCOMPARE(session().result(9), ExerciseResult::Failed);
 
-    TestSupport::click(control(w, "imgContinuer"));
-    TestSupport::settle();
-    QVERIFY(w.isNull());
-    TestSupport::verifyBackOnMenu(m_menu, 9, false);
+    TestSupport::continueToMenu(w, m_menu, false);
 }
 
 void Exercice9Test::continuerAfterRight()
@@ -340,11 +334,7 @@ void Exercice9Test::continuerAfterRight()
     QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 9);
     TestSupport::fillLists(w, lists, TestSupport::Entry::Pick, rightAnswers());
     TestSupport::click(control(w, "imgValidation"));
-    TestSupport::click(control(w, "imgContinuer"));
-    TestSupport::settle();
-
-    QVERIFY(w.isNull());
-    TestSupport::verifyBackOnMenu(m_menu, 9, true);
+    TestSupport::continueToMenu(w, m_menu, true);
 }
 
 HELIXOR_TEST_MAIN(Exercice9Test)

@@ -79,10 +79,6 @@ QStringList visibleFrame(QWidget *w)
     return names;
 }
 
-QString info(QWidget *w)
-{
-    return TestSupport::control<QLabel>(w, QStringLiteral("lblInfo"))->text();
-}
 
 QWidget *frameButton(QWidget *w, const char *name)
 {
@@ -152,7 +148,7 @@ void ProtocolTest::opening()
     FixtureWindow *w = open();
     QCOMPARE(w->phase(), ExercisePhase::Answering);
     QCOMPARE(visibleFrame(w), QStringList({"imgAbandon", "imgValidation"}));
-    QCOMPARE(info(w), Messages::start);
+    QCOMPARE(TestSupport::infoText(w), Messages::start);
     QVERIFY(w->txtAnswer->isEnabled());
     QCOMPARE(w->windowTitle(), QStringLiteral("Génétique 3ème"));
     QCOMPARE(TestSupport::control<QLabel>(w, "Label28")->text(), QStringLiteral("Exercice 7"));
@@ -206,16 +202,16 @@ void ProtocolTest::phases()
     if (right) {
         QCOMPARE(w->phase(), ExercisePhase::ShowingRight);
         QCOMPARE(visibleFrame(w), QStringList({"imgContinuer", "imgBon"}));
-        QCOMPARE(info(w), Messages::success);
+        QCOMPARE(TestSupport::infoText(w), Messages::success);
     } else {
         QCOMPARE(w->phase(), ExercisePhase::ShowingWrong);
         QCOMPARE(visibleFrame(w), QStringList({"imgCorrection", "imgContinuer", "imgfaux"}));
-        QCOMPARE(info(w), Messages::error);
+        QCOMPARE(TestSupport::infoText(w), Messages::error);
 
         TestSupport::click(frameButton(w, "imgCorrection"));
         QCOMPARE(w->phase(), ExercisePhase::ShowingCorrection);
         QCOMPARE(visibleFrame(w), QStringList({"imgContinuer"}));
-        QCOMPARE(info(w), Messages::correction);
+        QCOMPARE(TestSupport::infoText(w), Messages::correction);
         QVERIFY(w->lblRep->isVisible());
         QVERIFY(!w->txtAnswer->isEnabled());
         QCOMPARE(w->txtAnswer->text(), typed);
@@ -274,14 +270,14 @@ void ProtocolTest::departures()
     d.correctionShowsContinuer = showsContinuer;
     FixtureWindow *w = open(d, coversContinuer);
 
-    QCOMPARE(info(w), startMessage);
+    QCOMPARE(TestSupport::infoText(w), startMessage);
     TestSupport::click(frameButton(w, "imgValidation"));
-    QCOMPARE(info(w), errorMessage);
+    QCOMPARE(TestSupport::infoText(w), errorMessage);
     QCOMPARE(visibleFrame(w), QStringList({"imgCorrection", "imgContinuer", "imgfaux"}));
 
     TestSupport::click(frameButton(w, "imgCorrection"));
     QCOMPARE(w->phase(), ExercisePhase::ShowingCorrection);
-    QCOMPARE(info(w), messageAfterCorrection);
+    QCOMPARE(TestSupport::infoText(w), messageAfterCorrection);
     QStringList expected;
     if (showsContinuer || !coversContinuer)
         expected << "imgContinuer";
@@ -293,7 +289,7 @@ void ProtocolTest::departures()
     FixtureWindow *other = open(d, coversContinuer);
     TestSupport::type(other->txtAnswer, QStringLiteral("oui"));
     TestSupport::click(frameButton(other, "imgValidation"));
-    QCOMPARE(info(other), Messages::success);
+    QCOMPARE(TestSupport::infoText(other), Messages::success);
 }
 
 void ProtocolTest::eachStepRunsOnce()

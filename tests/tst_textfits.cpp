@@ -2,12 +2,15 @@
 // button captions and the messages the exercise frame shows.
 #include "testsupport.h"
 
+#include "controls/fonts.h"
 #include "controls/inputs.h"
 #include "controls/label.h"
 #include "framework/exercisewindow.h"
 #include "shell/windowcatalog.h"
 
+#include <QLineEdit>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 
 class TextFitsTest : public QObject
 {
@@ -15,6 +18,8 @@ class TextFitsTest : public QObject
 private slots:
     void everyTextFits_data();
     void everyTextFits();
+    void fieldRoomIsWhatTheLineEditLeaves_data();
+    void fieldRoomIsWhatTheLineEditLeaves();
 };
 
 namespace {
@@ -52,14 +57,37 @@ bool meantToCut(const QString &window, const QString &label)
     return window == QLatin1String("Exercice9") && label == QLatin1String("Label7");
 }
 
-// The width a list gives to the text of its chosen item.
+// The width a pick-only list gives to the text of its chosen item: its field, clipped,
+// where the style draws the text one pixel in from the left.
 int listTextWidth(const QComboBox *list)
 {
     QStyleOptionComboBox option;
     option.initFrom(list);
     option.editable = list->isEditable();
     option.frame = list->hasFrame();
-    return list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+    return list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width() - 1;
+}
+
+// The width the text field of an editable list leaves for a text before it scrolls it: the
+// field's contents in the style, less its text margins and the two pixels QLineEdit keeps
+// clear at each side.
+int fieldTextWidth(const QLineEdit *field)
+{
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->contentsRect();
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+    const QMargins margins = field->textMargins();
+    constexpr int lineEditMargin = 2;
+    return contents.width() - margins.left() - margins.right() - 2 * lineEditMargin;
+}
+
+// What a text needs in that field to show whole with the cursor after it: its width and
+// the one-pixel cursor. A wider one is scrolled, its start cut at the left.
+int fieldTextNeed(const QFontMetrics &fm, const QString &text)
+{
+    return fm.horizontalAdvance(text) + 1;
 }
 
 } // namespace
@@ -90,10 +118,14 @@ void TextFitsTest::everyTextFits()
         checkLabelText(label, label->text(), faults);
     }
     for (const QComboBox *list : w->findChildren<QComboBox *>()) {
-        const QFontMetrics fm(list->font());
-        const int room = listTextWidth(list);
+        // A list reaching past its frame is cut, its arrow or its text hidden.
+        if (!list->parentWidget()->rect().contains(list->geometry()))
+            faults << QStringLiteral("%1 reaches out of %2").arg(list->objectName(), list->parentWidget()->objectName());
+        const QLineEdit *field = list->lineEdit();
+        const QFontMetrics fm(field ? field->font() : list->font());
+        const int room = field ? fieldTextWidth(field) : listTextWidth(list);
         for (int i = 0; i < list->count(); ++i) {
-            const int need = fm.horizontalAdvance(list->itemText(i));
+            const int need = field ? fieldTextNeed(fm, list->itemText(i)) : fm.horizontalAdvance(list->itemText(i));
             if (need > room)
                 faults << QStringLiteral("%1 item \"%2\": needs %3 px, has %4")
                               .arg(list->objectName(), list->itemText(i)).arg(need).arg(room);
@@ -108,6 +140,44 @@ void TextFitsTest::everyTextFits()
     if (auto *sealed = qobject_cast<SealedWindow *>(w.get()))
         sealed->closeWindow();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n    "))));
+}
+
+void TextFitsTest::fieldRoomIsWhatTheLineEditLeaves_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("points");
+    QTest::newRow("a long item") << QStringLiteral("caryotype de spermatozoïde ou d'ovule") << 9.0;
+    QTest::newRow("one large letter") << QStringLiteral("O") << 14.25;
+}
+
+// An editable list as wide as the measure says holds the text unscrolled, with the cursor
+// after it; a pixel narrower, the line edit scrolls the text's start out at the left.
+void TextFitsTest::fieldRoomIsWhatTheLineEditLeaves()
+{
+    QFETCH(QString, text);
+    QFETCH(double, points);
+    QWidget page;
+    page.resize(800, 100);
+    auto *list = new ComboList(&page, {.name = "list", .box = {0, 0, 3000, 345}, .font = arial(points, Bold), .items = {text}, .editable = true});
+    page.show();
+    QLineEdit *field = list->lineEdit();
+    const int need = fieldTextNeed(QFontMetrics(field->font()), text);
+    // How far the line edit has scrolled the text with the cursor at its end.
+    const auto scrolled = [&] {
+        list->setEditText(text);
+        field->home(false);
+        field->grab();
+        const int start = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+        field->end(false);
+        field->grab();
+        const int end = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+        return start + field->fontMetrics().horizontalAdvance(text) - end;
+    };
+    list->resize(list->width() - (fieldTextWidth(field) - need), list->height());
+    QCOMPARE(fieldTextWidth(field), need);
+    QCOMPARE(scrolled(), 0);
+    list->resize(list->width() - 1, list->height());
+    QVERIFY(scrolled() > 0);
 }
 
 HELIXOR_TEST_MAIN(TextFitsTest)

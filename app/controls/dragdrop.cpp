@@ -121,6 +121,10 @@ bool DragDrop::sourceEvent(const Source &source, QEvent *event)
     if (!source.widget->isEnabled())
         return true;
     auto *mouse = static_cast<QMouseEvent *>(event);
+    // While another button is held, Qt hands every press to the control that button was
+    // pressed on, wherever the pointer is: a press that is not over this source starts nothing.
+    if (!source.widget->rect().contains(mouse->position().toPoint()))
+        return true;
     if (mouse->button() == Qt::LeftButton)
         start(source, inWindow(source.widget, mouse->position(), mouse->globalPosition()));
     else
@@ -148,19 +152,31 @@ bool DragDrop::dragEvent(QObject *watched, QEvent *event)
             }
             follow(at);
         } else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
-            finish(at);
+            // Over another window of the program (an open list's drop-down), nothing lies
+            // under the pointer that belongs to this window.
+            if (static_cast<QWidget *>(watched)->window() == m_window->window())
+                finish(at);
+            else
+                cancel();
         }
         return true;
     }
     switch (type) {
+    // The keyboard is the drag's too: Esc ends it, every other key does nothing, so that no
+    // list opens, no text is typed and no button is pressed under a drag under way. Key
+    // releases pass: a key held since before the drag is let go as usual.
     case QEvent::KeyPress:
-        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
             cancel();
-            return true;
-        }
-        return false;
+        return true;
+    case QEvent::ShortcutOverride:
+        event->accept();                           // no shortcut fires either
+        return true;
+    case QEvent::InputMethod:
+        return true;
     case QEvent::Wheel:
     case QEvent::ContextMenu:
+    case QEvent::ToolTip:                          // only the drag image lies under the pointer
         return watched->isWidgetType();
     case QEvent::WindowDeactivate:
     case QEvent::Hide:

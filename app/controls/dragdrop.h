@@ -13,14 +13,18 @@
 //   source's box, held where the press caught it.
 // - The drop is decided by where the pointer is when the left button is released: over a
 //   target's rectangle (its whole box, whatever lies in front of it), dropped() delivers
-//   that target's index and the source. Elsewhere, or after Esc, or when the window loses
-//   the focus, is hidden, or the source is disabled or hidden, the drag ends with no effect.
+//   that target's index and the source. Elsewhere (also over another window of the
+//   program, such as an open list), or after Esc, or when the window loses the focus, is
+//   hidden, or the source is disabled or hidden, the drag ends with no effect.
 //   Where targets overlap, the one added last wins; hidden or disabled targets take nothing.
 // - While a drag is under way every mouse event of the program goes to the drag alone: a
-//   release over a button or picture button never clicks it.
+//   release over a button or picture button never clicks it. So does every key: Esc ends the
+//   drag, any other key does nothing (no list opens, no text is typed, no button is pressed).
+//   No tooltip shows over the drag image.
 // - A press with any other button on an enabled source emits sourcePressed(). A press of
 //   any button on a disabled source does nothing at all: it reaches neither the source nor
-//   the window behind it.
+//   the window behind it. Nor does a press that reaches a source while the pointer is off
+//   it (another button held since a press on that source).
 // - It runs on ordinary mouse events and their positions (never the cursor's global
 //   position, never the system's drag and drop), so a test walks a whole drag with
 //   QTest::mousePress / mouseMove / mouseRelease; drags from other programs are never

@@ -15,6 +15,9 @@ public:
         m_state ^= m_state << 5;
         return m_state * (1.0 / 4294967296.0);
     }
+    // The grain of a print or a screen: the sum of two draws, spread over (-1, 1) and most
+    // often near 0.
+    double grainValue() { return next() + next() - 1; }
 
 private:
     quint32 m_state;

@@ -260,3 +260,11 @@ bool ComboList::eventFilter(QObject *watched, QEvent *event)
     }
     return QComboBox::eventFilter(watched, event);
 }
+
+QStringList numberedItems(int last, const QString &suffix)
+{
+    QStringList items;
+    for (int n = 1; n <= last; ++n)
+        items << QString::number(n) + suffix;
+    return items;
+}

@@ -115,3 +115,7 @@ private:
     bool m_building = false;  // the constructor is running
     bool m_fontForDropDown = false; // the drop-down has yet to be given the list's font
 };
+
+// The items "1", "2", ... up to `last`, each followed by the suffix: the counts a list
+// offers ("23", "46 chromosomes").
+QStringList numberedItems(int last, const QString &suffix = {});

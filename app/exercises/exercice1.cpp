@@ -32,11 +32,6 @@ FrameDesign design()
     return d;
 }
 
-QString art(const char *file)
-{
-    return QStringLiteral(":/assets/Exercice1/") + QLatin1String(file);
-}
-
 const QStringList earsItems = {QStringLiteral("des oreilles de son père"), QStringLiteral("des oreilles de sa mère")};
 const QStringList noseItems = {QStringLiteral("du nez de son père"), QStringLiteral("du nez de sa mère")};
 const QStringList traitItems = {QStringLiteral("caractères individuels"), QStringLiteral("caractères héréditaires")};
@@ -60,15 +55,15 @@ Exercice1::Exercice1()
     const QFont text = arial(9.75, Bold);
     const QColor red(0xd6, 0x10, 0x10);
 
-    Image8    = new Picture(this, {.name = "Image8", .source = art("pere.svg"), .box = {3600, 2160, 2745, 3045}, .accessibleName = QStringLiteral("Portrait du père")});
-    Image9    = new Picture(this, {.name = "Image9", .source = art("mere.svg"), .box = {7320, 2160, 2745, 3045}, .accessibleName = QStringLiteral("Portrait de la mère")});
+    Image8    = new Picture(this, {.name = "Image8", .source = asset("pere.svg"), .box = {3600, 2160, 2745, 3045}, .accessibleName = QStringLiteral("Portrait du père")});
+    Image9    = new Picture(this, {.name = "Image9", .source = asset("mere.svg"), .box = {7320, 2160, 2745, 3045}, .accessibleName = QStringLiteral("Portrait de la mère")});
     Line18    = new Line(this, {.name = "Line18", .x1 = 8640, .y1 = 5040, .x2 = 8640, .y2 = 5640, .width = 3});
     Line17    = new Line(this, {.name = "Line17", .x1 = 4920, .y1 = 5160, .x2 = 4920, .y2 = 5640, .width = 3});
     Line16    = new Line(this, {.name = "Line16", .x1 = 8640, .y1 = 5640, .x2 = 4920, .y2 = 5640, .width = 3});
     Line15    = new Line(this, {.name = "Line15", .x1 = 6720, .y1 = 5640, .x2 = 6720, .y2 = 6120, .width = 3});
     Label4    = new Label(this, {.name = "Label4", .text = QStringLiteral("Dans cette famille, le fils a hérité  :"), .box = {10440, 5520, 3315, 240}, .font = text, .autoSize = true});
     cb1       = new ComboList(this, {.name = "cb1", .box = {10680, 5880, 2775, 360}, .font = text, .items = earsItems, .editable = true, .accessibleName = QStringLiteral("Liste 1 : les oreilles du fils"), .accessibleDescription = QStringLiteral("Dans cette famille, le fils a hérité : … (ses oreilles)")});
-    imgPhoto3 = new Picture(this, {.name = "imgPhoto3", .source = art("fils.svg"), .box = {5520, 6120, 2505, 2685}, .accessibleName = QStringLiteral("Portrait du fils")});
+    imgPhoto3 = new Picture(this, {.name = "imgPhoto3", .source = asset("fils.svg"), .box = {5520, 6120, 2505, 2685}, .accessibleName = QStringLiteral("Portrait du fils")});
     cb2       = new ComboList(this, {.name = "cb2", .box = {10680, 6360, 2775, 360}, .font = text, .items = noseItems, .editable = true, .accessibleName = QStringLiteral("Liste 2 : le nez du fils"), .accessibleDescription = QStringLiteral("Dans cette famille, le fils a hérité : … (son nez)")});
     Label5    = new Label(this, {.name = "Label5", .text = QStringLiteral("C'est ce que l'on appelle des :"), .box = {10560, 6960, 2850, 240}, .font = text, .autoSize = true});
     cb3       = new ComboList(this, {.name = "cb3", .box = {10680, 7320, 2775, 360}, .font = text, .items = traitItems, .editable = true, .accessibleName = QStringLiteral("Liste 3 : le nom de ces caractères"), .accessibleDescription = QStringLiteral("C'est ce que l'on appelle des : …")});

@@ -280,7 +280,7 @@ QImage paintMicrograph()
     for (int y = 0; y < print.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(print.scanLine(y));
         for (int x = 0; x < print.width(); ++x) {
-            const int v = qBound(0, qGray(line[x]) + int((grain.next() + grain.next() - 1) * 18), 255);
+            const int v = qBound(0, qGray(line[x]) + int(grain.grainValue() * 18), 255);
             line[x] = qRgb(v, v, v);
         }
     }

@@ -2,7 +2,7 @@
 // and everyone's alleles.
 #pragma once
 
-#include "exercises/bloodgrouptree.h"
+#include "framework/bloodgrouptree.h"
 
 class Exercice11 : public BloodGroupTree
 {

@@ -91,12 +91,13 @@ Exercice15::Exercice15()
     cadreRep = new Shape(this, {.name = "cadreRep", .kind = ShapeKind::Rectangle, .box = {9960, 7200, 3015, 1455}, .border = QColor(0xc0, 0x00, 0x00), .hidden = true});
     lblRep = new Label(this, {.name = "lblRep", .text = correctionText, .box = {10080, 7320, 2805, 1305}, .font = arial(9.75, Bold), .color = red, .background = Qt::white, .hidden = true});
 
-    // Filled when the window opens, Combo1 first, nothing chosen.
+    // Filled when the window opens, Combo1 first, nothing chosen; a pixel wider than designed,
+    // so that a chosen allele shows whole beside the cursor.
     const QStringList alleles = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("O")};
     const QFont listFont = arial(14.25, Bold);
-    Combo1 = new ComboList(this, {.name = "Combo1", .box = {4080, 4920, 615, 450}, .font = listFont, .items = alleles, .editable = true, .color = letterRed,
+    Combo1 = new ComboList(this, {.name = "Combo1", .box = {4080, 4920, 630, 450}, .font = listFont, .items = alleles, .editable = true, .color = letterRed,
                                   .accessibleName = QStringLiteral("Liste 1 : l'allèle du chromosome 1, à sa gauche"), .background = armGrey});
-    Combo2 = new ComboList(this, {.name = "Combo2", .box = {7440, 4920, 615, 450}, .font = listFont, .items = alleles, .editable = true, .color = letterRed,
+    Combo2 = new ComboList(this, {.name = "Combo2", .box = {7440, 4920, 630, 450}, .font = listFont, .items = alleles, .editable = true, .color = letterRed,
                                   .accessibleName = QStringLiteral("Liste 2 : l'allèle du chromosome 2, à sa droite"), .background = armGrey});
     Combo1->setToolTip(QStringLiteral("allèle 1"));
     Combo2->setToolTip(QStringLiteral("allèle 2"));

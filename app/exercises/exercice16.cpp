@@ -35,13 +35,7 @@ const QStringList effects = {QStringLiteral("déterminera le sexe masculin"), QS
                              QStringLiteral("ne déterminera pas le sexe")};
 
 // "1 chromosomes" to "46 chromosomes": the word stays plural throughout.
-QStringList chromosomeCounts()
-{
-    QStringList items;
-    for (int k = 1; k <= 46; ++k)
-        items << QString::number(k) + QStringLiteral(" chromosomes");
-    return items;
-}
+const QStringList chromosomeCounts = numberedItems(46, QStringLiteral(" chromosomes"));
 
 const QString scaleNote = QStringLiteral("22 chromosomes numérotés de 1 à 22, un de chaque, et un chromosome %1, avec une barre d'échelle de 10 µm");
 
@@ -73,7 +67,7 @@ Exercice16::Exercice16()
 {
     // The two karyotypes and their lists, on a white borderless frame; places relative to it.
     // Both karyotypes are drawn at one scale, so that their chromosomes and bars compare.
-    auto *Frame1 = new Panel(this, {.name = "Frame1", .box = {5160, 1920, 7575, 6495}, .background = Qt::white});
+    auto *Frame1 = new Panel(this, {.name = "Frame1", .box = {5160, 1920, 7620, 6495}, .background = Qt::white}); // wide enough for the lists
     auto *Image2 = new Picture(Frame1, "Image2", {240, 360, 3450, 3945}, karyotypeDrawing({.makeUp = QStringLiteral("23,X"), .scaleBar = true, .sameScaleAs = QStringLiteral("23,Y")}));
     auto *Image3 = new Picture(Frame1, "Image3", {3840, 360, 3450, 3945}, karyotypeDrawing({.makeUp = QStringLiteral("23,Y"), .scaleBar = true, .sameScaleAs = QStringLiteral("23,X")}));
     setAccessibleText(Image2, QStringLiteral("Caryotype A"), scaleNote.arg(QLatin1Char('X')));
@@ -83,19 +77,19 @@ Exercice16::Exercice16()
     new Label(Frame1, {.name = "Label2Exo9", .text = QStringLiteral("B"), .box = {5400, 4320}, .font = letter, .autoSize = true});
 
     // Filled when the window opens in the order 1, 4, 2, 5, 3, 6, nothing chosen. The lists
-    // are wider than designed, the left ones reaching further left, so that the longest item
-    // shows whole once chosen.
+    // are wider than designed, the left ones reaching further left and the frame further
+    // right, so that the longest item shows whole once chosen.
     const QColor navy(0x00, 0x00, 0x80);
     const QFont listFont = arial(9, Bold);
     auto list = [&](const char *name, const Twips &box, const QStringList &items, const QString &what) {
         return new ComboList(Frame1, {.name = name, .box = box, .font = listFont, .items = items, .editable = true, .color = navy, .accessibleName = what});
     };
-    m_lists[0] = list("Combo1", {0, 5040, 3735, 345},    cells,              QStringLiteral("Liste 1 : la cellule dont peut venir le caryotype A"));
-    m_lists[3] = list("Combo4", {3840, 5040, 3735, 345}, cells,              QStringLiteral("Liste 4 : la cellule dont peut venir le caryotype B"));
-    m_lists[1] = list("Combo2", {0, 5520, 3735, 345},    chromosomeCounts(), QStringLiteral("Liste 2 : le nombre de chromosomes du caryotype A"));
-    m_lists[4] = list("Combo5", {3840, 5520, 3735, 345}, chromosomeCounts(), QStringLiteral("Liste 5 : le nombre de chromosomes du caryotype B"));
-    m_lists[2] = list("Combo3", {0, 6000, 3735, 345},    effects,            QStringLiteral("Liste 3 : ce que décidera le caryotype A du sexe de l'enfant"));
-    m_lists[5] = list("Combo6", {3840, 6000, 3735, 345}, effects,            QStringLiteral("Liste 6 : ce que décidera le caryotype B du sexe de l'enfant"));
+    m_lists[0] = list("Combo1", {0, 5040, 3780, 345},    cells,              QStringLiteral("Liste 1 : la cellule dont peut venir le caryotype A"));
+    m_lists[3] = list("Combo4", {3840, 5040, 3780, 345}, cells,              QStringLiteral("Liste 4 : la cellule dont peut venir le caryotype B"));
+    m_lists[1] = list("Combo2", {0, 5520, 3780, 345},    chromosomeCounts,   QStringLiteral("Liste 2 : le nombre de chromosomes du caryotype A"));
+    m_lists[4] = list("Combo5", {3840, 5520, 3780, 345}, chromosomeCounts,   QStringLiteral("Liste 5 : le nombre de chromosomes du caryotype B"));
+    m_lists[2] = list("Combo3", {0, 6000, 3780, 345},    effects,            QStringLiteral("Liste 3 : ce que décidera le caryotype A du sexe de l'enfant"));
+    m_lists[5] = list("Combo6", {3840, 6000, 3780, 345}, effects,            QStringLiteral("Liste 6 : ce que décidera le caryotype B du sexe de l'enfant"));
 
     // The correction: the six answers under the letters A and B.
     Frame2 = new Panel(this, {.name = "Frame2", .box = {5160, 8640, 7575, 2175}, .background = Qt::white, .hidden = true});

@@ -13,11 +13,6 @@ const QColor lavender(0xc4, 0xc6, 0xe6);           // 15124164, karyotype 1: 44 
 const QColor palePink(0xe8, 0xd6, 0xd0);           // 13686504, karyotype 2: 22 chromosomes + X
 const QColor paleGreen(0xc8, 0xe3, 0xd0);          // 13689800, karyotype 3: 22 chromosomes + Y
 
-QString asset(const char *file)
-{
-    return QStringLiteral(":/assets/Exercice17/") + QLatin1String(file);
-}
-
 FrameDesign design()
 {
     FrameDesign d;

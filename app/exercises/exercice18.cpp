@@ -13,14 +13,8 @@ namespace {
 const QColor red(0xd6, 0x10, 0x10);
 const QColor nucleusFill(0xee, 0xe6, 0xdd);
 
-QString asset(const char *file)
-{
-    return QStringLiteral(":/assets/Exercice18/") + QLatin1String(file);
-}
-
 // The chromosomes by index, 1 to 4.
-const QString chromosomePictures[] = {asset("chromosome9_A.svg"), asset("chromosome9_O.svg"),
-                                      asset("chromosomeX.svg"), asset("chromosomeY.svg")};
+const char *const chromosomePictures[] = {"chromosome9_A.svg", "chromosome9_O.svg", "chromosomeX.svg", "chromosomeY.svg"};
 const QString chromosomeNames[] = {QStringLiteral("Chromosome 9 portant l'allèle A"), QStringLiteral("Chromosome 9 portant l'allèle O"),
                                    QStringLiteral("Chromosome X"), QStringLiteral("Chromosome Y")};
 
@@ -71,7 +65,7 @@ Exercice18::Exercice18()
     const Twips chromosomeBoxes[] = {{8280, 2640, 210, 1185}, {8640, 2640, 225, 1185}, {9240, 3000, 210, 855}, {9480, 3360, 210, 450}};
     const char *chromosomeControls[] = {"Image1(1)", "Image1(2)", "Image1(3)", "Image1(4)"};
     for (int k = 0; k < 4; ++k)
-        Image1[k] = new Picture(this, {.name = chromosomeControls[k], .source = chromosomePictures[k], .box = chromosomeBoxes[k], .stretch = false,
+        Image1[k] = new Picture(this, {.name = chromosomeControls[k], .source = asset(chromosomePictures[k]), .box = chromosomeBoxes[k], .stretch = false,
                                        .accessibleName = chromosomeNames[k], .accessibleDescription = dragHint});
     new Label(this, {.name = "Label14", .text = QStringLiteral("9"), .box = {8280, 2400}, .font = caption, .autoSize = true});
     new Label(this, {.name = "Label4",  .text = QStringLiteral("A"), .box = {8040, 3480}, .font = caption, .autoSize = true});
@@ -97,8 +91,8 @@ Exercice18::Exercice18()
     new Shape(frameRep, {.name = "Shape4", .kind = ShapeKind::Rectangle, .box = {120, 240, 6975, 2895}, .border = red});
     new Picture(frameRep, {.name = "Image4", .source = asset("spermatozoide.svg"), .box = {240, 360, 6570, 2010}, .accessibleName = QStringLiteral("Exemple de spermatozoïde")});
     new Shape(frameRep, {.name = "Shape3", .kind = ShapeKind::Oval, .box = {4200, 480, 2415, 1695}, .fill = nucleusFill, .dashed = true});
-    new Picture(frameRep, {.name = "Image6", .source = chromosomePictures[0], .box = {5040, 840, 210, 1185}, .stretch = false, .accessibleName = chromosomeNames[0]});
-    new Picture(frameRep, {.name = "Image7", .source = chromosomePictures[3], .box = {5640, 1440, 210, 450}, .stretch = false, .accessibleName = chromosomeNames[3]});
+    new Picture(frameRep, {.name = "Image6", .source = asset(chromosomePictures[0]), .box = {5040, 840, 210, 1185}, .stretch = false, .accessibleName = chromosomeNames[0]});
+    new Picture(frameRep, {.name = "Image7", .source = asset(chromosomePictures[3]), .box = {5640, 1440, 210, 450}, .stretch = false, .accessibleName = chromosomeNames[3]});
     new Label(frameRep, {.name = "Label9", .text = QStringLiteral("Exemple de spermatozoïde"), .box = {360, 360, 2895, 255}, .font = arial(9.75, Bold | Underline), .color = red});
     new Label(frameRep, {.name = "Label15", .text = QStringLiteral("9"), .box = {5040, 600}, .font = caption, .autoSize = true});
     new Label(frameRep, {.name = "Label11", .text = QStringLiteral("A"), .box = {4800, 1680}, .font = caption, .autoSize = true});
@@ -121,7 +115,7 @@ void Exercice18::onPlaceDrop(int place, QWidget *, int chromosome)
     if (place < 1 || place > 4 || chromosome < 1 || chromosome > 4)
         return;
     Picture *target = img[place - 1];
-    target->setSource(chromosomePictures[chromosome - 1]); // its natural size, from its top left corner
+    target->setSource(asset(chromosomePictures[chromosome - 1])); // its natural size, from its top left corner
     target->setBorder(false);
     m_places[place - 1] = chromosome;
     setAccessibleText(target, placeName(place), chromosomeNames[chromosome - 1]);

@@ -142,7 +142,7 @@ Exercice19::Exercice19()
         const Swatch &s = key[k];
         const QString meaning = QString::fromUtf8(s.meaning);
         couleur[k] = new Picture(this, {.name = elementName("couleur", k).constData(),
-                                        .source = QStringLiteral(":/assets/Exercice19/%1.svg").arg(QLatin1String(s.picture)),
+                                        .source = asset(QLatin1String(s.picture) + QLatin1String(".svg")),
                                         .box = {s.left, s.top, 0, 0}, .stretch = false, .toolTip = swatchTip,
                                         .accessibleName = QStringLiteral("Couleur de la légende : ") + meaning.toLower(),
                                         .accessibleDescription = QStringLiteral("À faire glisser sur une personne de l'arbre généalogique pour la colorier")});
@@ -182,7 +182,7 @@ Exercice19::Exercice19()
 
     // Only the targets take drops, never the frames' rims around them nor the correction's copy.
     auto *dragDrop = new DragDrop(this);
-    const QPixmap palette = renderedPicture(QStringLiteral(":/assets/Exercice19/palette.svg"), {32, 32});
+    const QPixmap palette = renderedPicture(asset(QStringLiteral("palette.svg")), {32, 32});
     for (int k = 0; k < 5; ++k)
         dragDrop->addSource(couleur[k], k, palette);
     for (int i = 0; i < 12; ++i)

@@ -17,11 +17,6 @@ FrameDesign design()
     return d;
 }
 
-QString art(const char *file)
-{
-    return QStringLiteral(":/assets/Exercice2/") + QLatin1String(file);
-}
-
 const QStringList rabbitRoles = {
     QStringLiteral("lapine donneuse d'ovule"), QStringLiteral("lapine donneuse de cellule pancréatique"),
     QStringLiteral("lapine donneuse de cellule-oeuf"), QStringLiteral("lapine receveuse d'ovule"),
@@ -49,28 +44,28 @@ Exercice2::Exercice2()
 {
     // Pictures first, then the captions over them, then the red answers; the lists are
     // raised above everything by the frame.
-    new Picture(this, {.name = "Image1",  .source = art("lapine_ovaire.svg"),       .box = {3360, 2160, 2220, 2055}, .accessibleName = QStringLiteral("Lapine A, marron")});
-    new Picture(this, {.name = "Image3",  .source = art("lapine_pancreas.svg"),     .box = {11640, 2160, 2220, 2055}, .accessibleName = QStringLiteral("Lapine B, grise")});
-    new Picture(this, {.name = "Image15", .source = art("fleche_bas_droite.svg"),   .box = {5040, 3720, 795, 840}, .stretch = false});
-    new Picture(this, {.name = "Image16", .source = art("fleche_bas_gauche.svg"),   .box = {11400, 3960, 795, 840}, .stretch = false});
-    new Picture(this, {.name = "Image8",  .source = art("ovule.svg"),               .box = {5760, 4440, 750, 750}, .stretch = false, .accessibleName = QStringLiteral("Cellule prélevée sur la lapine A")});
-    new Picture(this, {.name = "Image9",  .source = art("noyau.svg"),               .box = {4200, 4800, 270, 255}, .stretch = false, .accessibleName = QStringLiteral("Noyau retiré")});
-    new Picture(this, {.name = "Image19", .source = art("fleche_fine_gauche.svg"),  .box = {4560, 4800, 1170, 180}});
-    new Picture(this, {.name = "Image11", .source = art("cellule_pancreatique.svg"), .box = {10680, 4800, 1035, 405}, .stretch = false, .accessibleName = QStringLiteral("Cellule prélevée sur la lapine B")});
-    new Picture(this, {.name = "Image18", .source = art("fleche_bas_droite.svg"),   .box = {6480, 5040, 795, 840}, .stretch = false});
-    new Picture(this, {.name = "Image20", .source = art("fleche_noire_bas_gauche.svg"), .box = {10320, 5280, 615, 615}, .stretch = false});
-    new Picture(this, {.name = "Image13", .source = art("ovule_enuclee.svg"),       .box = {7200, 5760, 750, 750}, .stretch = false, .accessibleName = QStringLiteral("Cellule de la lapine A sans son noyau")});
-    new Picture(this, {.name = "Image12", .source = art("noyau.svg"),               .box = {9960, 6000, 270, 255}, .stretch = false, .accessibleName = QStringLiteral("Noyau prélevé")});
-    new Picture(this, {.name = "Image22", .source = art("fleche_bas_droite.svg"),   .box = {7800, 6360, 795, 840}, .stretch = false});
-    new Picture(this, {.name = "Image10", .source = art("fleche_noire_bas_gauche.svg"), .box = {9240, 6360, 615, 615}, .stretch = false});
-    new Picture(this, {.name = "Image14", .source = art("ovule.svg"),               .box = {8640, 6960, 750, 750}, .stretch = false, .accessibleName = QStringLiteral("Cellule après la greffe du noyau")});
-    new Picture(this, {.name = "Image26", .source = art("eclair.svg"),              .box = {9360, 7080, 1110, 525}, .stretch = false, .accessibleName = QStringLiteral("Choc électrique")});
-    new Picture(this, {.name = "Image17", .source = art("fleche_bas.svg"),          .box = {8880, 7800, 390, 1035}, .stretch = false});
-    new Picture(this, {.name = "Image4",  .source = art("lapine_uterus.svg"),       .box = {8160, 8760, 2220, 2055}, .accessibleName = QStringLiteral("Lapine C, noire")});
-    new Picture(this, {.name = "Image6",  .source = art("lapereau_noir.svg"),       .box = {10920, 8880, 1290, 1035}, .accessibleName = QStringLiteral("Premier lapereau noir")});
-    new Picture(this, {.name = "Image7",  .source = art("lapereau_gris.svg"),       .box = {12480, 9480, 1290, 1035}, .accessibleName = QStringLiteral("Lapereau gris")});
-    new Picture(this, {.name = "Image24", .source = art("fleche_droite.svg"),       .box = {9960, 9840, 1410, 420}});
-    new Picture(this, {.name = "Image5",  .source = art("lapereau_noir_vers_droite.svg"),       .box = {11040, 9840, 1290, 1035}, .accessibleName = QStringLiteral("Second lapereau noir")});
+    new Picture(this, {.name = "Image1",  .source = asset("lapine_ovaire.svg"),       .box = {3360, 2160, 2220, 2055}, .accessibleName = QStringLiteral("Lapine A, marron")});
+    new Picture(this, {.name = "Image3",  .source = asset("lapine_pancreas.svg"),     .box = {11640, 2160, 2220, 2055}, .accessibleName = QStringLiteral("Lapine B, grise")});
+    new Picture(this, {.name = "Image15", .source = asset("fleche_bas_droite.svg"),   .box = {5040, 3720, 795, 840}, .stretch = false});
+    new Picture(this, {.name = "Image16", .source = asset("fleche_bas_gauche.svg"),   .box = {11400, 3960, 795, 840}, .stretch = false});
+    new Picture(this, {.name = "Image8",  .source = asset("ovule.svg"),               .box = {5760, 4440, 750, 750}, .stretch = false, .accessibleName = QStringLiteral("Cellule prélevée sur la lapine A")});
+    new Picture(this, {.name = "Image9",  .source = asset("noyau.svg"),               .box = {4200, 4800, 270, 255}, .stretch = false, .accessibleName = QStringLiteral("Noyau retiré")});
+    new Picture(this, {.name = "Image19", .source = asset("fleche_fine_gauche.svg"),  .box = {4560, 4800, 1170, 180}});
+    new Picture(this, {.name = "Image11", .source = asset("cellule_pancreatique.svg"), .box = {10680, 4800, 1035, 405}, .stretch = false, .accessibleName = QStringLiteral("Cellule prélevée sur la lapine B")});
+    new Picture(this, {.name = "Image18", .source = asset("fleche_bas_droite.svg"),   .box = {6480, 5040, 795, 840}, .stretch = false});
+    new Picture(this, {.name = "Image20", .source = asset("fleche_noire_bas_gauche.svg"), .box = {10320, 5280, 615, 615}, .stretch = false});
+    new Picture(this, {.name = "Image13", .source = asset("ovule_enuclee.svg"),       .box = {7200, 5760, 750, 750}, .stretch = false, .accessibleName = QStringLiteral("Cellule de la lapine A sans son noyau")});
+    new Picture(this, {.name = "Image12", .source = asset("noyau.svg"),               .box = {9960, 6000, 270, 255}, .stretch = false, .accessibleName = QStringLiteral("Noyau prélevé")});
+    new Picture(this, {.name = "Image22", .source = asset("fleche_bas_droite.svg"),   .box = {7800, 6360, 795, 840}, .stretch = false});
+    new Picture(this, {.name = "Image10", .source = asset("fleche_noire_bas_gauche.svg"), .box = {9240, 6360, 615, 615}, .stretch = false});
+    new Picture(this, {.name = "Image14", .source = asset("ovule.svg"),               .box = {8640, 6960, 750, 750}, .stretch = false, .accessibleName = QStringLiteral("Cellule après la greffe du noyau")});
+    new Picture(this, {.name = "Image26", .source = asset("eclair.svg"),              .box = {9360, 7080, 1110, 525}, .stretch = false, .accessibleName = QStringLiteral("Choc électrique")});
+    new Picture(this, {.name = "Image17", .source = asset("fleche_bas.svg"),          .box = {8880, 7800, 390, 1035}, .stretch = false});
+    new Picture(this, {.name = "Image4",  .source = asset("lapine_uterus.svg"),       .box = {8160, 8760, 2220, 2055}, .accessibleName = QStringLiteral("Lapine C, noire")});
+    new Picture(this, {.name = "Image6",  .source = asset("lapereau_noir.svg"),       .box = {10920, 8880, 1290, 1035}, .accessibleName = QStringLiteral("Premier lapereau noir")});
+    new Picture(this, {.name = "Image7",  .source = asset("lapereau_gris.svg"),       .box = {12480, 9480, 1290, 1035}, .accessibleName = QStringLiteral("Lapereau gris")});
+    new Picture(this, {.name = "Image24", .source = asset("fleche_droite.svg"),       .box = {9960, 9840, 1410, 420}});
+    new Picture(this, {.name = "Image5",  .source = asset("lapereau_noir_vers_droite.svg"),       .box = {11040, 9840, 1290, 1035}, .accessibleName = QStringLiteral("Second lapereau noir")});
 
     // Label5, Label6, lblRep1, lblRep2 and lblRep3 are one to three pixels wider than first
     // drawn: with the bundled faces their texts need it (left and top kept).

@@ -228,11 +228,12 @@ void Exercice20::buildTable()
     m_ovule2.band = drawGamete(this, ovule2, Qt::white);
 
     // The gametes' lists, before the egg cells' boxes in the keyboard's order; a pick copies
-    // the allele into the two egg cells the gamete makes.
+    // the allele into the two egg cells the gamete makes. They are 2 px wider than designed,
+    // so that a chosen allele shows whole beside the cursor.
     const QStringList alleles = {alleleA, allelea};
     const QFont listFont = arial(9.75, Bold);
     auto list = [&](const char *name, const Twips &at, const QString &what) {
-        return new ComboList(this, {.name = name, .box = {at.left, at.top, 510, 360}, .font = listFont, .items = alleles, .editable = true,
+        return new ComboList(this, {.name = name, .box = {at.left, at.top, 540, 360}, .font = listFont, .items = alleles, .editable = true,
                                     .color = letterRed, .accessibleName = what});
     };
     m_sperm1.list = list("cbSperm1", {5760, 6480}, QStringLiteral("Liste spermatozoïde 1 : l'allèle du spermatozoïde de la colonne 1"));

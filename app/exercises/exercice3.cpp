@@ -215,7 +215,7 @@ void printLook(QImage &image, int passes, quint32 seed, int amplitude, double vi
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         const float *g = &grey[size_t(y) * w];
         for (int x = 0; x < w; ++x) {
-            const double noise = (grain.next() + grain.next() - 1.0) * amplitude;
+            const double noise = grain.grainValue() * amplitude;
             const double d = ((x - cx) * (x - cx) + (y - cy) * (y - cy)) / far;
             const int v = qBound(0, int((g[x] + noise) * (1.0 - vignette * d) + 0.5), 255);
             line[x] = qRgb(v, v, v);

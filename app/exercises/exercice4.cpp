@@ -165,7 +165,7 @@ QImage paintElectronMicrograph()
                         sum += shade[size_t(y + dy) * w + x + dx] * weight;
                         count += weight;
                     }
-            const double noise = (grain.next() + grain.next() - 1) * 34;
+            const double noise = grain.grainValue() * 34;
             const int g = qBound(0, int(std::lround(sum / count + noise)), 255);
             line[x] = qRgb(g, g, g);
         }

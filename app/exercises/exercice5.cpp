@@ -30,15 +30,6 @@ FrameDesign design()
     return d;
 }
 
-// "1", "2", ... "last", each followed by the suffix.
-QStringList counted(int last, const QString &suffix = {})
-{
-    QStringList items;
-    for (int n = 1; n <= last; ++n)
-        items << QString::number(n) + suffix;
-    return items;
-}
-
 const QStringList persons = {QStringLiteral("d'un homme"), QStringLiteral("d'une femme")};
 const QStringList sexPairs = {QStringLiteral("XX"), QStringLiteral("XY")};
 
@@ -81,16 +72,16 @@ Exercice5::Exercice5()
     cadreRep = new Shape(this, {.name = "cadreRep", .kind = ShapeKind::Rectangle, .box = {3960, 9360, 9855, 1215}, .border = red, .hidden = true});
     lblRep = new Label(this, {.name = "lblRep", .text = correctionText, .box = {4200, 9480, 9645, 960}, .font = text, .color = red, .hidden = true});
 
-    // The lists are filled when the window opens, in this order, nothing chosen; cb2 is a
-    // little wider than designed, so that its items show whole.
+    // The lists are filled when the window opens, in this order, nothing chosen; cb1 and cb2
+    // are a little wider than designed, so that a chosen item shows whole in their fields.
     const QColor navy(0x00, 0x00, 0x80);
     const QFont listFont = arial(9, Bold);
-    cb1 = new ComboList(this, {.name = "cb1", .box = {6360, 6720, 1455, 345},  .font = listFont, .items = persons, .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 1 : la personne du caryotype A"), .accessibleDescription = QStringLiteral("Le caryotype A est celui …")});
-    cb2 = new ComboList(this, {.name = "cb2", .box = {10440, 6720, 1425, 345}, .font = listFont, .items = persons, .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 2 : la personne du caryotype B"), .accessibleDescription = QStringLiteral("Le caryotype B est celui …")});
-    cb3 = new ComboList(this, {.name = "cb3", .box = {6840, 7320, 1935, 345},  .font = listFont, .items = counted(46, QStringLiteral(" chromosomes")), .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 3 : le nombre de chromosomes"), .accessibleDescription = QStringLiteral("Dans l'espèce humaine, il y a …")});
-    cb4 = new ComboList(this, {.name = "cb4", .box = {10080, 7920, 735, 345},  .font = listFont, .items = counted(23), .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 4 : les paires de chromosomes de l'homme"), .accessibleDescription = QStringLiteral("L'homme possède … paires de chromosomes")});
+    cb1 = new ComboList(this, {.name = "cb1", .box = {6360, 6720, 1500, 345},  .font = listFont, .items = persons, .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 1 : la personne du caryotype A"), .accessibleDescription = QStringLiteral("Le caryotype A est celui …")});
+    cb2 = new ComboList(this, {.name = "cb2", .box = {10440, 6720, 1500, 345}, .font = listFont, .items = persons, .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 2 : la personne du caryotype B"), .accessibleDescription = QStringLiteral("Le caryotype B est celui …")});
+    cb3 = new ComboList(this, {.name = "cb3", .box = {6840, 7320, 1935, 345},  .font = listFont, .items = numberedItems(46, QStringLiteral(" chromosomes")), .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 3 : le nombre de chromosomes"), .accessibleDescription = QStringLiteral("Dans l'espèce humaine, il y a …")});
+    cb4 = new ComboList(this, {.name = "cb4", .box = {10080, 7920, 735, 345},  .font = listFont, .items = numberedItems(23), .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 4 : les paires de chromosomes de l'homme"), .accessibleDescription = QStringLiteral("L'homme possède … paires de chromosomes")});
     cb5 = new ComboList(this, {.name = "cb5", .box = {5520, 8520, 735, 345},   .font = listFont, .items = sexPairs, .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 5 : les chromosomes sexuels de l'homme"), .accessibleDescription = QStringLiteral("L'homme possède 22 paires de chromosomes + …")});
-    cb6 = new ComboList(this, {.name = "cb6", .box = {8280, 8520, 735, 345},   .font = listFont, .items = counted(23), .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 6 : les paires de chromosomes de la femme"), .accessibleDescription = QStringLiteral("La femme possède … paires de chromosomes")});
+    cb6 = new ComboList(this, {.name = "cb6", .box = {8280, 8520, 735, 345},   .font = listFont, .items = numberedItems(23), .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 6 : les paires de chromosomes de la femme"), .accessibleDescription = QStringLiteral("La femme possède … paires de chromosomes")});
     cb7 = new ComboList(this, {.name = "cb7", .box = {11640, 8520, 855, 345},  .font = listFont, .items = sexPairs, .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 7 : les chromosomes sexuels de la femme"), .accessibleDescription = QStringLiteral("La femme possède 22 paires de chromosomes + …")});
 }
 

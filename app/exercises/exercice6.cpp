@@ -32,14 +32,6 @@ FrameDesign design()
     return d;
 }
 
-QStringList oneToTwentyThree()
-{
-    QStringList items;
-    for (int n = 1; n <= 23; ++n)
-        items << QString::number(n);
-    return items;
-}
-
 const QStringList pictureNames = {QStringLiteral("stéréotype"), QStringLiteral("prototype"), QStringLiteral("caryotype")};
 const QStringList sexes = {QStringLiteral("féminin"), QStringLiteral("masculin"), QStringLiteral("inconnu")};
 
@@ -57,7 +49,7 @@ Exercice6::Exercice6()
 {
     contentFrame->setFillColor(Qt::white);
     // A help face that has never had anything behind it.
-    new Picture(this, {.name = "Image2", .source = QStringLiteral(":/assets/Exercice6/aide.svg"), .box = {14040, 120, 390, 405}});
+    new Picture(this, {.name = "Image2", .source = asset(QStringLiteral("aide.svg")), .box = {14040, 120, 390, 405}});
 
     const QColor red(0xd6, 0x10, 0x10);
     cadreRep = new Shape(this, {.name = "cadreRep", .kind = ShapeKind::Rectangle, .box = {11760, 6120, 2895, 1695}, .border = red, .hidden = true});
@@ -87,10 +79,10 @@ Exercice6::Exercice6()
     const QFont listFont = arial(9.75, Bold);
     cb1 = new ComboList(frame1, {.name = "cb1", .box = {600, 4440, 1455, 360},  .font = listFont, .items = pictureNames, .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 1 : le nom de la figure"), .accessibleDescription = QStringLiteral("Ce … est celui d'un individu de sexe …")});
     cb2 = new ComboList(frame1, {.name = "cb2", .box = {2280, 4920, 1455, 360}, .font = listFont, .items = sexes, .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 2 : le sexe de l'individu"), .accessibleDescription = QStringLiteral("… est celui d'un individu de sexe …")});
-    cb3 = new ComboList(frame1, {.name = "cb3", .box = {3360, 6000, 615, 360},  .font = listFont, .items = oneToTwentyThree(), .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 3 : le numéro de la trisomie"), .accessibleDescription = QStringLiteral("L'anomalie chromosomique observable est une trisomie …")});
-    cb4 = new ComboList(frame1, {.name = "cb4", .box = {720, 6480, 615, 360},   .font = listFont, .items = oneToTwentyThree(), .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 4 : le nombre de chromosomes"), .accessibleDescription = QStringLiteral("Il y a … chromosomes … au lieu de …")});
-    cb5 = new ComboList(frame1, {.name = "cb5", .box = {3240, 6480, 615, 360},  .font = listFont, .items = oneToTwentyThree(), .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 5 : le numéro de ces chromosomes"), .accessibleDescription = QStringLiteral("Il y a … chromosomes … au lieu de …")});
-    cb6 = new ComboList(frame1, {.name = "cb6", .box = {1320, 7080, 615, 360},  .font = listFont, .items = oneToTwentyThree(), .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 6 : le nombre habituel de ces chromosomes"), .accessibleDescription = QStringLiteral("Il y a … chromosomes … au lieu de …")});
+    cb3 = new ComboList(frame1, {.name = "cb3", .box = {3360, 6000, 615, 360},  .font = listFont, .items = numberedItems(23), .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 3 : le numéro de la trisomie"), .accessibleDescription = QStringLiteral("L'anomalie chromosomique observable est une trisomie …")});
+    cb4 = new ComboList(frame1, {.name = "cb4", .box = {720, 6480, 615, 360},   .font = listFont, .items = numberedItems(23), .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 4 : le nombre de chromosomes"), .accessibleDescription = QStringLiteral("Il y a … chromosomes … au lieu de …")});
+    cb5 = new ComboList(frame1, {.name = "cb5", .box = {3240, 6480, 615, 360},  .font = listFont, .items = numberedItems(23), .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 5 : le numéro de ces chromosomes"), .accessibleDescription = QStringLiteral("Il y a … chromosomes … au lieu de …")});
+    cb6 = new ComboList(frame1, {.name = "cb6", .box = {1320, 7080, 615, 360},  .font = listFont, .items = numberedItems(23), .editable = true, .color = navy, .accessibleName = QStringLiteral("Liste 6 : le nombre habituel de ces chromosomes"), .accessibleDescription = QStringLiteral("Il y a … chromosomes … au lieu de …")});
 }
 
 void Exercice6::lockInputs()

@@ -138,3 +138,8 @@ void ExerciseWindow::leaveExercise()
     m_leaving = true;
     closeWindow();
 }
+
+QString ExerciseWindow::asset(const QString &file) const
+{
+    return QStringLiteral(":/assets/") + objectName() + QLatin1Char('/') + file;
+}

@@ -92,6 +92,8 @@ protected:
     // A control of the window's own that lies in front of the frame's marks, message and
     // picture buttons (and behind the input controls); the later one lies in front.
     void keepAboveFrame(QWidget *widget) { m_aboveFrame.append(widget); }
+    // The path of a picture of the window's own, compiled in under assets/<window>/.
+    QString asset(const QString &file) const;
 
     void showEvent(QShowEvent *event) override;
 

@@ -222,8 +222,8 @@ KaryotypeLayout layoutKaryotype(const KaryotypeSpec &wanted, const QRectF &box)
     QVector<double> extents;
     int slotsPerRow = 1;
     double widestSlot = ChromosomeSize::width;
-    for (const Row &row : rows) {
-        extents.append(heightOf(row));
+    // A row's slots and its widest slot set the scale.
+    const auto measure = [&](const Row &row) {
         int slotCount = 0;
         for (const Group &g : row) {
             slotCount += g.size();
@@ -231,6 +231,10 @@ KaryotypeLayout layoutKaryotype(const KaryotypeSpec &wanted, const QRectF &box)
                 widestSlot = std::max(widestSlot, slotWidth(s));
         }
         slotsPerRow = std::max(slotsPerRow, slotCount);
+    };
+    for (const Row &row : rows) {
+        extents.append(heightOf(row));
+        measure(row);
     }
     // Beside another make-up, each row is as tall and as full as the fuller of the two: both
     // get one scale and their rows one height.
@@ -238,13 +242,7 @@ KaryotypeLayout layoutKaryotype(const KaryotypeSpec &wanted, const QRectF &box)
         const QVector<Row> others = arrange(wanted, MakeUp::parse(wanted.sameScaleAs));
         for (int r = 0; r < others.size() && r < extents.size(); ++r) {
             extents[r] = std::max(extents[r], heightOf(others[r]));
-            int slotCount = 0;
-            for (const Group &g : others[r]) {
-                slotCount += g.size();
-                for (const Slot &s : g)
-                    widestSlot = std::max(widestSlot, slotWidth(s));
-            }
-            slotsPerRow = std::max(slotsPerRow, slotCount);
+            measure(others[r]);
         }
     }
     const qreal pitch = box.width() / slotsPerRow;

@@ -1,4 +1,4 @@
-#include "exercises/bloodgrouptree.h"
+#include "framework/bloodgrouptree.h"
 
 #include "controls/accessibility.h"
 #include "controls/fonts.h"
@@ -22,8 +22,8 @@ const QColor correctionRed(0xd6, 0x10, 0x10);
 const QStringList groupItems = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("AB"), QStringLiteral("O"), QStringLiteral("?")};
 const QStringList alleleItems = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("O"), QStringLiteral("?")};
 // The group lists are designed 735 wide: too narrow for "AB" beside the arrow. They are
-// 855 wide, grown evenly on both sides, so that they stay centred in the symbols.
-constexpr int groupListWidth = 855, groupListHeight = 555, groupListGrowth = 855 - 735;
+// 870 wide, grown on both sides, so that they stay centred in the symbols.
+constexpr int groupListWidth = 870, groupListHeight = 555, groupListGrowth = 870 - 735;
 constexpr int alleleListWidth = 855, alleleListHeight = 390;
 
 // Where each person stands in the tree to fill in: the same in the four windows.
