@@ -228,6 +228,10 @@ for program in helixor3 runtimecheck; do
              | grep -vE 'sendto\([0-9]+, [^,]+, [0-9]+, [^,]+, NULL' || true)
   if [ -n "$writes" ]; then echo "check-io: $program wrote:"; echo "$writes"; status=1; fi
   if [ -n "$connects" ]; then echo "check-io: $program connected:"; echo "$connects"; status=1; fi
+  if [ -n "$writes$connects" ]; then
+    keep=${HELIXOR_CHECK_IO_KEEP:-/tmp/check-io-report}; mkdir -p "$keep"; cp "$log" "$keep/"
+    echo "check-io: the whole strace log of $program is kept in $keep/$program.log"
+  fi
   opens=$(grep -cE 'open(at)?\(' "$log" || true)
   echo "check-io: $program: $opens files opened, none for writing; connections: display only$([ -z "$writes$connects" ] || echo ' (FAILED)')"
 done
