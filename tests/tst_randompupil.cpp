@@ -562,7 +562,7 @@ private:
     void note(const QString &event);
     QString failure(int index, const QString &broken) const;
     QString startProgram(RunRules &rules);
-    void reportMemory(int index, int runs) const;
+    void reportMemory(int index, int runs, const char *when = "event") const;
 
     std::mt19937_64 m_rng;
     quint64 m_seed;
@@ -1103,7 +1103,7 @@ QString Pupil::startProgram(RunRules &rules)
 }
 
 // The memory the process holds now and at its peak, in KiB.
-void Pupil::reportMemory(int index, int runs) const
+void Pupil::reportMemory(int index, int runs, const char *when) const
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
@@ -1115,8 +1115,8 @@ void Pupil::reportMemory(int index, int runs) const
         else if (line.startsWith("VmHWM:"))
             hwm = line.mid(6).trimmed().split(' ').first().toLongLong();
     }
-    std::printf("soak: seed %llu event %d runs %d rss %lld hwm %lld seconds %lld\n", static_cast<unsigned long long>(m_seed),
-                index, runs, rss, hwm, m_clock.elapsed() / 1000);
+    std::printf("soak: seed %llu %s %d runs %d rss %lld hwm %lld seconds %lld\n", static_cast<unsigned long long>(m_seed),
+                when, index, runs, rss, hwm, m_clock.elapsed() / 1000);
     std::fflush(stdout);
 }
 
@@ -1141,6 +1141,8 @@ QString Pupil::walk(std::atomic<int> &progress)
             note(QStringLiteral("start the program again"));
             beginProgramAgain();
             TestSupport::resetRun();
+            // Between two runs no window is open: the memory read here is alike from run to run.
+            reportMemory(i, runs, "restart");
             rules = std::make_unique<RunRules>();
             ++runs;
             m_runStart = i;

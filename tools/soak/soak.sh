@@ -4,12 +4,11 @@
 #  - in the sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer, the leak
 #    sanitizer at exit), 100,000 events over four seeds: any report, broken rule, crash or
 #    hang fails the soak;
-#  - in the ordinary build, for the memory, the same seeds four times as long: fifty times
-#    along each walk the process's resident memory is read; over the last quarter of a walk
-#    its mean must stay within 10 % of its mean over the second quarter. The caches of
-#    pictures, drawings and karyotypes fill over the first tens of thousands of events, up
-#    to their bounds, and what is open when memory is read moves it by a tenth either way;
-#    a leak grows on and on.
+#  - in the ordinary build, for the memory, the same seeds four times as long: each time the
+#    program starts again the process's resident memory is read (and fifty times along the
+#    walk, for the peak); over the last quarter of the runs its mean must stay within 5 % of
+#    its mean over the third quarter. The caches of pictures, drawings and karyotypes fill
+#    over the first tens of thousands of events, up to their bounds; a leak grows on and on.
 # HELIXOR_SOAK_SEEDS=1-4, HELIXOR_SOAK_EVENTS=25000 and HELIXOR_SOAK_MEMORY_EVENTS=100000
 # (per seed) change the amounts.
 set -euo pipefail
@@ -52,21 +51,27 @@ unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 echo "soak: the same seeds in the ordinary build, $memoryEvents events each, for the memory"
 HELIXOR_PUPIL_EVENTS=$memoryEvents pupil memory "$build"
 
-# The figures: per seed, the mean resident memory over the second and the last quarter.
-awk -v events="$memoryEvents" '
-  /^soak: seed [0-9]+ event/ {
-    seed = $3; at = $5; rss = $9; hwm = $11
-    if (at > events / 4 && at <= events / 2) { q2[seed] += rss; n2[seed]++ }
-    if (at > events * 3 / 4) { q4[seed] += rss; n4[seed]++ }
-    if (hwm > peak) peak = hwm
-  }
+# The figures: per seed, the resident memory each time the program starts again (no window
+# open then, so alike from run to run): its mean over the last quarter of the runs against
+# its mean over the third quarter. Freed memory stays with the process, so the memory climbs
+# by steps to the highest the walk has needed, then holds; a leak climbs at every run.
+awk '
+  /^soak: seed [0-9]+ restart/ { seed = $3; n[seed]++; rss[seed, n[seed]] = $9 }
+  /^soak: seed [0-9]+ event/ { if ($11 > peak) peak = $11 }
   /^soak: seed [0-9]+ played/ { played += $5; runs += $8; seeds++ }
   END {
     worst = -100; which = "-"
-    for (s in q4) { g = (q4[s] / n4[s] - q2[s] / n2[s]) * 100.0 / (q2[s] / n2[s]); if (g > worst) { worst = g; which = s } }
+    for (s in n) {
+      q3 = q4 = c3 = c4 = 0
+      for (i = 1; i <= n[s]; i++) {
+        if (i > n[s] / 2 && i <= n[s] * 3 / 4) { q3 += rss[s, i]; c3++ }
+        else if (i > n[s] * 3 / 4) { q4 += rss[s, i]; c4++ }
+      }
+      if (c3 && c4) { g = (q4 / c4 - q3 / c3) * 100.0 / (q3 / c3); if (g > worst) { worst = g; which = s } }
+    }
     printf "soak: %d events over %d seeds (%d runs of the program); peak resident memory %.1f MiB; ", played, seeds, runs, peak / 1024
-    printf "mean memory of the last quarter of a walk against the second, at most %+.1f %% (seed %s)\n", worst, which
-    exit worst > 10 || seeds == 0 ? 1 : 0
+    printf "memory between runs, last quarter of the runs against the third, at most %+.1f %% (seed %s)\n", worst, which
+    exit worst > 5 || seeds == 0 ? 1 : 0
   }' "$logs/memory.log" || { echo "soak: memory is not flat"; grep '^soak:' "$logs/memory.log"; exit 1; }
 played=$(awk '/^soak: seed [0-9]+ played/ { n += $5; runs += $8 } END { printf "%d events in %d runs of the program", n, runs }' "$logs/sanitizers.log")
 echo "soak: under the sanitizers: $played, no report, $(cat "$logs/sanitizers.seconds") s; the memory walks: $(cat "$logs/memory.seconds") s"
