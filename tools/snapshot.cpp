@@ -24,15 +24,24 @@
 #include <cstdio>
 #include <cstdlib>
 
-static bool render(const QString &name, const QString &file)
+// The window of that name, shown in its opening state; nullptr for an unknown name.
+static QWidget *shownWindow(const QString &name)
 {
     QWidget *w = WindowCatalog::create(name);
     if (!w) {
         std::fprintf(stderr, "unknown window: %s\n", qPrintable(name));
-        return false;
+        return nullptr;
     }
     WindowCatalog::show(w);
     QCoreApplication::processEvents();
+    return w;
+}
+
+static bool render(const QString &name, const QString &file)
+{
+    QWidget *w = shownWindow(name);
+    if (!w)
+        return false;
     const bool ok = w->grab().save(file);
     std::printf("%s -> %s%s\n", qPrintable(name), qPrintable(file), ok ? "" : " (failed)");
     delete w;
@@ -41,13 +50,9 @@ static bool render(const QString &name, const QString &file)
 
 static bool listGeometry(const QString &name)
 {
-    QWidget *w = WindowCatalog::create(name);
-    if (!w) {
-        std::fprintf(stderr, "unknown window: %s\n", qPrintable(name));
+    QWidget *w = shownWindow(name);
+    if (!w)
         return false;
-    }
-    WindowCatalog::show(w);
-    QCoreApplication::processEvents();
     const auto controls = w->findChildren<QWidget *>();
     for (const QWidget *c : controls) {
         if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_")))
