@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps snapshots clean sanitize check-io bench package package-check
+.PHONY: run test build deps snapshots clean sanitize check-io bench soak package package-check
 
 deps:
 	@bash scripts/install-deps.sh
@@ -27,6 +27,11 @@ sanitize: deps
 # The real programs, watched with strace: no file written, no connection but the display.
 check-io: build
 	@bash tools/leakcheck/check-io.sh $(BUILD)
+
+# The restless pupil for 100,000 events, under the sanitizers and for the memory (by hand,
+# never in CI: about a quarter of an hour).
+soak: build
+	@JOBS=$(JOBS) bash tools/soak/soak.sh $(BUILD) $(BUILD)-asan
 
 # The benchmarks (by hand, never in CI): start-up, window opening, memory.
 bench: build

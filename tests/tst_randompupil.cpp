@@ -1,17 +1,26 @@
 // A restless pupil: a seeded walk through the whole program, from the title window to the
-// report, made of random clicks (left and right, single and double) anywhere, key presses,
-// typing of awkward texts, picks in lists, drags, window closes and window switching, with
-// the frame's buttons pressed in any order. After every event the rules that hold the run
-// together are checked: the windows' phases and their ways on, results written once, the
-// menu's entries and lights, the start-up chain, the report's figures.
+// report, made of random clicks (left, right and middle buttons, single and double) anywhere
+// and on every kind of control, key presses, typing of awkward texts, picks in lists, whole
+// drags (press, moves, release) from each drag source onto its targets, beside them and out
+// of the window, window closes and window switching, with the frame's buttons pressed in any
+// order. After every event the rules that hold the run together are checked: the windows'
+// phases and their ways on, results written once, the menu's entries and lights, the
+// start-up chain, the report's figures, no control left holding the mouse and no drag left
+// under way, and a drop on a window already validated changes nothing in it.
 //
 // Each seed is one run of the program in a process of its own (the program ends with its
 // report, and a crash or a hang is then seen from outside). A failing seed prints the line
 // that replays it:
 //   HELIXOR_PUPIL_SEED=<seed> [HELIXOR_PUPIL_EVENTS=<n>] [HELIXOR_PUPIL_TRACE=1] tst_randompupil
 // HELIXOR_PUPIL_SEEDS=1-200 runs more seeds than the default few.
+//
+// The soak (make soak) plays long: with HELIXOR_PUPIL_AGAIN=1 the pupil starts the program
+// again each time it ends, until all his events are spent, and every fiftieth of the way he
+// prints the memory the process holds ("soak: …" lines, passed on by the parent).
 #include "testsupport.h"
 
+#include "controls/dragdrop.h"
+#include "controls/picture.h"
 #include "controls/sealedwindow.h"
 #include "framework/exercisewindow.h"
 #include "shell/exerciseregistry.h"
@@ -24,6 +33,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -56,6 +66,7 @@ constexpr int defaultEvents = 500;
 const QList<quint64> defaultSeeds = {1, 2, 3, 4, 5, 6, 7, 8};
 constexpr int hangSeconds = 30;        // one event taking longer than this is a hang
 constexpr int childSeconds = 240;      // one whole run taking longer than this is a hang
+constexpr int eventsPerRunAgain = 2000; // the length of each run when the program is started again
 
 // The event under way, for the watchdog that reports a hang.
 std::mutex currentEventMutex;
@@ -128,6 +139,39 @@ void sendMouse(QWindow *window, QPoint pos, Qt::MouseButton button, QEvent::Type
     qt_handleMouseEvent(window, pos, window->mapToGlobal(pos), QTestPrivate::qtestMouseButtons, button, type,
                         Qt::NoModifier, QTest::lastMouseTimestamp);
     QCoreApplication::processEvents();
+}
+
+QString buttonName(Qt::MouseButton button)
+{
+    return button == Qt::LeftButton ? QStringLiteral("left") : button == Qt::RightButton ? QStringLiteral("right")
+                                                                                          : QStringLiteral("middle");
+}
+
+// Everything a pupil can see of a window's state, control by control: what a drop on a
+// window already validated must leave as it was.
+QString visibleState(QWidget *window)
+{
+    QStringList state;
+    const auto controls = window->findChildren<QWidget *>();
+    for (QWidget *c : controls) {
+        if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_"))
+            || c->objectName() == QLatin1String("dragImage"))
+            continue;
+        QString line = QStringLiteral("%1 %2 %3 %4,%5 %6x%7").arg(c->objectName()).arg(c->isVisibleTo(window))
+                           .arg(c->isEnabled()).arg(c->x()).arg(c->y()).arg(c->width()).arg(c->height());
+        if (auto *label = qobject_cast<QLabel *>(c))
+            line += QLatin1Char(' ') + label->text();
+        else if (auto *field = qobject_cast<QLineEdit *>(c))
+            line += QLatin1Char(' ') + field->text();
+        else if (auto *list = qobject_cast<QComboBox *>(c))
+            line += QLatin1Char(' ') + list->currentText();
+        else if (auto *button = qobject_cast<QAbstractButton *>(c))
+            line += button->isChecked() ? QStringLiteral(" checked") : QString();
+        else if (auto *picture = qobject_cast<Picture *>(c))
+            line += QLatin1Char(' ') + picture->source();
+        state << line;
+    }
+    return state.join(QLatin1Char('\n'));
 }
 
 // Keys that press a push button that has the focus.
@@ -247,6 +291,10 @@ QString RunRules::check()
     if (QWidget *report = visibleWindow(QStringLiteral("frmBilan")))
         add(checkReport(report));
     add(checkPlainLabels());
+    if (QWidget *grabber = QWidget::mouseGrabber())
+        add(QStringLiteral("%1 of %2 is left holding the mouse").arg(grabber->objectName(), grabber->window()->objectName()));
+    if (DragDrop::anyDragUnderWay())
+        add(QStringLiteral("a drag is still under way after the buttons were released"));
     m_previous = session();
     return broken.join(QStringLiteral("\n  "));
 }
@@ -475,7 +523,8 @@ QString RunRules::checkPlainLabels()
 class Pupil
 {
 public:
-    Pupil(quint64 seed, int events, bool trace) : m_rng(seed), m_seed(seed), m_events(events), m_trace(trace) {}
+    Pupil(quint64 seed, int events, bool trace, bool again)
+        : m_rng(seed), m_seed(seed), m_events(events), m_trace(trace), m_again(again) {}
 
     // Walks one run; returns what broke, or an empty text.
     QString walk(std::atomic<int> &progress);
@@ -501,6 +550,8 @@ private:
     void typeInto(QWidget *w);
     void pickInList(QWidget *w);
     void drag(QWidget *w);
+    QPoint dropPoint(QWidget *w, const QList<QWidget *> &targets, QString *where);
+    Qt::MouseButton anyButton(int leftPercent);
     void closeByWindowManager(QWidget *w);
     void switchWindow();
     QWidget *anyControl(QWidget *w, bool interactiveOnly);
@@ -510,14 +561,21 @@ private:
 
     void note(const QString &event);
     QString failure(int index, const QString &broken) const;
+    QString startProgram(RunRules &rules);
+    void reportMemory(int index, int runs, const char *when = "event") const;
 
     std::mt19937_64 m_rng;
     quint64 m_seed;
     int m_events;
     bool m_trace;
+    bool m_again;
     std::deque<QString> m_lastEvents;
     QList<QPointer<QWidget>> m_order;     // the program's windows in the order they came up
     int m_index = 0;                      // the event under way
+    int m_runStart = 0;                   // the event that started the program this time
+    QElapsedTimer m_clock;                // since the walk began
+    QPointer<ExerciseWindow> m_droppedOn; // a drop on a validated exercise, compared once its effects have run
+    QString m_stateBeforeDrop;
 };
 
 void Pupil::note(const QString &event)
@@ -572,8 +630,9 @@ bool Pupil::onPrintButton(QWidget *w, QPoint pos)
 bool Pupil::holdsBack(QWidget *w)
 {
     // The report's own Quitter waits longer: the report gets its share of events too.
-    const int until = w->objectName() == QLatin1String("frmBilan") ? m_events * 19 / 20 : m_events * 4 / 5;
-    return m_index < until && !chance(3);
+    const int events = m_again ? std::min(m_events, eventsPerRunAgain) : m_events;
+    const int until = w->objectName() == QLatin1String("frmBilan") ? events * 19 / 20 : events * 4 / 5;
+    return m_index - m_runStart < until && !chance(3);
 }
 
 bool Pupil::leavesRun(QWidget *w, QWidget *control) const
@@ -596,7 +655,7 @@ void Pupil::clickAt(QWidget *w, QPoint pos, Qt::MouseButton button, bool twice)
     QWidget *under = w->childAt(pos);
     note(QStringLiteral("%1 %2 click on %3 at %4,%5 (%6)")
              .arg(twice ? QStringLiteral("double") : QStringLiteral("single"),
-                  button == Qt::LeftButton ? QStringLiteral("left") : QStringLiteral("right"), w->objectName())
+                  buttonName(button), w->objectName())
              .arg(pos.x()).arg(pos.y()).arg(under ? under->objectName() : QStringLiteral("-")));
     const QPoint global = w->mapToGlobal(pos);
     QPointer<QWindow> window = w->windowHandle();
@@ -727,26 +786,91 @@ void Pupil::actOnPopup(QWidget *popup)
     }
 }
 
-// Presses on a control, moves in a few steps and releases somewhere else.
+Qt::MouseButton Pupil::anyButton(int leftPercent)
+{
+    if (chance(leftPercent))
+        return Qt::LeftButton;
+    return chance(70) ? Qt::RightButton : Qt::MiddleButton;
+}
+
+// Where a drag ends: on a target, just beside one, out of the window or anywhere in it.
+QPoint Pupil::dropPoint(QWidget *w, const QList<QWidget *> &targets, QString *where)
+{
+    const int roll = below(100);
+    if (!targets.isEmpty() && roll < 75) {
+        QWidget *t = targets.at(below(targets.size()));
+        const QRect box(t->mapTo(w, QPoint(0, 0)), t->size());
+        if (roll < 50) {
+            *where = QStringLiteral("on ") + t->objectName();
+            return box.topLeft() + QPoint(below(box.width()), below(box.height()));
+        }
+        *where = QStringLiteral("beside ") + t->objectName();
+        const int gap = 1 + below(6);
+        switch (below(4)) {
+        case 0: return QPoint(box.left() - gap, box.top() + below(box.height()));
+        case 1: return QPoint(box.right() + gap, box.top() + below(box.height()));
+        case 2: return QPoint(box.left() + below(box.width()), box.top() - gap);
+        default: return QPoint(box.left() + below(box.width()), box.bottom() + gap);
+        }
+    }
+    if (roll < 88) {
+        *where = QStringLiteral("out of the window");
+        const int far = 5 + below(200);
+        switch (below(4)) {
+        case 0: return QPoint(-far, below(w->height()));
+        case 1: return QPoint(w->width() + far, below(w->height()));
+        case 2: return QPoint(below(w->width()), -far);
+        default: return QPoint(below(w->width()), w->height() + far);
+        }
+    }
+    *where = QStringLiteral("anywhere");
+    return somewhere(w);
+}
+
+// A whole drag: a press, a few moves and the release somewhere else. Mostly from one of the
+// window's drag sources, to its targets, beside them or out of the window; else from any
+// control. Now and then Escape is pressed on the way.
 void Pupil::drag(QWidget *w)
 {
-    QWidget *from = anyControl(w, false);
+    QList<QWidget *> sources, targets;
+    const auto dragDrops = w->findChildren<DragDrop *>();
+    for (DragDrop *d : dragDrops) {
+        for (QWidget *s : d->sources())
+            if (seen(s))
+                sources << s;
+        for (QWidget *t : d->targets())
+            if (seen(t))
+                targets << t;
+    }
+    const bool fromSource = !sources.isEmpty() && chance(85);
+    QWidget *from = fromSource ? sources.at(below(sources.size())) : anyControl(w, false);
     const QPoint start = from ? from->mapTo(w, QPoint(below(from->width()), below(from->height()))) : somewhere(w);
     if (onPrintButton(w, start))
         return note(QStringLiteral("(spared the print button)"));
-    const Qt::MouseButton button = chance(85) ? Qt::LeftButton : Qt::RightButton;
-    QPointer<QWindow> window = w->windowHandle();
-    QPoint at = start;
-    note(QStringLiteral("drag from %1 at %2,%3").arg(from ? from->objectName() : QStringLiteral("-")).arg(at.x()).arg(at.y()));
-    sendMouse(window, at, button, QEvent::MouseButtonPress);
-    const int steps = 1 + below(6);
-    for (int i = 0; i < steps && window; ++i) {
-        at = chance(50) ? somewhere(w) : at + QPoint(below(41) - 20, below(41) - 20);
-        QTest::mouseMove(window, at);
+    const Qt::MouseButton button = anyButton(fromSource ? 90 : 80);
+    QString where;
+    const QPoint end = dropPoint(w, targets, &where);
+    auto *exercise = qobject_cast<ExerciseWindow *>(w);
+    if (fromSource && button == Qt::LeftButton && exercise && exercise->phase() != ExercisePhase::Answering) {
+        m_droppedOn = exercise;
+        m_stateBeforeDrop = visibleState(exercise);
     }
-    note(QStringLiteral("  drop at %1,%2").arg(at.x()).arg(at.y()));
+    QPointer<QWindow> window = w->windowHandle();
+    note(QStringLiteral("%1 drag from %2 at %3,%4 to %5 (%6,%7)")
+             .arg(buttonName(button), from ? from->objectName() : QStringLiteral("-")).arg(start.x()).arg(start.y())
+             .arg(where).arg(end.x()).arg(end.y()));
+    sendMouse(window, start, button, QEvent::MouseButtonPress);
+    const int steps = 2 + below(7);
+    for (int i = 1; i <= steps && window; ++i) {
+        const QPoint at = start + (end - start) * i / steps + QPoint(below(9) - 4, below(9) - 4);
+        QTest::mouseMove(window, i == steps ? end : at);
+        if (i == steps / 2 && chance(4) && window) {
+            note(QStringLiteral("  Escape on the way"));
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_Escape, QString(), Qt::NoModifier);
+        }
+    }
     if (window)
-        sendMouse(window, at, button, QEvent::MouseButtonRelease);
+        sendMouse(window, end, button, QEvent::MouseButtonRelease);
     QTest::lastMouseTimestamp += 2 * QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
@@ -794,12 +918,12 @@ void Pupil::actAnywhere(QWidget *w)
 {
     const int roll = below(100);
     if (roll < 30)
-        clickAt(w, somewhere(w), chance(80) ? Qt::LeftButton : Qt::RightButton);
+        clickAt(w, somewhere(w), anyButton(80));
     else if (roll < 38)
-        clickAt(w, somewhere(w), chance(80) ? Qt::LeftButton : Qt::RightButton, true);
+        clickAt(w, somewhere(w), anyButton(80), true);
     else if (roll < 58) {
         if (QWidget *c = anyControl(w, true))
-            clickOn(c, chance(85) ? Qt::LeftButton : Qt::RightButton);
+            clickOn(c, anyButton(85));
     } else if (roll < 70)
         pressKey(w, keys[below(int(std::size(keys)))]);
     else if (roll < 80)
@@ -844,7 +968,7 @@ void Pupil::actOnMenu(QWidget *menu)
         const int n = !open.isEmpty() && chance(80) ? open.at(below(open.size())) : 1 + below(exerciseCount);
         const ExerciseEntry &e = ExerciseRegistry::entry(n);
         if (auto *c = menu->findChild<QWidget *>(chance(85) ? e.checkName : e.labelName))
-            return clickOn(c, chance(90) ? Qt::LeftButton : Qt::RightButton);
+            return clickOn(c, anyButton(90));
     }
     if (roll < 42) {
         if (auto *box = menu->findChild<QCheckBox *>(ExerciseRegistry::entry(1 + below(exerciseCount)).checkName)) {
@@ -967,32 +1091,86 @@ void Pupil::windDown(QWidget *front)
 }
 
 
-QString Pupil::walk(std::atomic<int> &progress)
+// The program starts on its title window, as main() shows it.
+QString Pupil::startProgram(RunRules &rules)
 {
-    RunRules rules;
-    // The program starts on its title window, as main() shows it.
     QWidget *title = WindowCatalog::create(QStringLiteral("frmPresentation"));
     if (!title)
         return QStringLiteral("no title window");
     title->show();
     TestSupport::settle();
-    if (const QString broken = rules.check(); !broken.isEmpty())
+    return rules.check();
+}
+
+// The memory the process holds now and at its peak, in KiB.
+void Pupil::reportMemory(int index, int runs, const char *when) const
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return;
+    qint64 rss = 0, hwm = 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            rss = line.mid(6).trimmed().split(' ').first().toLongLong();
+        else if (line.startsWith("VmHWM:"))
+            hwm = line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    std::printf("soak: seed %llu %s %d runs %d rss %lld hwm %lld seconds %lld\n", static_cast<unsigned long long>(m_seed),
+                when, index, runs, rss, hwm, m_clock.elapsed() / 1000);
+    std::fflush(stdout);
+}
+
+QString Pupil::walk(std::atomic<int> &progress)
+{
+    auto rules = std::make_unique<RunRules>();
+    if (const QString broken = startProgram(*rules); !broken.isEmpty())
         return failure(0, broken);
 
+    int runs = 1;
+    m_clock.start();
+    const int sampling = std::max(1, m_events / 50);
     constexpr int windDownEvents = 400;
     for (int i = 1; i <= m_events + windDownEvents; ++i) {
         progress = i;
         m_index = i;
+        if (m_again && i <= m_events && i % sampling == 0)
+            reportMemory(i, runs);
         QWidget *front = frontWindow();
-        if (!front)
+        if (!front && m_again && i <= m_events) {
+            // The program has ended: the pupil starts it again, a new run from the title.
+            note(QStringLiteral("start the program again"));
+            beginProgramAgain();
+            TestSupport::resetRun();
+            // Between two runs no window is open: the memory read here is alike from run to run.
+            reportMemory(i, runs, "restart");
+            rules = std::make_unique<RunRules>();
+            ++runs;
+            m_runStart = i;
+            m_order.clear();
+            if (const QString broken = startProgram(*rules); !broken.isEmpty())
+                return failure(i, broken);
+            continue;
+        }
+        if (!front) {
+            if (m_again)
+                std::printf("soak: seed %llu played %d events in %d runs\n", static_cast<unsigned long long>(m_seed),
+                            std::min(i - 1, m_events), runs);
             return {}; // the program has ended
+        }
+        const qint64 began = m_clock.elapsed();
         if (i <= m_events)
             act(front);
         else
             windDown(front);
+        if (m_again && m_clock.elapsed() - began > 2000)
+            std::printf("soak: seed %llu event %d took %lld ms: %s\n", static_cast<unsigned long long>(m_seed), i,
+                        m_clock.elapsed() - began, qPrintable(m_lastEvents.empty() ? QString() : m_lastEvents.back().left(200)));
         QTestPrivate::qtestMouseButtons = Qt::NoButton; // a drag whose window vanished
         TestSupport::settle();
-        QString broken = rules.check();
+        QString broken = rules->check();
+        if (broken.isEmpty() && m_droppedOn && m_droppedOn->isVisible() && visibleState(m_droppedOn) != m_stateBeforeDrop)
+            broken = QStringLiteral("a drop on %1 after its Validation changed it").arg(m_droppedOn->objectName());
+        m_droppedOn = nullptr;
         if (broken.isEmpty() && programEnding() && !visibleProgramWindows().isEmpty())
             broken = QStringLiteral("%1 still open after the program ended").arg(visibleProgramWindows().first()->objectName());
         if (!broken.isEmpty())
@@ -1080,13 +1258,18 @@ private:
     static QString replayLine(quint64 seed);
 
     QList<quint64> m_pending;
+    void drainRuns();
+
     std::map<quint64, std::unique_ptr<QProcess>> m_runs;
+    std::map<quint64, QByteArray> m_output;      // what each run has printed so far
 };
 
 QString RandomPupilTest::replayLine(quint64 seed)
 {
-    return QStringLiteral("replay: HELIXOR_PUPIL_SEED=%1 HELIXOR_PUPIL_EVENTS=%2 HELIXOR_PUPIL_TRACE=1 %3")
-        .arg(seed).arg(eventCount()).arg(QCoreApplication::applicationFilePath());
+    return QStringLiteral("replay: HELIXOR_PUPIL_SEED=%1 HELIXOR_PUPIL_EVENTS=%2 HELIXOR_PUPIL_TRACE=1 %3%4")
+        .arg(seed).arg(eventCount())
+        .arg(qEnvironmentVariableIntValue("HELIXOR_PUPIL_AGAIN") ? QStringLiteral("HELIXOR_PUPIL_AGAIN=1 ") : QString(),
+             QCoreApplication::applicationFilePath());
 }
 
 void RandomPupilTest::walk_data()
@@ -1135,7 +1318,8 @@ void RandomPupilTest::walk()
         QString broken;
         {
             Watchdog watchdog(seed, progress);
-            Pupil pupil(seed, eventCount(), qEnvironmentVariableIntValue("HELIXOR_PUPIL_TRACE") != 0);
+            Pupil pupil(seed, eventCount(), qEnvironmentVariableIntValue("HELIXOR_PUPIL_TRACE") != 0,
+                        qEnvironmentVariableIntValue("HELIXOR_PUPIL_AGAIN") != 0);
             broken = pupil.walk(progress);
         }
         QVERIFY2(broken.isEmpty(), qPrintable(broken));
@@ -1145,21 +1329,48 @@ void RandomPupilTest::walk()
     if (!m_runs.count(seed))
         startNextRun();
     QProcess *run = m_runs.at(seed).get();
-    QVERIFY2(run->waitForStarted(10000), qPrintable(run->errorString()));
-    const bool finished = run->waitForFinished(childSeconds * 1000);
+    // A run may have ended already, while an earlier one was awaited.
+    if (run->state() == QProcess::Starting)
+        run->waitForStarted(10000);
+    QVERIFY2(run->error() != QProcess::FailedToStart, qPrintable(run->errorString()));
+    // A soak's long walk is given the time its events take, slow builds included.
+    const int seconds = std::max(childSeconds, eventCount() / 10);
+    // The runs side by side print on: every pipe is emptied while this one is awaited, or a
+    // run whose pipe is full would stand still at its next line.
+    QElapsedTimer waited;
+    waited.start();
+    while (run->state() != QProcess::NotRunning && waited.elapsed() < seconds * 1000) {
+        run->waitForFinished(100);
+        drainRuns();
+    }
+    const bool finished = run->state() == QProcess::NotRunning;
     if (!finished)
         run->kill();
     run->waitForFinished(5000);
-    const QString output = QString::fromLocal8Bit(run->readAll());
+    drainRuns();
+    const QString output = QString::fromLocal8Bit(m_output[seed]);
+    m_output.erase(seed);
     startNextRun();
+    // The soak's figures, passed on.
+    for (const QString &line : output.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("soak: ")))
+            std::printf("%s\n", qPrintable(line));
     const bool passed = finished && run->exitStatus() == QProcess::NormalExit && run->exitCode() == 0;
     if (!passed) {
-        const QString why = !finished ? QStringLiteral("the run hung (no end after %1 s)").arg(childSeconds)
+        const QString why = !finished ? QStringLiteral("the run hung (no end after %1 s)").arg(seconds)
                             : run->exitStatus() == QProcess::CrashExit ? QStringLiteral("the run crashed")
                                                                        : QStringLiteral("the run failed (exit code %1)").arg(run->exitCode());
         QFAIL(qPrintable(QStringLiteral("seed %1: %2\n%3\n%4").arg(seed).arg(why, output.right(6000), replayLine(seed))));
     }
     m_runs.erase(seed);
+}
+
+void RandomPupilTest::drainRuns()
+{
+    for (auto &[seed, run] : m_runs) {
+        run->waitForReadyRead(0);
+        m_output[seed] += run->readAll();
+    }
 }
 
 void RandomPupilTest::cleanupTestCase()

@@ -88,7 +88,7 @@ void StartupTest::presentationLooksAsDesigned()
     QWidget *w = openPresentation();
     QCOMPARE(w->windowTitle(), QStringLiteral("Lumivel3"));
     QCOMPARE(w->size(), QSize(481, 449));
-    QVERIFY(!w->windowIcon().isNull());
+    QTRY_VERIFY(!w->windowIcon().isNull()); // given once the first frame is up
     QWidget *image = control(w, QStringLiteral("Image1"));
     QCOMPARE(image->geometry(), QRect(0, 64, 499, 425)); // past the right and bottom edges
     const QObjectList order = w->children();

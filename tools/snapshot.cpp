@@ -4,34 +4,99 @@
 //   snapshot frmAccueil menu.png        one window
 //   snapshot --all DIR                  every window, as DIR/<name>.png
 //   snapshot --list                     the names
+//   snapshot --geometry NAME            the place of every named control of a window, one a
+//                                       line: objectName x y width height shown (in the
+//                                       window's pixels), for drivers that click on controls
+//   snapshot --report NOM PRENOM CLASSE RESULTS FILE.png
+//                                       the report for a run: RESULTS has one letter per
+//                                       exercise, R right, W wrong, - not done ("RRW-…")
+//   snapshot --scale 2 …                at a device pixel ratio of 2 (a screen of twice the
+//                                       pixels each way), before any of the above
 #include "controls/appearance.h"
+#include "session/sessionstate.h"
 #include "shell/windowcatalog.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTextStream>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
-static bool render(const QString &name, const QString &file)
+// The window of that name, shown in its opening state; nullptr for an unknown name.
+static QWidget *shownWindow(const QString &name)
 {
     QWidget *w = WindowCatalog::create(name);
     if (!w) {
         std::fprintf(stderr, "unknown window: %s\n", qPrintable(name));
-        return false;
+        return nullptr;
     }
     WindowCatalog::show(w);
     QCoreApplication::processEvents();
+    return w;
+}
+
+static bool render(const QString &name, const QString &file)
+{
+    QWidget *w = shownWindow(name);
+    if (!w)
+        return false;
     const bool ok = w->grab().save(file);
     std::printf("%s -> %s%s\n", qPrintable(name), qPrintable(file), ok ? "" : " (failed)");
     delete w;
     return ok;
 }
 
+static bool listGeometry(const QString &name)
+{
+    QWidget *w = shownWindow(name);
+    if (!w)
+        return false;
+    const auto controls = w->findChildren<QWidget *>();
+    for (const QWidget *c : controls) {
+        if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        const QPoint at = c->mapTo(w, QPoint(0, 0));
+        std::printf("%s %d %d %d %d %d\n", qPrintable(c->objectName()), at.x(), at.y(), c->width(), c->height(),
+                    int(c->isVisibleTo(w)));
+    }
+    delete w;
+    return true;
+}
+
+static bool renderReport(const QStringList &who, const QString &results, const QString &file)
+{
+    SessionState &s = session();
+    s.nom = who.value(0);
+    s.prenom = who.value(1);
+    s.classe = who.value(2);
+    for (int n = 1; n <= exerciseCount; ++n) {
+        const QChar r = n <= results.size() ? results.at(n - 1) : QLatin1Char('-');
+        s.result(n) = r == QLatin1Char('R') ? ExerciseResult::Succeeded
+                      : r == QLatin1Char('W') ? ExerciseResult::Failed
+                                              : ExerciseResult::NotAttempted;
+    }
+    return render(QStringLiteral("frmBilan"), file);
+}
+
 int main(int argc, char *argv[])
 {
+    // --scale N: the same screen at N device pixels per pixel.
+    int scale = 1;
+    if (argc >= 3 && qstrcmp(argv[1], "--scale") == 0) {
+        scale = std::max(1, std::atoi(argv[2]));
+        for (int i = 3; i <= argc; ++i)
+            argv[i - 2] = argv[i];
+        argc -= 2;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" HELIXOR_SCREEN_CONFIG);
+        qputenv("QT_QPA_PLATFORM", scale == 1 ? QByteArray("offscreen:configfile=" HELIXOR_SCREEN_CONFIG)
+                                              : QByteArray("offscreen:configfile=" HELIXOR_SCREEN_CONFIG_2X));
+    if (scale != 1) {
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "1");
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+    }
     QApplication app(argc, argv);
     applyAppearance(app);
     app.setQuitOnLastWindowClosed(false);
@@ -49,8 +114,13 @@ int main(int argc, char *argv[])
             ok = render(name, QDir(args[1]).filePath(name + QLatin1String(".png"))) && ok;
         return ok ? 0 : 1;
     }
+    if (args.value(0) == QLatin1String("--geometry") && args.size() == 2)
+        return listGeometry(args[1]) ? 0 : 1;
+    if (args.value(0) == QLatin1String("--report") && args.size() == 6)
+        return renderReport(args.mid(1, 3), args[4], args[5]) ? 0 : 1;
     if (args.size() == 2)
         return render(args[0], args[1]) ? 0 : 1;
-    std::fprintf(stderr, "usage: snapshot NAME FILE.png | --all DIR | --list\n");
+    std::fprintf(stderr, "usage: snapshot [--scale N] NAME FILE.png | --all DIR | --list | --geometry NAME\n"
+                         "                | --report NOM PRENOM CLASSE RESULTS FILE.png\n");
     return 2;
 }

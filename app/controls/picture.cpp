@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCache>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
 #include <QMetaMethod>
@@ -14,6 +15,8 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <QtMath>
+#include <cmath>
 #include <future>
 #include <map>
 #include <mutex>
@@ -37,23 +40,35 @@ QSize Picture::naturalSize(const QString &source)
 
 namespace {
 
-QString cacheKey(const QString &source, const QSize &size)
+QString cacheKey(const QString &source, const QSize &size, qreal ratio)
 {
     return source + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x')
-           + QString::number(size.height());
+           + QString::number(size.height()) + QLatin1Char('@') + QString::number(ratio);
 }
 
-QImage renderSvg(const QString &source, const QSize &size)
+// The size in device pixels of a picture of `size` pixels at `ratio`.
+QSize deviceSize(const QSize &size, qreal ratio)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    return QSize(qCeil(size.width() * ratio), qCeil(size.height() * ratio));
+}
+
+QImage renderSvg(const QString &source, const QSize &size, qreal ratio)
+{
+    QImage image(deviceSize(size, ratio), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QSvgRenderer renderer(source);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    renderer.render(&p, QRectF(QPointF(0, 0), size));
+    renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(image.size())));
     p.end();
+    image.setDevicePixelRatio(ratio);
     return image;
+}
+
+qreal screenRatio()
+{
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
 }
 
 // Images being rendered on another core, by cache key.
@@ -84,16 +99,24 @@ std::future<QImage> takePrerender(const QString &key)
 
 QPixmap renderedPicture(const QString &source, const QSize &size)
 {
-    const QString key = cacheKey(source, size);
+    return renderedPicture(source, size, screenRatio());
+}
+
+QPixmap renderedPicture(const QString &source, const QSize &size, qreal ratio)
+{
+    ratio = std::max<qreal>(ratio, 1.0);
+    const QString key = cacheKey(source, size, ratio);
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
     if (std::future<QImage> job = takePrerender(key); job.valid())
         pixmap = QPixmap::fromImage(job.get());
     else if (source.endsWith(QLatin1String(".svg")))
-        pixmap = QPixmap::fromImage(renderSvg(source, size));
-    else
-        pixmap = QPixmap(source).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        pixmap = QPixmap::fromImage(renderSvg(source, size, ratio));
+    else {
+        pixmap = QPixmap(source).scaled(deviceSize(size, ratio), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        pixmap.setDevicePixelRatio(ratio);
+    }
     QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
@@ -103,11 +126,19 @@ void prerenderPicture(const QString &source, const QSize &size)
     // Only drawings: a bitmap is quick to scale, and scaled as a pixmap it stays as it was.
     if (!source.endsWith(QLatin1String(".svg")))
         return;
+    const qreal ratio = std::max<qreal>(screenRatio(), 1.0);
     Prerenders &all = prerenders();
     std::lock_guard lock(all.mutex);
-    std::future<QImage> &job = all.jobs[cacheKey(source, size)];
+    std::future<QImage> &job = all.jobs[cacheKey(source, size, ratio)];
     if (!job.valid())
-        job = std::async(std::launch::async, renderSvg, source, size);
+        job = std::async(std::launch::async, renderSvg, source, size, ratio);
+}
+
+qreal paintingRatio(const QPainter &painter)
+{
+    const qreal device = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const qreal scale = std::sqrt(std::abs(painter.worldTransform().determinant()));
+    return device * std::max<qreal>(1.0, scale);
 }
 
 Picture::Picture(QWidget *parent, const PictureSpec &row)
@@ -206,7 +237,9 @@ void Picture::paintEvent(QPaintEvent *)
     }
     if (m_source.isEmpty())
         return;
-    p.drawPixmap(0, 0, renderedPicture(m_source, size()));
+    // Drawn into its own box, so that a rendering of another ratio than the painter's
+    // (a printer, an enlarged grab) still fills it.
+    p.drawPixmap(QRectF(rect()), renderedPicture(m_source, size(), paintingRatio(p)), QRectF());
 }
 
 void Picture::mousePressEvent(QMouseEvent *event)
@@ -233,6 +266,20 @@ PictureDrawing imagePaintedOnce(QImage (*paint)())
         if (it == painted.end())
             it = painted.insert(paint, paint());
         painter.drawImage(box, *it);
+    };
+}
+
+PictureDrawing imagePaintedOnce(QImage (*paint)(qreal ratio))
+{
+    return [paint](QPainter &painter, const QRectF &box) {
+        static std::map<std::pair<QImage (*)(qreal), int>, QImage> painted;
+        // Ratios are kept to a quarter: 1, 1.25, 1.5 … as screens scale.
+        const int quarters = qCeil(paintingRatio(painter) * 4 - 0.01);
+        const auto key = std::make_pair(paint, quarters);
+        auto it = painted.find(key);
+        if (it == painted.end())
+            it = painted.emplace(key, paint(quarters / 4.0)).first;
+        painter.drawImage(box, it->second);
     };
 }
 

@@ -69,12 +69,23 @@ private:
 // The picture buttons of the exercise frame and elsewhere: a picture that is clicked.
 using PictureButton = Picture;
 
-// The image of a resource at a given pixel size, rendered once and cached.
+// The image of a resource at a given size in pixels, rendered once and cached, at the
+// screen's pixel ratio (a pixmap of size × ratio device pixels that draws at `size`).
 QPixmap renderedPicture(const QString &source, const QSize &size);
+// The same at a given pixel ratio.
+QPixmap renderedPicture(const QString &source, const QSize &size, qreal ratio);
 
 // A costly drawing made in code (a micrograph, a textured view): painted into an image the
 // first time it is shown, and kept for the rest of the run.
 PictureDrawing imagePaintedOnce(QImage (*paint)());
+// The same for a drawing that paints itself at any pixel ratio: `paint(ratio)` returns an
+// image of ratio times the picture's pixels, painted once per ratio, so that the picture
+// stays sharp on a screen of high density.
+PictureDrawing imagePaintedOnce(QImage (*paint)(qreal ratio));
+
+// The number of device pixels per pixel a painter paints on: its device's pixel ratio,
+// times the scale of its transformation when it enlarges.
+qreal paintingRatio(const QPainter &painter);
 
 // A drawing made in code whose look depends on nothing but its size (a diagram, a cell):
 // painted into an image under `key` the first time it is shown at a size, and copied

@@ -58,3 +58,8 @@ bool programEnding()
 {
     return s_ending;
 }
+
+void beginProgramAgain()
+{
+    s_ending = false;
+}

@@ -29,3 +29,7 @@ void endProgram();
 
 // True once endProgram() has begun.
 bool programEnding();
+
+// For a process that plays the program more than once (the long runs of the tests): the
+// program starts again, its windows sealed as at the first start.
+void beginProgramAgain();

@@ -225,9 +225,12 @@ namespace {
 constexpr QSize micrographSize(178, 130);
 constexpr QRect printArea(0, 0, 159, 118);
 
-QImage paintMicrograph()
+// Painted at `ratio` device pixels per pixel of the picture, so that it stays sharp on a
+// screen of high density; the grain is that of the device's pixels.
+QImage paintMicrograph(qreal ratio)
 {
-    QImage print(printArea.size(), QImage::Format_RGB32);
+    QImage print(qCeil(printArea.width() * ratio), qCeil(printArea.height() * ratio), QImage::Format_RGB32);
+    print.setDevicePixelRatio(ratio);
     print.fill(QColor(0x1c, 0x1c, 0x1c));
     QPainter p(&print);
     p.setRenderHint(QPainter::Antialiasing);
@@ -285,7 +288,8 @@ QImage paintMicrograph()
         }
     }
 
-    QImage image(micrographSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image(qCeil(micrographSize.width() * ratio), qCeil(micrographSize.height() * ratio), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter q(&image);
     q.drawImage(printArea.topLeft(), print);

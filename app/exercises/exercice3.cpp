@@ -225,9 +225,17 @@ void printLook(QImage &image, int passes, quint32 seed, int amplitude, double vi
 
 QColor grey(int g) { return QColor(g, g, g); }
 
-QImage paintLightMicrograph()
+// Both drawings are painted at `ratio` device pixels per pixel of their boxes.
+QImage pictureImage(qreal ratio)
 {
-    QImage image(pictureSize, QImage::Format_RGB32);
+    QImage image(qCeil(pictureSize.width() * ratio), qCeil(pictureSize.height() * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+QImage paintLightMicrograph(qreal ratio)
+{
+    QImage image = pictureImage(ratio);
     image.fill(grey(172));
     QRandomGenerator rng(0x0a11);
     // No antialiasing: the soft focus laid over the whole print afterwards smooths every edge.
@@ -314,13 +322,15 @@ QImage paintLightMicrograph()
     p.drawEllipse(c, rx, ry);
     p.end();
 
-    printLook(image, 3, 0x0a12, 26, 0.16);
+    // The same soft focus at any ratio: the spread of the blur grows with the square root
+    // of its passes.
+    printLook(image, qRound(3 * ratio * ratio), 0x0a12, 26, 0.16);
     return image;
 }
 
-QImage paintCellDrawing()
+QImage paintCellDrawing(qreal ratio)
 {
-    QImage image(pictureSize, QImage::Format_RGB32);
+    QImage image = pictureImage(ratio);
     image.fill(Qt::white);
     QRandomGenerator rng(0x0a13);
     QPainter p(&image);
@@ -335,7 +345,8 @@ QImage paintCellDrawing()
 
     // A light stipple for the cytoplasm, clear of the outline and the nucleus.
     // One dot, drawn once and then laid down whole at each place.
-    QImage dot(4, 4, QImage::Format_ARGB32_Premultiplied);
+    QImage dot(qCeil(4 * ratio), qCeil(4 * ratio), QImage::Format_ARGB32_Premultiplied);
+    dot.setDevicePixelRatio(ratio);
     dot.fill(Qt::transparent);
     {
         QPainter d(&dot);

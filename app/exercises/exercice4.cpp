@@ -78,9 +78,13 @@ struct Chromatid {
     }
 };
 
-QImage paintElectronMicrograph()
+// Painted at `ratio` device pixels per pixel of the box: the geometry stays in the box's
+// pixels, each device pixel samples it at its own centre.
+QImage paintElectronMicrograph(qreal ratio)
 {
-    const int w = pictureSize.width(), h = pictureSize.height();
+    const int w = qCeil(pictureSize.width() * ratio), h = qCeil(pictureSize.height() * ratio);
+    const auto logical = [ratio](int device) { return (device + 0.5) / ratio - 0.5; };
+    const auto device = [ratio](double logical) { return (logical + 0.5) * ratio - 0.5; };
     QRandomGenerator rng(0x0b04);
     const Chromatid chromatids[2] = {{-1}, {+1}};
 
@@ -89,12 +93,12 @@ QImage paintElectronMicrograph()
     std::vector<char> body(size_t(w) * h, 0);
     for (int y = 0; y < h; ++y)
         for (const Chromatid &c : chromatids) {
-            const double hw = c.halfWidth(y);
+            const double hw = c.halfWidth(logical(y));
             if (hw <= 0)
                 continue;
-            const double centre = c.centre(y);
-            for (int x = std::max(0, int(centre - hw)); x <= std::min(w - 1, int(centre + hw) + 1); ++x) {
-                const double t = std::abs(x - centre) / hw;
+            const double centre = c.centre(logical(y));
+            for (int x = std::max(0, int(device(centre - hw))); x <= std::min(w - 1, int(device(centre + hw)) + 1); ++x) {
+                const double t = std::abs(logical(x) - centre) / hw;
                 if (t < 1) {
                     double &here = height[size_t(y) * w + x];
                     here = std::max(here, hw * std::sqrt(1 - t * t));
@@ -102,35 +106,41 @@ QImage paintElectronMicrograph()
                 }
             }
         }
+    const int reach = qRound(6 * ratio); // of a bump, in device pixels
+    std::vector<double> bell(size_t(2 * reach + 1));
     for (int i = 0; i < 420; ++i) {
-        const int bx = rng.bounded(w), by = rng.bounded(h);
-        if (!body[size_t(by) * w + bx])
+        const int lbx = rng.bounded(pictureSize.width()), lby = rng.bounded(pictureSize.height());
+        const int bx = qRound(device(lbx)), by = qRound(device(lby));
+        if (bx >= w || by >= h || !body[size_t(by) * w + bx])
             continue;
         const double sigma = 1.2 + rng.generateDouble() * 1.6;
         const double amplitude = 1.5 + rng.generateDouble() * 2.5;
-        double bell[13]; // the bump is a Gaussian, the product of one across and one down
-        for (int d = -6; d <= 6; ++d)
-            bell[d + 6] = std::exp(-(d * d) / (2 * sigma * sigma));
-        for (int y = std::max(0, by - 6); y < std::min(h, by + 7); ++y)
-            for (int x = std::max(0, bx - 6); x < std::min(w, bx + 7); ++x)
+        // The bump is a Gaussian, the product of one across and one down.
+        for (int d = -reach; d <= reach; ++d) {
+            const double at = d / ratio;
+            bell[size_t(d + reach)] = std::exp(-(at * at) / (2 * sigma * sigma));
+        }
+        for (int y = std::max(0, by - reach); y < std::min(h, by + reach + 1); ++y)
+            for (int x = std::max(0, bx - reach); x < std::min(w, bx + reach + 1); ++x)
                 if (body[size_t(y) * w + x])
-                    height[size_t(y) * w + x] += amplitude * bell[x - bx + 6] * bell[y - by + 6];
+                    height[size_t(y) * w + x] += amplitude * bell[size_t(x - bx + reach)] * bell[size_t(y - by + reach)];
     }
 
     // The mean height round each point, 7 × 7 pixels, beyond the edges as at the edges:
     // from a table of running sums.
+    const int r = qRound(3 * ratio), side = 2 * r + 1;
     const auto at = [&](int x, int y) { return height[size_t(qBound(0, y, h - 1)) * w + qBound(0, x, w - 1)]; };
-    const int sw = w + 7;
-    std::vector<double> sums(size_t(sw) * (h + 7), 0.0); // sums[(y + 1) * sw + x + 1]: of the padded field up to (x, y)
-    for (int y = 0; y < h + 6; ++y) {
+    const int sw = w + side;
+    std::vector<double> sums(size_t(sw) * (h + side), 0.0); // sums[(y + 1) * sw + x + 1]: of the padded field up to (x, y)
+    for (int y = 0; y < h + 2 * r; ++y) {
         double row = 0;
-        for (int x = 0; x < w + 6; ++x) {
-            row += at(x - 3, y - 3);
+        for (int x = 0; x < w + 2 * r; ++x) {
+            row += at(x - r, y - r);
             sums[size_t(y + 1) * sw + x + 1] = sums[size_t(y) * sw + x + 1] + row;
         }
     }
     const auto around = [&](int x, int y) { // x, y in the picture; the padded window starts at (x, y)
-        return sums[size_t(y + 7) * sw + x + 7] - sums[size_t(y) * sw + x + 7] - sums[size_t(y + 7) * sw + x] + sums[size_t(y) * sw + x];
+        return sums[size_t(y + side) * sw + x + side] - sums[size_t(y) * sw + x + side] - sums[size_t(y + side) * sw + x] + sums[size_t(y) * sw + x];
     };
 
     // Secondary electrons: slopes and edges shine, flat tops stay grey, hollows are dark.
@@ -142,26 +152,28 @@ QImage paintElectronMicrograph()
                 shade[size_t(y) * w + x] = 34;
                 continue;
             }
-            const double nx = -(at(x + 1, y) - at(x - 1, y)) / 2, ny = -(at(x, y + 1) - at(x, y - 1)) / 2;
+            const double nx = -(at(x + 1, y) - at(x - 1, y)) / 2 * ratio, ny = -(at(x, y + 1) - at(x, y - 1)) / 2 * ratio;
             const double len = std::sqrt(nx * nx + ny * ny + 1);
             const double nz = 1 / len;
             const double lit = std::max(0.0, (nx * lx + ny * ly + lz) / len);
-            const double hollow = std::max(0.0, around(x, y) / 49 - at(x, y));
+            const double hollow = std::max(0.0, around(x, y) / (side * side) - at(x, y));
             shade[size_t(y) * w + x] = 78 + 150 * std::pow(1 - nz, 0.8) + 70 * lit - 9 * hollow;
         }
 
     // A slightly soft beam, then the grain of the screen.
-    QImage image(pictureSize, QImage::Format_RGB32);
+    QImage image(w, h, QImage::Format_RGB32);
+    const int soft = std::max(1, qRound(ratio));
+    const int centreWeight = 4 * soft * soft;
     Grain grain(0x0b05);
     for (int y = 0; y < h; ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < w; ++x) {
             double sum = 0;
             int count = 0;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -soft; dy <= soft; ++dy)
+                for (int dx = -soft; dx <= soft; ++dx)
                     if (x + dx >= 0 && x + dx < w && y + dy >= 0 && y + dy < h) {
-                        const int weight = dx == 0 && dy == 0 ? 4 : 1;
+                        const int weight = dx == 0 && dy == 0 ? centreWeight : 1;
                         sum += shade[size_t(y + dy) * w + x + dx] * weight;
                         count += weight;
                     }
@@ -170,6 +182,7 @@ QImage paintElectronMicrograph()
             line[x] = qRgb(g, g, g);
         }
     }
+    image.setDevicePixelRatio(ratio);
     return image;
 }
 
@@ -190,9 +203,10 @@ QPainterPath schematicChromatid()
     return path;
 }
 
-QImage paintChromosomeSchematic()
+QImage paintChromosomeSchematic(qreal ratio)
 {
-    QImage image(pictureSize, QImage::Format_RGB32);
+    QImage image(qCeil(pictureSize.width() * ratio), qCeil(pictureSize.height() * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

@@ -1,6 +1,6 @@
 #include "framework/menulink.h"
 
-#include "shell/sessionstate.h"
+#include "session/sessionstate.h"
 
 namespace {
 QPointer<QObject> s_owner;

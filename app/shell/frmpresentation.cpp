@@ -1,5 +1,6 @@
 #include "shell/frmpresentation.h"
 
+#include "controls/accessibility.h"
 #include "controls/fonts.h"
 #include "controls/label.h"
 #include "controls/picture.h"
@@ -24,12 +25,15 @@ frmPresentation::frmPresentation()
     setObjectName(QStringLiteral("frmPresentation"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Lumivel3"));
-    setProgramIcon(this);
+    // The icon, four renderings of a drawing, is given once the first frame is up, and so
+    // is the title picture's accessible name.
     setBackground(this, Qt::black);
     setClientAreaCentred(this, 7215, 6735);
 
     // The picture reaches past the right and bottom edges and is clipped by them.
-    Image1   = new Picture(this, {.name = "Image1", .source = image1Source, .box = image1Box, .accessibleName = QStringLiteral("Chromosome"), .accessibleDescription = QStringLiteral("Clique sur l'image pour continuer.")});
+    // Its accessible name is given with the icon, once the first frame is up: the first name
+    // given in a run starts the screen readers' link, which takes longer than the frame.
+    Image1   = new Picture(this, {.name = "Image1", .source = image1Source, .box = image1Box});
     Label3   = new Label(this, {.name = "Label3", .text = QStringLiteral("Helixor 3"), .box = {1080, 240, 4905, 1125}, .font = arial(48, Bold), .color = QColor(0xc0, 0xc0, 0xff), .align = Qt::AlignHCenter});
     lblSuite = new Label(this, {.name = "lblSuite", .text = QStringLiteral("Clique sur l'image pour continuer"), .box = {2880, 1320, 3015, 255}, .font = msSans(9.75), .color = QColor(0x80, 0x80, 0xff), .background = Qt::black, .hidden = true});
 
@@ -49,7 +53,9 @@ void frmPresentation::paintEvent(QPaintEvent *)
     m_painted = true;
     // Once the first frame is up, the pupil looks at it: the faces of the later windows are
     // registered then, and Qt's font list rebuilt, rather than when those windows open.
-    QTimer::singleShot(0, this, [] {
+    QTimer::singleShot(0, this, [this] {
+        setProgramIcon(this);
+        setAccessibleText(Image1, QStringLiteral("Chromosome"), QStringLiteral("Clique sur l'image pour continuer."));
         loadBundledFonts();
         QFontDatabase::families();
     });

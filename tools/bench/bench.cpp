@@ -319,8 +319,8 @@ int driver(const QByteArray &self)
     std::printf("| Measure | helixor3 | yardstick | ratio | target | met |\n|---|---|---|---|---|---|\n");
     if (!app.empty()) {
         const double a = median(app), b = median(bare);
-        std::printf("| start-up to first frame of frmPresentation (median) | %.1f ms | %.1f ms (bare Qt window) | %.2f× | ≤ 1.3× | %s |\n",
-                    a, b, a / b, a / b <= 1.3 ? "yes" : "NO");
+        std::printf("| start-up to first frame of frmPresentation (median) | %.1f ms | %.1f ms (bare Qt window) | %.2f× | ≤ 1.1× | %s |\n",
+                    a, b, a / b, a / b <= 1.1 ? "yes" : "NO");
     }
     const double bareMedian = paint.empty() ? 0 : paint[0][1];
     const double bareMean = paint.empty() ? 0 : paint[0][0];

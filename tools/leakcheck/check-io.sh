@@ -4,10 +4,16 @@
 # to nothing but the display (and the print system, which this run does not reach).
 #
 # helixor3 runs on a virtual X display and is driven with xdotool through a whole run: the
-# start-up chain, every menu entry ticked (each exercise that opens is abandoned, opened
-# again, validated, corrected and continued), the menu's Quitter and the report's Quitter,
-# after which the program must end by itself. runtimecheck shows its box and is closed with
-# Enter. Needs: strace, xvfb-run, xdotool.
+# start-up chain, every exercise that has a window opened, abandoned, opened again and
+# answered, right or wrong as the table below says, then validated (a wrong one now and then
+# corrected) and continued; the menu's Quitter, then the report, checked from outside: its
+# screenshot must match the snapshot tool's rendering of the report for the same results.
+# Then the report's Quitter, after which the program must end by itself. runtimecheck shows
+# its box and is closed with Enter. Needs: strace, xvfb-run, xdotool, ImageMagick.
+#
+# HELIXOR_CHECK_IO_SHOTS=DIR keeps screenshots of every exercise answered and validated.
+# HELIXOR_CHECK_IO_EXPECT=RWR-… replaces the results the report is compared with (one letter
+# per exercise): with one letter changed the check must fail, which checks the check.
 set -euo pipefail
 
 build=$(realpath "${1:-build}")
@@ -26,46 +32,172 @@ fail() { echo "check-io: $*" >&2; exit 1; }
 
 # The window of that title (an extended regular expression), once it is on screen.
 await() { timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1; }
-clickIn() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep "${4:-0.3}"; }
-clickAt() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-0.3}"; }
 
 # ---- helixor3: a whole run --------------------------------------------------------------
+# How to answer each exercise, one row each: number | right answer | wrong answer. A answer is
+# steps separated by ';', on controls named as in the window (their places come from
+# `snapshot --geometry`):
+#   NAME=TEXT   click the control and type the text (a field, or a list one may type in)
+#   NAME+K      click a list one may type in and step down to its item K (counting from 0)
+#   NAME#K      click a list that opens on a click, close it, and step down to its item K
+#   @NAME       click the control (a picture, a check box, a button)
+#   FROM>TO     drag the control FROM with the left button and let go over the middle of TO
+# Typed text is best kept to unaccented letters: on the virtual display xdotool may lose an
+# accented one. An item with an accent is reached by stepping down to it.
+# An exercise that has a window but no row is opened and abandoned, so counts as not done.
+answers=(
+  "1|cb1+0;cb2+1;cb3+1|cb1+0;cb2+0;cb3+1"
+  "2|cb1#0;cb2#1;cb3#4;cb4#1;cb5#0;cb6#1;cb8#2;cb9#1|cb1#0;cb2#1;cb3#4;cb4#1;cb5#0;cb6#1;cb8#2;cb9#0"
+  "3|Text1=noyau;Text2=chromosome;Text3=cytoplasme;Text4=membrane|Text1=noyau;Text2=chromosomes;Text3=cytoplasme;Text4=membrane"
+  "4|txt1=chromatide;txt2=centromere|txt1=chromatides;txt2=centromere"
+  "5|cb1=d'un homme;cb2=d'une femme;cb3=46 chromosomes;cb4=22;cb5=XY;cb6=22;cb7=XX|cb1=d'un homme;cb2=d'une femme;cb3=46 chromosomes;cb4=23;cb5=XY;cb6=22;cb7=XX"
+  "6|cb1=caryotype;cb2+0;cb3=21;cb4=3;cb5=21;cb6=2|cb1=caryotype;cb2+1;cb3=21;cb4=3;cb5=21;cb6=2"
+  "7|@img1|@img2"
+  "8|@chk6C1;@chk7C1;@chk8C1;@chk10C1;@chk6C2;@chk7C2;@chk8C2;@chk10C2|@chk6C1;@chk7C1;@chk8C1;@chk10C1"
+  "9|cb1+0;cb2+3;cb3+1;cb4+2;cb5+0;cb6+3;cb7+2;cb8+1;cb9+1;cb10+0;cb11+1|cb1+0;cb2+3;cb3+1;cb4+2;cb5+0;cb6+3;cb7+2;cb8+1;cb9+1;cb10+0;cb11+0"
+  "10|@cmd1;@cmd2;@cmd2;@cmd2;@cmd3;@cmd3;@cmd4;@cmd4;@cmd4;@cmd4;cb1+0;cb2+1;cb3+2;cb4+3|@cmd1;@cmd2;@cmd2;@cmd2;@cmd3;@cmd3;@cmd4;@cmd4;@cmd4;cb1+0;cb2+1;cb3+2;cb4+3"
+  # The family trees of 11 to 14: alleles A 0, B 1, O 2, ? 3; groups A 0, B 1, AB 2, O 3, ? 4.
+  "11|cbPAl1#2;cbPAl2#2;cbMAl1#2;cbMAl2#2;cbGAl1#2;cbGAl2#2;cbF1Al1#2;cbF1Al2#2;CbF2Al1#2;cbF2Al2#2;cbGgroupe#3;cbF1groupe#3;cbF2groupe#3|cbPAl1#2;cbPAl2#2;cbMAl1#2;cbMAl2#2;cbGAl1#2;cbGAl2#2;cbF1Al1#2;cbF1Al2#2;CbF2Al1#2;cbF2Al2#2;cbGgroupe#3;cbF1groupe#3;cbF2groupe#4"
+  "12|cbPAl1#2;cbPAl2#0;cbMAl1#1;cbMAl2#2;cbGAl1#2;cbGAl2#2;cbF1Al1#0;cbF1Al2#2;CbF2Al1#3;cbF2Al2#3;cbF2groupe#4|cbPAl1#2;cbPAl2#0;cbMAl1#1;cbMAl2#2;cbGAl1#2;cbGAl2#2;cbF1Al1#0;cbF1Al2#2;CbF2Al1#3;cbF2Al2#3;cbF2groupe#2"
+  "13|cbPAl1#0;cbPAl2#2;cbMAl1#1;cbMAl2#0;cbGAl1#3;cbGAl2#0;cbF1Al1#2;cbF1Al2#1;CbF2Al1#0;cbF2Al2#1|cbPAl1#0;cbPAl2#2;cbMAl1#1;cbMAl2#0;cbGAl1#0;cbGAl2#0;cbF1Al1#2;cbF1Al2#1;CbF2Al1#0;cbF2Al2#1"
+  "14|cbPAl1#1;cbPAl2#0;cbMAl1#2;cbMAl2#2;cbGAl1#0;cbGAl2#2;cbF1Al1#2;cbF1Al2#1;CbF2Al1#3;cbF2Al2#2;cbF2groupe#4|cbPAl1#1;cbPAl2#0;cbMAl1#2;cbMAl2#2;cbGAl1#0;cbGAl2#2;cbF1Al1#2;cbF1Al2#1;CbF2Al1#3;cbF2Al2#2;cbF2groupe#0"
+  "15|Combo1=A;Combo2=B|Combo1=A;Combo2=A"
+  "16|Combo1+0;Combo2+22;Combo3+2;Combo4+1;Combo5+22;Combo6+0|Combo1+0;Combo2+22;Combo3+2;Combo4+1;Combo5+22;Combo6+1"
+  "17|imgCaryo(3)>imgCellule(3);imgCaryo(2)>imgCellule(2);imgCaryo(1)>imgCellule(1);cb1=masculin|imgCaryo(3)>imgCellule(3);imgCaryo(1)>imgCellule(2);imgCaryo(2)>imgCellule(1);cb1=masculin"
+  "18|Image1(2)>img(1);Image1(4)>img(2)|Image1(1)>img(1);Image1(2)>img(2)"
+  "19|couleur(0)>perso(0);couleur(4)>perso(1);couleur(1)>perso(2);couleur(4)>perso(3);couleur(2)>perso(4);couleur(2)>perso(5);couleur(1)>perso(6);couleur(4)>perso(7);couleur(1)>perso(8);couleur(0)>perso(9);couleur(4)>perso(10);couleur(1)>perso(11)|couleur(0)>perso(0);couleur(4)>perso(1);couleur(1)>perso(2);couleur(4)>perso(3);couleur(2)>perso(4);couleur(2)>perso(5);couleur(1)>perso(6);couleur(4)>perso(7);couleur(1)>perso(8);couleur(0)>perso(9);couleur(4)>perso(10);couleur(0)>perso(11)"
+  "20|cbOvule1+0;cbOvule2+1;cbSperm1+0;cbSperm2+1;@Check4|cbOvule1+0;cbOvule2+1;cbSperm1+0;cbSperm2+1;@Check1;@Check4"
+)
+# Which exercises are answered right: the odd ones; a wrong one is corrected every other time.
+answeredRight() { [ $(( $1 % 2 )) -eq 1 ]; }
+
+snapshot="$build/tools/snapshot"
+snap() { QT_QPA_PLATFORM= "$snapshot" "$@"; }   # on its own offscreen screen
+windows=$(snap --list 2>/dev/null)
+# The place of a control: "x y width height" in its window, from the snapshot tool.
+declare -A places
+for window in frmPresentation frmInfo1 frmId frmAccueil frmBilan $(grep -E '^Exercice[0-9]+$' <<<"$windows"); do
+  while read -r name x y width height shown; do
+    places["$window/$name"]="$x $y $width $height"
+  done < <(snap --geometry "$window" 2>/dev/null)
+done
+
+# Clicks the middle of a control of a window (given its X window id, or none for a window
+# over the whole screen); with TEXT_AREA set, its left quarter, where a list one types in
+# has its text and not its arrow.
+clickOn() { # window-name control [x-window] [pause]
+  local place=${places["$1/$2"]:-}
+  [ -n "$place" ] || fail "no control $2 in $1"
+  read -r x y width height <<<"$place"
+  local part=2; [ -z "${TEXT_AREA:-}" ] || part=4
+  local at=$((x + width / part))
+  if [ -n "${3:-}" ]; then xdotool mousemove --window "$3" "$at" $((y + height / 2)) click 1
+  else xdotool mousemove "$at" $((y + height / 2)) click 1; fi
+  sleep "${4:-0.3}"
+}
+# Drags one control onto another with the left button, in a few moves.
+dragOnto() { # window-name from to
+  local a=${places["$1/$2"]:-} b=${places["$1/$3"]:-}
+  [ -n "$a" ] && [ -n "$b" ] || fail "no control $2 or $3 in $1"
+  read -r ax ay aw ah <<<"$a"; read -r bx by bw bh <<<"$b"
+  local x1=$((ax + aw / 2)) y1=$((ay + ah / 2)) x2=$((bx + bw / 2)) y2=$((by + bh / 2))
+  xdotool mousemove "$x1" "$y1" mousedown 1; sleep 0.1
+  for i in 1 2 3 4; do xdotool mousemove $((x1 + (x2 - x1) * i / 4)) $((y1 + (y2 - y1) * i / 4)); sleep 0.05; done
+  xdotool mouseup 1; sleep 0.3
+}
+answer() { # window-name steps
+  local step
+  IFS=';' read -ra steps <<<"$2"
+  for step in "${steps[@]}"; do
+    case $step in
+      @*) clickOn "$1" "${step#@}" ;;
+      *'>'*) dragOnto "$1" "${step%%>*}" "${step#*>}" ;;
+      *=*) TEXT_AREA=1 clickOn "$1" "${step%%=*}"; xdotool type --delay 40 "${step#*=}"; sleep 0.2 ;;
+      *'#'*) clickOn "$1" "${step%%#*}"; xdotool key Escape; sleep 0.2
+             for _ in $(seq 0 "${step#*#}"); do xdotool key Down; done; sleep 0.2 ;;
+      *+*) TEXT_AREA=1 clickOn "$1" "${step%%+*}"
+           for _ in $(seq 0 "${step#*+}"); do xdotool key Down; done; sleep 0.2 ;;
+      *) fail "unknown step $step" ;;
+    esac
+  done
+}
+# The program's windows on screen, by X id; with no window manager, the focus says little.
+shown() { xdotool search --onlyvisible --class helixor3 2>/dev/null | sort; }
+# Waits until the only window on screen is the one given (the menu); true if so.
+onlyWindow() { for _ in $(seq 1 50); do [ "$(shown)" = "$1" ] && return 0; sleep 0.1; done; return 1; }
+# Waits for a window other than the given one and prints its id.
+awaitOther() { for _ in $(seq 1 50); do a=$(shown | grep -vx "$1" | head -1); [ -n "$a" ] && { echo "$a"; return 0; }; sleep 0.1; done; return 1; }
+
 strace -f -qq -o "$logs/helixor3.log" -e trace="$traced" "$build/app/helixor3" &
 app=$!
 
 w=$(await '^Lumivel3$'); [ -n "$w" ] || fail "frmPresentation did not show"
-clickIn "$w" 240 300                       # Image1
+clickOn frmPresentation Image1 "$w"
 w=$(await '^Informations$'); [ -n "$w" ] || fail "frmInfo1 did not show"
-clickIn "$w" 272 188                       # cmdOK
+clickOn frmInfo1 cmdOK "$w"
 w=$(await '^Génétique 3ème$'); [ -n "$w" ] || fail "frmId did not show"
-clickIn "$w" 148 92                        # txtNom
-xdotool type --delay 20 "Durand"
-clickIn "$w" 212 204                       # Command1
+clickOn frmId txtNom "$w"; xdotool type --delay 40 "Durand"
+clickOn frmId txtPrenom "$w"; xdotool type --delay 40 "Lea"
+clickOn frmId txtClasse "$w"; xdotool type --delay 40 "B"
+clickOn frmId Command1 "$w"
 menu=$(await '^Génétique 3ème - Unité'); [ -n "$menu" ] || fail "the menu did not show"
+onlyWindow "$menu" || fail "the menu is not alone on screen: $(shown | tr '\n' ' ')"
 
-# Every exercise window is full-screen at the top-left corner: its frame buttons are fixed.
-abandon=(985 21); validation=(73 128); correction=(73 168); continuer=(73 208)
-opened=0
+# Every exercise window and the menu lie over the whole screen.
+results=""
+opened=0 corrected=0
 for n in $(seq 1 20); do
-  r=$(( (n - 1) % 10 ))
-  x=$(( n <= 10 ? 433 : 881 )); y=$(( 172 + 56 * r ))
-  clickAt "$x" "$y" 0.6                    # chkExoN
-  [ "$(xdotool getwindowfocus)" != "$menu" ] || continue   # no window for this exercise yet
+  if ! grep -qx "Exercice$n" <<<"$windows"; then results+="-"; continue; fi
+  row=""
+  for r in "${answers[@]}"; do [ "${r%%|*}" = "$n" ] && row=$r; done
+  clickOn frmAccueil "chkExo$n" "" 0.2
+  ex=$(awaitOther "$menu") || fail "Exercice$n did not open"
   opened=$((opened + 1))
-  clickAt "${abandon[@]}" 0.5
-  clickAt "$x" "$y" 0.6
-  clickAt "${validation[@]}"
-  clickAt "${correction[@]}"
-  clickAt "${continuer[@]}" 0.5
+  clickOn "Exercice$n" imgAbandon "" 0.2
+  onlyWindow "$menu" || fail "Abandon did not lead back to the menu from Exercice$n"
+  clickOn frmAccueil "chkExo$n" "" 0.2
+  ex=$(awaitOther "$menu") || fail "Exercice$n did not open again"
+  if [ -z "$row" ]; then
+    echo "check-io: no answers for Exercice$n in the table: abandoned"
+    clickOn "Exercice$n" imgAbandon "" 0.2
+    results+="-"
+  else
+    IFS='|' read -r _ right wrong <<<"$row"
+    if answeredRight "$n"; then answer "Exercice$n" "$right"; results+="R"
+    else answer "Exercice$n" "$wrong"; results+="W"; fi
+    # HELIXOR_CHECK_IO_SHOTS=DIR keeps a screenshot of each exercise as answered and as validated.
+    [ -z "${HELIXOR_CHECK_IO_SHOTS:-}" ] || { mkdir -p "$HELIXOR_CHECK_IO_SHOTS"; import -window root "$HELIXOR_CHECK_IO_SHOTS/Exercice$n-answered.png"; }
+    clickOn "Exercice$n" imgValidation
+    [ -z "${HELIXOR_CHECK_IO_SHOTS:-}" ] || import -window root "$HELIXOR_CHECK_IO_SHOTS/Exercice$n-validated.png"
+    if ! answeredRight "$n" && [ $(( corrected++ % 2 )) -eq 0 ]; then clickOn "Exercice$n" imgCorrection; fi
+    clickOn "Exercice$n" imgContinuer "" 0.2
+  fi
+  onlyWindow "$menu" || fail "Exercice$n did not lead back to the menu"
 done
 
-clickIn "$menu" 904 732                    # cmdQuitter
+clickOn frmAccueil cmdQuitter
 w=$(await '^Helixor3 - Bilan$'); [ -n "$w" ] || fail "the report did not show"
-clickIn "$w" 816 672                       # cmdQuitter: the program ends
+# The report in front with the focus, as a window manager would give it (and as the snapshot
+# tool shows it: its focused button framed).
+xdotool windowfocus --sync "$w" 2>/dev/null || true
+sleep 0.5
+# The report as the pupil sees it, against the snapshot tool's rendering of the report for
+# the results the table asked for. Antialiasing may differ by a shade between the two
+# platforms; a result, a score or an advice shown otherwise differs by hundreds of pixels.
+import -window "$w" "$logs/report-shown.png"
+snap --report Durand Lea B "${HELIXOR_CHECK_IO_EXPECT:-$results}" "$logs/report-expected.png" >/dev/null 2>&1
+differing=$(compare -metric AE -fuzz 25% "$logs/report-shown.png" "$logs/report-expected.png" "$logs/report-diff.png" 2>&1 >/dev/null || true)
+if ! [[ "$differing" =~ ^[0-9]+$ ]] || [ "$differing" -gt 20 ]; then
+  keep=${HELIXOR_CHECK_IO_KEEP:-/tmp/check-io-report}; mkdir -p "$keep"; cp "$logs"/report-*.png "$keep/"
+  kill "$app" 2>/dev/null || true
+  fail "the report does not show the run's results ${HELIXOR_CHECK_IO_EXPECT:-$results}: $differing pixels differ (images in $keep)"
+fi
+echo "check-io: the report shows the run's results $results (exercise by exercise: R right, W wrong, - not done; $differing pixels apart)"
+clickOn frmBilan cmdQuitter "$w"
 for _ in $(seq 1 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.2; done
 if kill -0 "$app" 2>/dev/null; then kill "$app"; fail "helixor3 did not end on the report's Quitter"; fi
 wait "$app" || fail "helixor3 ended with an error"
-echo "check-io: helixor3 driven through a whole run ($opened exercise windows opened)"
+echo "check-io: helixor3 driven through a whole run ($opened exercise windows opened, answered and validated)"
 
 # ---- runtimecheck: its box, closed with Enter ---------------------------------------------
 strace -f -qq -o "$logs/runtimecheck.log" -e trace="$traced" "$build/runtimecheck/runtimecheck" &
@@ -96,6 +228,10 @@ for program in helixor3 runtimecheck; do
              | grep -vE 'sendto\([0-9]+, [^,]+, [0-9]+, [^,]+, NULL' || true)
   if [ -n "$writes" ]; then echo "check-io: $program wrote:"; echo "$writes"; status=1; fi
   if [ -n "$connects" ]; then echo "check-io: $program connected:"; echo "$connects"; status=1; fi
+  if [ -n "$writes$connects" ]; then
+    keep=${HELIXOR_CHECK_IO_KEEP:-/tmp/check-io-report}; mkdir -p "$keep"; cp "$log" "$keep/"
+    echo "check-io: the whole strace log of $program is kept in $keep/$program.log"
+  fi
   opens=$(grep -cE 'open(at)?\(' "$log" || true)
   echo "check-io: $program: $opens files opened, none for writing; connections: display only$([ -z "$writes$connects" ] || echo ' (FAILED)')"
 done

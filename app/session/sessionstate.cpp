@@ -1,4 +1,4 @@
-#include "shell/sessionstate.h"
+#include "session/sessionstate.h"
 
 int SessionState::succeededCount() const
 {
