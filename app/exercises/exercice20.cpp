@@ -179,7 +179,10 @@ Exercice20::Exercice20()
         "de chromosomes N° 11."), .box = {3960, 1800, 10335, 975}, .font = arial(9.75, Bold)});
     buildParents();
     buildTable();
-    buildCorrection();
+    // The corrected table has its place from the start; what it holds is built when the
+    // correction is first asked for, which most openings never do.
+    Frame1 = new Panel(this, {.name = "Frame1", .box = {9120, 5520, 5655, 5175}, .background = Qt::white, .hidden = true});
+    setAccessibleText(Frame1, QStringLiteral("Correction : le tableau de croisement rempli"));
 }
 
 // The two cells that make the gametes, each with its pair 11: A on the left, a on the right.
@@ -275,8 +278,6 @@ void Exercice20::buildTable()
 // The table filled in: ovule 1 and sperm 1 carry A, ovule 2 and sperm 2 carry a.
 void Exercice20::buildCorrection()
 {
-    Frame1 = new Panel(this, {.name = "Frame1", .box = {9120, 5520, 5655, 5175}, .background = Qt::white, .hidden = true});
-    setAccessibleText(Frame1, QStringLiteral("Correction : le tableau de croisement rempli"));
     new Shape(Frame1, {.name = "Shape83", .kind = ShapeKind::Rectangle, .box = {0, 0, 5655, 5175}, .border = QColor(0xd6, 0x10, 0x10)});
 
     static const GameteRow sperm1 = {true, "Shape76", {1920, 360}, "Label20", {2160, 480}, "Shape75", {2040, 720}, "Shape61", {2400, 840}, "Shape26", {2400, 1080}, "Line9", 3120, 1200, 3720, 1200};
@@ -348,6 +349,7 @@ bool Exercice20::validate()
 
 void Exercice20::showCorrection()
 {
+    buildCorrection();
     Frame1->show();
     Checkrep->setChecked(true);
 }
