@@ -3,8 +3,8 @@
 #include "controls/appearance.h"
 #include "controls/sealedwindow.h"
 #include "framework/exercisewindow.h"
+#include "session/sessionstate.h"
 #include "shell/frmpresentation.h"
-#include "shell/sessionstate.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

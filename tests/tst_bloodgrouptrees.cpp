@@ -6,8 +6,8 @@
 
 #include "controls/shape.h"
 #include "framework/exercisewindow.h"
+#include "session/sessionstate.h"
 #include "shell/exerciseregistry.h"
-#include "shell/sessionstate.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 
 #include "controls/picture.h"
 #include "exercises/exercice1.h"
-#include "shell/sessionstate.h"
+#include "session/sessionstate.h"
 
 #include <QCheckBox>
 #include <QLabel>

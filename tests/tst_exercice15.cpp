@@ -5,7 +5,7 @@
 #include "controls/shape.h"
 #include "exercises/exercice15.h"
 #include "framework/exercisewindow.h"
-#include "shell/sessionstate.h"
+#include "session/sessionstate.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "controls/shape.h"
 #include "exercises/exercice17.h"
 #include "framework/exercisewindow.h"
-#include "shell/sessionstate.h"
+#include "session/sessionstate.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

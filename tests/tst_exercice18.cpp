@@ -7,7 +7,7 @@
 #include "controls/picture.h"
 #include "exercises/exercice18.h"
 #include "framework/exercisewindow.h"
-#include "shell/sessionstate.h"
+#include "session/sessionstate.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -6,7 +6,7 @@
 #include "controls/shape.h"
 #include "exercises/exercice19.h"
 #include "framework/exercisewindow.h"
-#include "shell/sessionstate.h"
+#include "session/sessionstate.h"
 
 #include <QHash>
 #include <QLabel>

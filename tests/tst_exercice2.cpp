@@ -7,7 +7,7 @@
 #include "controls/picture.h"
 #include "controls/twips.h"
 #include "framework/exercisewindow.h"
-#include "shell/sessionstate.h"
+#include "session/sessionstate.h"
 
 using namespace TestSupport;
 

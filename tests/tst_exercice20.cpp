@@ -5,7 +5,7 @@
 
 #include "exercises/exercice20.h"
 #include "framework/exercisewindow.h"
-#include "shell/sessionstate.h"
+#include "session/sessionstate.h"
 
 #include <QCheckBox>
 #include <QLabel>

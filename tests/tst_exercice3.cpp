@@ -3,7 +3,7 @@
 #include "testsupport.h"
 
 #include "framework/exercisewindow.h"
-#include "shell/sessionstate.h"
+#include "session/sessionstate.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 
 #include "controls/twips.h"
 #include "framework/exercisewindow.h"
-#include "shell/sessionstate.h"
+#include "session/sessionstate.h"
 
 #include <QLabel>
 #include <QLineEdit>

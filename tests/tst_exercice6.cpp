@@ -4,7 +4,7 @@
 
 #include "exercises/exercice6.h"
 #include "framework/exercisewindow.h"
-#include "shell/sessionstate.h"
+#include "session/sessionstate.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "exercises/exercice7.h"
 #include "framework/cytobands.h"
 #include "framework/exercisewindow.h"
-#include "shell/sessionstate.h"
+#include "session/sessionstate.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -6,7 +6,7 @@
 #include "controls/shape.h"
 #include "exercises/exercice8.h"
 #include "framework/exercisewindow.h"
-#include "shell/sessionstate.h"
+#include "session/sessionstate.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -4,7 +4,7 @@
 
 #include "exercises/exercice9.h"
 #include "framework/exercisewindow.h"
-#include "shell/sessionstate.h"
+#include "session/sessionstate.h"
 
 #include <QLabel>
 #include <QLineEdit>

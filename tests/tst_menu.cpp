@@ -6,8 +6,8 @@
 #include "controls/picture.h"
 #include "framework/exercisewindow.h"
 #include "framework/menulink.h"
+#include "session/sessionstate.h"
 #include "shell/exerciseregistry.h"
-#include "shell/sessionstate.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -5,10 +5,10 @@
 #include "testsupport.h"
 
 #include "controls/twips.h"
+#include "session/sessionstate.h"
 #include "shell/exerciseregistry.h"
 #include "shell/frmbilan.h"
 #include "shell/reportprint.h"
-#include "shell/sessionstate.h"
 
 #include <QDir>
 #include <QLabel>

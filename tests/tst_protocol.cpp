@@ -8,7 +8,7 @@
 #include "framework/answers.h"
 #include "framework/exercisewindow.h"
 #include "framework/menulink.h"
-#include "shell/sessionstate.h"
+#include "session/sessionstate.h"
 
 #include <QPointer>
 #include <QWindow>

@@ -23,8 +23,8 @@
 #include "controls/picture.h"
 #include "controls/sealedwindow.h"
 #include "framework/exercisewindow.h"
+#include "session/sessionstate.h"
 #include "shell/exerciseregistry.h"
-#include "shell/sessionstate.h"
 #include "shell/windowcatalog.h"
 
 #include <QAbstractButton>

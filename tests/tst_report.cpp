@@ -4,10 +4,10 @@
 
 #include "controls/appearance.h"
 #include "controls/twips.h"
+#include "session/sessionstate.h"
 #include "shell/exerciseregistry.h"
 #include "shell/frmauteur.h"
 #include "shell/frmbilan.h"
-#include "shell/sessionstate.h"
 
 #include <QLabel>
 #include <QProcess>

@@ -3,8 +3,8 @@
 #include "testsupport.h"
 
 #include "controls/label.h"
+#include "session/sessionstate.h"
 #include "shell/frmpresentation.h"
-#include "shell/sessionstate.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -258,17 +258,6 @@ void Picture::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
-PictureDrawing imagePaintedOnce(QImage (*paint)())
-{
-    return [paint](QPainter &painter, const QRectF &box) {
-        static QHash<QImage (*)(), QImage> painted;
-        auto it = painted.find(paint);
-        if (it == painted.end())
-            it = painted.insert(paint, paint());
-        painter.drawImage(box, *it);
-    };
-}
-
 PictureDrawing imagePaintedOnce(QImage (*paint)(qreal ratio))
 {
     return [paint](QPainter &painter, const QRectF &box) {

@@ -75,12 +75,10 @@ QPixmap renderedPicture(const QString &source, const QSize &size);
 // The same at a given pixel ratio.
 QPixmap renderedPicture(const QString &source, const QSize &size, qreal ratio);
 
-// A costly drawing made in code (a micrograph, a textured view): painted into an image the
-// first time it is shown, and kept for the rest of the run.
-PictureDrawing imagePaintedOnce(QImage (*paint)());
-// The same for a drawing that paints itself at any pixel ratio: `paint(ratio)` returns an
-// image of ratio times the picture's pixels, painted once per ratio, so that the picture
-// stays sharp on a screen of high density.
+// A costly drawing made in code (a micrograph, a textured view): `paint(ratio)` returns an
+// image of ratio times the picture's pixels, painted the first time it is shown at that
+// ratio and kept for the rest of the run, so that the picture stays sharp on a screen of
+// high density.
 PictureDrawing imagePaintedOnce(QImage (*paint)(qreal ratio));
 
 // The number of device pixels per pixel a painter paints on: its device's pixel ratio,

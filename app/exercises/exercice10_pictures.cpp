@@ -199,13 +199,13 @@ PictureDrawing chromosome9(QChar allele)
 
 PictureDrawing karyotypePair9()
 {
-    static const KaryotypeSpec spec{.makeUp = QStringLiteral("46,XY")};
+    static const KaryotypeSpec manKaryotype{.makeUp = QStringLiteral("46,XY")};
     return drawingKept(QStringLiteral("Exercice10/karyotype"), [](QPainter &p, const QRectF &box) {
         // The lowest strip stays free for the caption laid over it, the right one for the arrow
         // (and the edge of the individuals' panels, which lie over it).
         const QRectF area(box.left(), box.top(), box.width() * 0.76, box.height() * 0.94);
-        drawKaryotype(p, area, spec);
-        const KaryotypeLayout layout = layoutKaryotype(spec, area);
+        drawKaryotype(p, area, manKaryotype);
+        const KaryotypeLayout layout = layoutKaryotype(manKaryotype, area);
         const QRectF nine = chromosomeGroupBounds(layout, 9).adjusted(-3, -3, 3, 3);
         const QColor red(0xe0, 0x10, 0x10);
         p.setPen(QPen(red, 1.8));

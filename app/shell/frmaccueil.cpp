@@ -8,10 +8,10 @@
 #include "controls/picture.h"
 #include "controls/shape.h"
 #include "framework/exercisewindow.h"
+#include "session/sessionstate.h"
 #include "shell/exerciseregistry.h"
 #include "shell/frmauteur.h"
 #include "shell/frmbilan.h"
-#include "shell/sessionstate.h"
 
 namespace {
 

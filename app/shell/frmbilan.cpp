@@ -7,9 +7,9 @@
 #include "controls/sealedwindow.h"
 #include "controls/shape.h"
 #include "controls/windows.h"
+#include "session/sessionstate.h"
 #include "shell/exerciseregistry.h"
 #include "shell/reportprint.h"
-#include "shell/sessionstate.h"
 
 #include <QIcon>
 

@@ -5,8 +5,8 @@
 #include "controls/label.h"
 #include "controls/shape.h"
 #include "controls/windows.h"
+#include "session/sessionstate.h"
 #include "shell/frmaccueil.h"
-#include "shell/sessionstate.h"
 
 frmId::frmId()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)

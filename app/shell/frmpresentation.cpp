@@ -25,8 +25,7 @@ frmPresentation::frmPresentation()
     setObjectName(QStringLiteral("frmPresentation"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Lumivel3"));
-    // The icon, four renderings of a drawing, is given once the first frame is up, and so
-    // is the title picture's accessible name.
+    // The icon, four renderings of a drawing, is given once the first frame is up.
     setBackground(this, Qt::black);
     setClientAreaCentred(this, 7215, 6735);
 

@@ -12,8 +12,8 @@
 #include "controls/fonts.h"
 #include "firstframe.h"
 #include "framework/exercisewindow.h"
+#include "session/sessionstate.h"
 #include "shell/exerciseregistry.h"
-#include "shell/sessionstate.h"
 #include "shell/windowcatalog.h"
 
 #include <QApplication>

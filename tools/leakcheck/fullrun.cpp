@@ -6,8 +6,8 @@
 #include "testsupport.h"
 
 #include "framework/exercisewindow.h"
+#include "session/sessionstate.h"
 #include "shell/exerciseregistry.h"
-#include "shell/sessionstate.h"
 #include "shell/windowcatalog.h"
 
 #include <QPushButton>
