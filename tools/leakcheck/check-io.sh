@@ -211,7 +211,9 @@ wait "$rc" || fail "runtimecheck ended with an error"
 # ---- what they touched ----------------------------------------------------------------------
 # Allowed, each for its reason:
 #  - opening /dev/null read-write (Qt's process helpers);
-#  - creating Qt's per-user runtime directory (QStandardPaths, when XDG_RUNTIME_DIR is unset);
+#  - creating Qt's per-user runtime directory (QStandardPaths, when XDG_RUNTIME_DIR is unset and
+#    the directory is not there yet, so on a machine's first run only); strace -f splits the call
+#    over two lines ("<unfinished ...>", then "<... mkdir resumed>") when another thread runs;
 #  - connecting to the X server's socket (the display);
 #  - connecting to glibc's name-service cache socket (nscd), a local lookup of the user;
 #  - connecting to the CUPS socket or port 631 (the print system).
@@ -220,7 +222,7 @@ for program in helixor3 runtimecheck; do
   log="$logs/$program.log"
   writes=$(grep -E '(open|openat|openat2)\(.*O_(WRONLY|RDWR|CREAT|TRUNC|APPEND)|(creat|truncate|unlink|unlinkat|rename|renameat|renameat2|link|linkat|symlink|symlinkat)\(|mkdir(at)?\(' "$log" \
            | grep -vE '"/dev/null", O_RDWR' \
-           | grep -vE 'mkdir(at)?\((AT_FDCWD, )?"/tmp/runtime-[^"/]+", 0700\)' || true)
+           | grep -vE 'mkdir(at)?\((AT_FDCWD, )?"/tmp/runtime-[^"/]+", 0700(\)| <unfinished \.\.\.>$)' || true)
   connects=$(grep -E '(connect|bind|listen|sendto)\(' "$log" \
              | grep -vE 'sun_path=@?"/tmp/\.X11-unix/X[0-9]+"' \
              | grep -vE 'sun_path="/(var/)?run/nscd/socket"' \
