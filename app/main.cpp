@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
     // the title picture drawn there while the fonts are set up.
     startFontConfigurationLoad();
     QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("fr.helixor3.Helixor3")); // the installed desktop entry
+    QGuiApplication::setDesktopFileName(QStringLiteral(HELIXOR_APP_ID)); // the installed desktop entry
     frmPresentation::prepare();
     applyAppearance(app);
     (new frmPresentation)->show();
