@@ -100,6 +100,18 @@ void drag(QWidget *source, QWidget *over, QPoint at)
     QTest::mouseRelease(source, Qt::LeftButton, Qt::NoModifier, to);
 }
 
+void MenuCase::init()
+{
+    resetRun();
+    m_menu = menuAfterStartUp();
+    QVERIFY(m_menu);
+}
+
+void MenuCase::cleanup()
+{
+    resetRun();
+}
+
 QWidget *menuAfterStartUp(const QString &nom, const QString &prenom, const QString &classe)
 {
     (new frmPresentation)->show();

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 
@@ -89,6 +90,19 @@ QString infoText(QWidget *window);
 // Another window takes the keyboard and then gives it back to `window`, as the pupil's
 // Alt+Tab there and back does.
 void switchAwayAndBack(QWidget *window);
+
+// The fixture of the tests whose every case starts on the menu: before each case the
+// start-up chain is walked with the default pupil, after it the run is forgotten.
+class MenuCase : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+protected:
+    QPointer<QWidget> m_menu;
+};
 
 } // namespace TestSupport
 

@@ -36,13 +36,10 @@ using TestSupport::Entry;
 
 } // namespace
 
-class Exercice1Test : public QObject
+class Exercice1Test : public TestSupport::MenuCase
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void opening();
     void stacking();
     void answerCheck_data();
@@ -51,22 +48,7 @@ private slots:
     void continuerAfterRight();
     void continuerAfterCorrection();
     void abandonAndReopen();
-
-private:
-    QPointer<QWidget> m_menu;
 };
-
-void Exercice1Test::init()
-{
-    TestSupport::resetRun();
-    m_menu = TestSupport::menuAfterStartUp();
-    QVERIFY(m_menu);
-}
-
-void Exercice1Test::cleanup()
-{
-    TestSupport::resetRun();
-}
 
 void Exercice1Test::opening()
 {

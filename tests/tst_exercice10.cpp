@@ -75,13 +75,10 @@ Colours coloursOf(QWidget *picture)
 
 } // namespace
 
-class Exercice10Test : public QObject
+class Exercice10Test : public TestSupport::MenuCase
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void opening();
     void stepping_data();
     void stepping();
@@ -93,22 +90,7 @@ private slots:
     void correctionPutsTheRightCells();
     void abandonAndReopenStartAfresh();
     void continuerAfterRight();
-
-private:
-    QPointer<QWidget> m_menu;
 };
-
-void Exercice10Test::init()
-{
-    TestSupport::resetRun();
-    m_menu = TestSupport::menuAfterStartUp();
-    QVERIFY(m_menu);
-}
-
-void Exercice10Test::cleanup()
-{
-    TestSupport::resetRun();
-}
 
 void Exercice10Test::opening()
 {

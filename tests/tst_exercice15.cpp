@@ -32,13 +32,10 @@ QString bandsShown(QWidget *w, int n)
 
 } // namespace
 
-class Exercice15Test : public QObject
+class Exercice15Test : public TestSupport::MenuCase
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void opening();
     void answerCheck_data();
     void answerCheck();
@@ -48,22 +45,7 @@ private slots:
     void toolTipsUnderThePointer();
     void typedLetterThenEnterWhileFocused();
     void correction();
-
-private:
-    QPointer<QWidget> m_menu;
 };
-
-void Exercice15Test::init()
-{
-    TestSupport::resetRun();
-    m_menu = TestSupport::menuAfterStartUp();
-    QVERIFY(m_menu);
-}
-
-void Exercice15Test::cleanup()
-{
-    TestSupport::resetRun();
-}
 
 void Exercice15Test::opening()
 {

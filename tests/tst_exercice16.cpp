@@ -37,13 +37,10 @@ QStringList with(int i, const QString &text)
 
 using Marks = QList<bool>;
 
-class Exercice16Test : public QObject
+class Exercice16Test : public TestSupport::MenuCase
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void opening();
     void karyotypes();
     void answerCheck_data();
@@ -52,22 +49,7 @@ private slots:
     void correction();
     void typedTextKeptWhileFocused();
     void continuerAfterRight();
-
-private:
-    QPointer<QWidget> m_menu;
 };
-
-void Exercice16Test::init()
-{
-    TestSupport::resetRun();
-    m_menu = TestSupport::menuAfterStartUp();
-    QVERIFY(m_menu);
-}
-
-void Exercice16Test::cleanup()
-{
-    TestSupport::resetRun();
-}
 
 void Exercice16Test::opening()
 {

@@ -53,13 +53,10 @@ void dropAll(QWidget *w, const Drops &drops)
 
 } // namespace
 
-class Exercice17Test : public QObject
+class Exercice17Test : public TestSupport::MenuCase
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void opening();
     void answerCheck_data();
     void answerCheck();
@@ -70,22 +67,7 @@ private slots:
     void correction();
     void listDuringDrags();
     void hastyPupil();
-
-private:
-    QPointer<QWidget> m_menu;
 };
-
-void Exercice17Test::init()
-{
-    resetRun();
-    m_menu = menuAfterStartUp();
-    QVERIFY(m_menu);
-}
-
-void Exercice17Test::cleanup()
-{
-    resetRun();
-}
 
 void Exercice17Test::opening()
 {

@@ -54,13 +54,10 @@ void walk(QWidget *w, const Steps &steps)
 
 } // namespace
 
-class Exercice18Test : public QObject
+class Exercice18Test : public TestSupport::MenuCase
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void opening();
     void answerCheck_data();
     void answerCheck();
@@ -70,22 +67,7 @@ private slots:
     void correction();
     void hastyPupil();
     void abandonAndOpenAgain();
-
-private:
-    QPointer<QWidget> m_menu;
 };
-
-void Exercice18Test::init()
-{
-    resetRun();
-    m_menu = menuAfterStartUp();
-    QVERIFY(m_menu);
-}
-
-void Exercice18Test::cleanup()
-{
-    resetRun();
-}
 
 void Exercice18Test::opening()
 {

@@ -91,13 +91,10 @@ void colourByDragging(QWidget *w, const Swatches &swatches)
 
 } // namespace
 
-class Exercice19Test : public QObject
+class Exercice19Test : public TestSupport::MenuCase
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void opening();
     void swatchColours();
     void colourCheck_data();
@@ -112,22 +109,7 @@ private slots:
     void nothingAfterValidation();
     void correction();
     void hastyPupil();
-
-private:
-    QPointer<QWidget> m_menu;
 };
-
-void Exercice19Test::init()
-{
-    TestSupport::resetRun();
-    m_menu = TestSupport::menuAfterStartUp();
-    QVERIFY(m_menu);
-}
-
-void Exercice19Test::cleanup()
-{
-    TestSupport::resetRun();
-}
 
 void Exercice19Test::opening()
 {

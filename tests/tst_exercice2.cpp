@@ -11,13 +11,10 @@
 
 using namespace TestSupport;
 
-class Exercice2Test : public QObject
+class Exercice2Test : public TestSupport::MenuCase
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void opensEmptyAndUnlocked();
     void itemsAreAsDesigned_data();
     void itemsAreAsDesigned();
@@ -33,7 +30,6 @@ private slots:
 
 private:
     ExerciseWindow *open();
-    QWidget *m_menu = nullptr;
 };
 
 namespace {
@@ -78,18 +74,6 @@ bool lit(QWidget *menu, const char *lights)
 }
 
 } // namespace
-
-void Exercice2Test::init()
-{
-    resetRun();
-    m_menu = menuAfterStartUp();
-    QVERIFY(m_menu);
-}
-
-void Exercice2Test::cleanup()
-{
-    resetRun();
-}
 
 ExerciseWindow *Exercice2Test::open()
 {

@@ -73,13 +73,10 @@ void tick(QWidget *w, const Ticks &ticks)
 
 Q_DECLARE_METATYPE(CrossingVerdict)
 
-class Exercice20Test : public QObject
+class Exercice20Test : public TestSupport::MenuCase
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void opening();
     void verdict_data();
     void verdict();
@@ -91,22 +88,7 @@ private slots:
     void typingNeverFillsTheTable();
     void typedLetterThenEnterWhileFocused();
     void correction();
-
-private:
-    QPointer<QWidget> m_menu;
 };
-
-void Exercice20Test::init()
-{
-    TestSupport::resetRun();
-    m_menu = TestSupport::menuAfterStartUp();
-    QVERIFY(m_menu);
-}
-
-void Exercice20Test::cleanup()
-{
-    TestSupport::resetRun();
-}
 
 void Exercice20Test::opening()
 {

@@ -44,35 +44,17 @@ double inkShare(QWidget *picture)
 
 } // namespace
 
-class Exercice5Test : public QObject
+class Exercice5Test : public TestSupport::MenuCase
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void opening();
     void karyotypes();
     void answerCheck_data();
     void answerCheck();
     void correctionKeepsTheErrorMessage();
     void continuerAfterRight();
-
-private:
-    QPointer<QWidget> m_menu;
 };
-
-void Exercice5Test::init()
-{
-    TestSupport::resetRun();
-    m_menu = TestSupport::menuAfterStartUp();
-    QVERIFY(m_menu);
-}
-
-void Exercice5Test::cleanup()
-{
-    TestSupport::resetRun();
-}
 
 void Exercice5Test::opening()
 {
@@ -205,10 +187,7 @@ void Exercice5Test::answerCheck()
 
     TestSupport::verifyValidated(w, m_menu, right, errorMessage);
     QVERIFY(!TestSupport::shown(w, "lblRep"));
-    for (int i = 0; i < 7; ++i) {
-        QVERIFY(!list(w, listNames[i])->isEnabled());
-        QCOMPARE(list(w, listNames[i])->currentText(), texts[i]);
-    }
+    TestSupport::verifyListsKept(w, lists, texts);
 }
 
 void Exercice5Test::correctionKeepsTheErrorMessage()
@@ -234,10 +213,7 @@ void Exercice5Test::correctionKeepsTheErrorMessage()
     QVERIFY(!TestSupport::shown(w, "imgfaux"));
     QVERIFY(!TestSupport::shown(w, "imgCorrection"));
     QVERIFY(TestSupport::shown(w, "imgContinuer"));
-    for (int i = 0; i < 7; ++i) {
-        QVERIFY(!list(w, listNames[i])->isEnabled());
-        QCOMPARE(list(w, listNames[i])->currentText(), texts[i]);
-    }
+    TestSupport::verifyListsKept(w, lists, texts);
     QCOMPARE(session().result(5), ExerciseResult::Failed);
 
     TestSupport::continueToMenu(w, m_menu, false);

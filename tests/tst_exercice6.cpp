@@ -42,34 +42,16 @@ QStringList shownState(ExerciseWindow *w)
 
 } // namespace
 
-class Exercice6Test : public QObject
+class Exercice6Test : public TestSupport::MenuCase
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void opening();
     void answerCheck_data();
     void answerCheck();
     void correction();
     void questionMarkDoesNothing();
-
-private:
-    QPointer<QWidget> m_menu;
 };
-
-void Exercice6Test::init()
-{
-    TestSupport::resetRun();
-    m_menu = TestSupport::menuAfterStartUp();
-    QVERIFY(m_menu);
-}
-
-void Exercice6Test::cleanup()
-{
-    TestSupport::resetRun();
-}
 
 void Exercice6Test::opening()
 {
@@ -170,10 +152,7 @@ void Exercice6Test::answerCheck()
     TestSupport::click(TestSupport::control(w, "imgValidation"));
 
     TestSupport::verifyValidated(w, m_menu, right, errorMessage);
-    for (int i = 0; i < 6; ++i) {
-        QVERIFY(!list(w, listNames[i])->isEnabled());
-        QCOMPARE(list(w, listNames[i])->currentText(), texts[i]);
-    }
+    TestSupport::verifyListsKept(w, lists, texts);
 }
 
 void Exercice6Test::correction()

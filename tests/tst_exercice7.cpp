@@ -56,13 +56,10 @@ bool hasInk(const QImage &image, const QRect &area)
 
 } // namespace
 
-class Exercice7Test : public QObject
+class Exercice7Test : public TestSupport::MenuCase
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void opening();
     void karyotypes();
     void presses_data();
@@ -70,22 +67,7 @@ private slots:
     void correction();
     void correctionCirclesXAndY();
     void reopenedAfterAbandon();
-
-private:
-    QPointer<QWidget> m_menu;
 };
-
-void Exercice7Test::init()
-{
-    TestSupport::resetRun();
-    m_menu = TestSupport::menuAfterStartUp();
-    QVERIFY(m_menu);
-}
-
-void Exercice7Test::cleanup()
-{
-    TestSupport::resetRun();
-}
 
 void Exercice7Test::opening()
 {

@@ -57,13 +57,10 @@ int stackIndex(QWidget *w, const QString &name)
 
 } // namespace
 
-class Exercice8Test : public QObject
+class Exercice8Test : public TestSupport::MenuCase
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void opening();
     void grids();
     void tickingShowsAndHidesBars();
@@ -71,22 +68,7 @@ private slots:
     void answerCheck();
     void correction();
     void reopenedAfterAbandon();
-
-private:
-    QPointer<QWidget> m_menu;
 };
-
-void Exercice8Test::init()
-{
-    TestSupport::resetRun();
-    m_menu = TestSupport::menuAfterStartUp();
-    QVERIFY(m_menu);
-}
-
-void Exercice8Test::cleanup()
-{
-    TestSupport::resetRun();
-}
 
 void Exercice8Test::opening()
 {

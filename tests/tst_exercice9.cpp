@@ -66,13 +66,10 @@ Column columnAt(QWidget *graph, int windowX)
 
 } // namespace
 
-class Exercice9Test : public QObject
+class Exercice9Test : public TestSupport::MenuCase
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void opening();
     void sentenceShowsOnlyItsFirstLine();
     void chosenAspectsShowWhole();
@@ -83,22 +80,7 @@ private slots:
     void answerCheck();
     void correctionShowsAllElevenAnswers();
     void continuerAfterRight();
-
-private:
-    QPointer<QWidget> m_menu;
 };
-
-void Exercice9Test::init()
-{
-    TestSupport::resetRun();
-    m_menu = TestSupport::menuAfterStartUp();
-    QVERIFY(m_menu);
-}
-
-void Exercice9Test::cleanup()
-{
-    TestSupport::resetRun();
-}
 
 void Exercice9Test::opening()
 {

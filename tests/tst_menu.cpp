@@ -32,18 +32,10 @@ int visibleWindows(const QString &name)
 
 } // namespace
 
-class MenuTest : public QObject
+class MenuTest : public TestSupport::MenuCase
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        resetRun();
-        m_menu = menuAfterStartUp();
-        QVERIFY(m_menu);
-    }
-    void cleanup() { resetRun(); }
-
     void entriesAsDesigned();
     void tickingAMissingExerciseGreysItsEntry();
     void spaceBarTicksTheFocusedBox();
@@ -54,9 +46,6 @@ private slots:
     void systemCloseIsRefused();
     void quitterOpensTheReport_data();
     void quitterOpensTheReport();
-
-private:
-    QPointer<QWidget> m_menu;
 };
 
 void MenuTest::entriesAsDesigned()
