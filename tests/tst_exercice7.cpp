@@ -4,7 +4,7 @@
 #include "testsupport.h"
 
 #include "exercises/exercice7.h"
-#include "framework/cytobands.h"
+#include "figures/cytobands.h"
 #include "framework/exercisewindow.h"
 #include "session/sessionstate.h"
 

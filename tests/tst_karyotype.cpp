@@ -3,8 +3,8 @@
 // centromeres, and the images it renders.
 #include "testsupport.h"
 
-#include "framework/cytobands.h"
-#include "framework/karyotype.h"
+#include "figures/cytobands.h"
+#include "figures/karyotype.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -3,7 +3,7 @@
 table the karyotype drawing reads: every chromosome's length, its centromere and its
 bands merged to about 400 (1p36.3, 1p36.2, 1p35, ...).
 
-    tools/cytobands.py cytoband-hg19.tsv > app/framework/cytobands.inc
+    tools/cytobands.py cytoband-hg19.tsv > app/figures/cytobands.inc
 
 Run by hand; its output is committed. The darkness of a merged band is the length-weighted
 mean of its parts; centromere (acen), stalk and variable heterochromatin (gvar) are kept

@@ -2,7 +2,7 @@
 
 #include "controls/fonts.h"
 #include "controls/grain.h"
-#include "framework/karyotype.h"
+#include "figures/karyotype.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -2,7 +2,7 @@
 // and everyone's alleles.
 #pragma once
 
-#include "framework/bloodgrouptree.h"
+#include "figures/bloodgrouptree.h"
 
 class Exercice11 : public BloodGroupTree
 {

@@ -2,7 +2,7 @@
 // second daughter's group and everyone's alleles, "?" where they cannot be known.
 #pragma once
 
-#include "framework/bloodgrouptree.h"
+#include "figures/bloodgrouptree.h"
 
 class Exercice12 : public BloodGroupTree
 {

@@ -1,7 +1,7 @@
 // Exercise 13: every group is given, codominance of A and B; the pupil gives everyone's alleles.
 #pragma once
 
-#include "framework/bloodgrouptree.h"
+#include "figures/bloodgrouptree.h"
 
 class Exercice13 : public BloodGroupTree
 {

@@ -2,7 +2,7 @@
 // and everyone's alleles.
 #pragma once
 
-#include "framework/bloodgrouptree.h"
+#include "figures/bloodgrouptree.h"
 
 class Exercice14 : public BloodGroupTree
 {

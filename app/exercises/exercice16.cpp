@@ -5,7 +5,7 @@
 #include "controls/inputs.h"
 #include "controls/panel.h"
 #include "framework/answers.h"
-#include "framework/karyotype.h"
+#include "figures/karyotype.h"
 
 namespace {
 

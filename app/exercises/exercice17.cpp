@@ -4,7 +4,7 @@
 #include "controls/dragdrop.h"
 #include "controls/fonts.h"
 #include "controls/inputs.h"
-#include "framework/karyotype.h"
+#include "figures/karyotype.h"
 
 namespace {
 

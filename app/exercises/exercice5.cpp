@@ -3,7 +3,7 @@
 #include "controls/fonts.h"
 #include "controls/inputs.h"
 #include "framework/answers.h"
-#include "framework/karyotype.h"
+#include "figures/karyotype.h"
 
 namespace {
 

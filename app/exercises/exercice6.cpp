@@ -4,7 +4,7 @@
 #include "controls/inputs.h"
 #include "controls/panel.h"
 #include "framework/answers.h"
-#include "framework/karyotype.h"
+#include "figures/karyotype.h"
 
 namespace {
 

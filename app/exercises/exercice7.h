@@ -4,7 +4,7 @@
 #pragma once
 
 #include "framework/exercisewindow.h"
-#include "framework/karyotype.h"
+#include "figures/karyotype.h"
 
 #include <array>
 

@@ -2,6 +2,7 @@
 
 #include "controls/fonts.h"
 #include "framework/menulink.h"
+#include "session/sessionstate.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -91,7 +92,7 @@ void ExerciseWindow::onValidation()
     if (validate()) {
         lblInfo->setText(Messages::success);
         imgBon->show();
-        recordResult(number(), Outcome::Right);
+        recordResult(true);
         imgContinuer->show();
         m_phase = ExercisePhase::ShowingRight;
     } else {
@@ -99,7 +100,7 @@ void ExerciseWindow::onValidation()
         imgfaux->show();
         imgCorrection->show();
         imgContinuer->show();
-        recordResult(number(), Outcome::Wrong);
+        recordResult(false);
         m_phase = ExercisePhase::ShowingWrong;
     }
 }
@@ -129,8 +130,18 @@ void ExerciseWindow::onAbandon()
 {
     if (m_phase != ExercisePhase::Answering || m_leaving)
         return;
-    releaseMenuEntry(number());
+    if (MenuLink *menu = MenuLink::current())
+        menu->releaseMenuEntry(number());
     leaveExercise();
+}
+
+// The result goes into the session, which the report reads; the menu, while open, lights
+// the entry.
+void ExerciseWindow::recordResult(bool right)
+{
+    session().result(number()) = right ? ExerciseResult::Succeeded : ExerciseResult::Failed;
+    if (MenuLink *menu = MenuLink::current())
+        menu->showLight(number(), right);
 }
 
 void ExerciseWindow::leaveExercise()

@@ -118,6 +118,7 @@ private:
     void onCorrection();
     void onContinuer();
     void onAbandon();
+    void recordResult(bool right);
     void leaveExercise();
     void stackFrameAndInputs();
 

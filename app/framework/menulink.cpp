@@ -1,6 +1,6 @@
 #include "framework/menulink.h"
 
-#include "session/sessionstate.h"
+#include <QPointer>
 
 namespace {
 QPointer<QObject> s_owner;
@@ -24,17 +24,4 @@ void MenuLink::attach(QObject *owner, MenuLink *link)
 MenuLink *MenuLink::current()
 {
     return s_owner && s_link ? s_link : nullptr;
-}
-
-void recordResult(int n, Outcome outcome)
-{
-    session().result(n) = outcome == Outcome::Right ? ExerciseResult::Succeeded : ExerciseResult::Failed;
-    if (MenuLink *menu = MenuLink::current())
-        menu->showLight(n, outcome == Outcome::Right);
-}
-
-void releaseMenuEntry(int n)
-{
-    if (MenuLink *menu = MenuLink::current())
-        menu->releaseMenuEntry(n);
 }

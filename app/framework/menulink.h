@@ -1,9 +1,9 @@
 // What an exercise window may do to the menu beneath it, and no more: light an entry,
 // release an entry. The menu attaches itself while it is open; once it is gone the
-// exercise still records its result but touches nothing else.
+// exercise still records its result in the session but touches nothing else.
 #pragma once
 
-#include <QPointer>
+class QObject;
 
 class MenuLink
 {
@@ -20,10 +20,3 @@ public:
     // The open menu, or nullptr once it has closed.
     static MenuLink *current();
 };
-
-enum class Outcome { Wrong, Right };
-
-// Writes results[N] of the session and lights the menu entry of exercise N.
-void recordResult(int n, Outcome outcome);
-// Hands exercise N back to the menu as if it had never been opened.
-void releaseMenuEntry(int n);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # check-layers.sh [APP_DIR]: the application's includes only run down its layers,
-#   main → shell → exercises → framework → session, controls
+#   main → shell → exercises → figures → framework → session, controls
 # (a layer may include any layer beneath it, never one above, never a sibling's). Prints
 # every include that runs back up and fails if there is one.
 set -euo pipefail
@@ -8,9 +8,10 @@ app=${1:-$(cd "$(dirname "$0")/../../app" && pwd)}
 
 # What each layer may include besides itself.
 declare -A beneath=(
-  [main]="shell exercises framework session controls"
-  [shell]="exercises framework session controls"
-  [exercises]="framework session controls"
+  [main]="shell exercises figures framework session controls"
+  [shell]="exercises figures framework session controls"
+  [exercises]="figures framework session controls"
+  [figures]="framework session controls"
   [framework]="session controls"
   [session]=""
   [controls]=""

@@ -1,9 +1,9 @@
-#include "framework/cytobands.h"
+#include "figures/cytobands.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "framework/cytobands.inc"
+#include "figures/cytobands.inc"
 
 bool ChromosomeBands::acrocentric() const
 {

@@ -1,4 +1,4 @@
-#include "framework/bloodgrouptree.h"
+#include "figures/bloodgrouptree.h"
 
 #include "controls/accessibility.h"
 #include "controls/fonts.h"

@@ -1,7 +1,7 @@
-#include "framework/karyotype.h"
+#include "figures/karyotype.h"
 
 #include "controls/fonts.h"
-#include "framework/cytobands.h"
+#include "figures/cytobands.h"
 
 #include <QCache>
 #include <QFontMetricsF>
