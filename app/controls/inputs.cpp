@@ -51,6 +51,25 @@ CheckBox::CheckBox(QWidget *parent, const CheckSpec &row)
         hide();
 }
 
+void CheckBox::setReadOnly(bool readOnly)
+{
+    if (readOnly == m_readOnly)
+        return;
+    m_readOnly = readOnly;
+    setAttribute(Qt::WA_TransparentForMouseEvents, readOnly);
+    if (readOnly)
+        m_focusPolicy = focusPolicy();
+    setFocusPolicy(readOnly ? Qt::NoFocus : m_focusPolicy);
+    if (readOnly && hasFocus())
+        focusNextChild();
+}
+
+void CheckBox::nextCheckState()
+{
+    if (!m_readOnly)
+        QCheckBox::nextCheckState();
+}
+
 TextField::TextField(QWidget *parent, const FieldSpec &row)
     : QLineEdit(parent)
 {

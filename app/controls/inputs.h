@@ -47,6 +47,18 @@ class CheckBox : public QCheckBox
     Q_OBJECT
 public:
     CheckBox(QWidget *parent, const CheckSpec &row);
+
+    // A box that shows a value and takes no change from the pupil, by mouse, key or
+    // assistive technology, while it keeps the look of an enabled box (a disabled one greys).
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return m_readOnly; }
+
+protected:
+    void nextCheckState() override;
+
+private:
+    bool m_readOnly = false;
+    Qt::FocusPolicy m_focusPolicy = Qt::StrongFocus;  // the policy to give back
 };
 
 struct FieldSpec {
