@@ -1,11 +1,12 @@
-# The two set-up commands: `make run` and `make test`. Both install what is missing first.
+# The two set-up commands: `make run` and `make test`. Both install what is missing first:
+# `make run` only what building and running need, `make test` and the other checks add their own.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
 .PHONY: run test build deps snapshots clean sanitize check-io bench soak package package-check
 
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh build
 
 build: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -15,35 +16,42 @@ run: build
 	$(BUILD)/app/helixor3
 
 test: build
+	@bash scripts/install-deps.sh test
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 snapshots: build
 	$(BUILD)/tools/snapshot --all snapshots
 
 # Every test again under AddressSanitizer, UndefinedBehaviorSanitizer and the leak sanitizer.
-sanitize: deps
+sanitize:
+	@bash scripts/install-deps.sh test sanitize
 	@JOBS=$(JOBS) bash tools/leakcheck/sanitize.sh $(BUILD)-asan
 
 # The real programs, watched with strace: no file written, no connection but the display.
 check-io: build
+	@bash scripts/install-deps.sh check-io
 	@bash tools/leakcheck/check-io.sh $(BUILD)
 
 # The restless pupil for 100,000 events, under the sanitizers and for the memory (by hand,
 # never in CI: about a quarter of an hour).
 soak: build
+	@bash scripts/install-deps.sh test sanitize bench
 	@JOBS=$(JOBS) bash tools/soak/soak.sh $(BUILD) $(BUILD)-asan
 
 # The benchmarks (by hand, never in CI): start-up, window opening, memory.
 bench: build
+	@bash scripts/install-deps.sh bench
 	@bash tools/bench/run.sh $(BUILD)
 
 # The Debian package, build/helixor3_<version>_amd64.deb, built by CPack.
 package: build
+	@bash scripts/install-deps.sh package
 	cd $(BUILD) && cpack -G DEB
 
 # The package built and checked: lintian, the desktop-entry and AppStream validators, its
 # files, and its programs started from the unpacked package.
 package-check: build
+	@bash scripts/install-deps.sh package
 	@bash packaging/check.sh $(BUILD)
 
 clean:

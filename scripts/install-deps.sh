@@ -1,20 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing, snapshots, the print tests and the
-# package check need.
-# Only what is missing is installed; sudo is used when not running as root.
+# install-deps.sh GROUP...: installs the Debian packages that the named steps need, and only
+# those that are missing (with sudo when not root).
+#   build     compile and run the program (make build, make run)
+#   test      the test programs: the print tests' private CUPS scheduler and PDF printer
+#   sanitize  the tests again under the sanitizers (clang's runtime for LeakSanitizer)
+#   check-io  the real program on a virtual display, watched by strace, its report compared
+#   package   the Debian package and its check
+#   bench     the benchmarks and the soak (a virtual display, valgrind)
+# Each group takes the build group along.
 set -euo pipefail
 
-packages=(
-  build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev
-  libfontconfig-dev
-  libgl-dev
-  fonts-liberation
-  xvfb x11-utils imagemagick
-  cups cups-client cups-bsd cups-filters printer-driver-cups-pdf poppler-utils
-  valgrind strace libclang-rt-14-dev clang xdotool
-  dpkg-dev lintian appstream desktop-file-utils
+declare -A group=(
+  [build]="build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libfontconfig-dev libgl-dev"
+  [test]="fonts-liberation cups cups-client cups-bsd cups-filters printer-driver-cups-pdf poppler-utils"
+  [sanitize]="libclang-rt-14-dev clang"
+  [check-io]="xvfb x11-utils xdotool strace imagemagick"
+  [package]="dpkg-dev lintian appstream desktop-file-utils xvfb xdotool"
+  [bench]="xvfb x11-utils valgrind"
 )
+
+[ $# -gt 0 ] || set -- build
+packages=(${group[build]})
+for name in "$@"; do
+  [ -n "${group[$name]+set}" ] || { echo "install-deps: no group $name" >&2; exit 2; }
+  [ "$name" = build ] || packages+=(${group[$name]})
+done
 
 missing=()
 for p in "${packages[@]}"; do
