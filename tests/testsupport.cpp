@@ -1,6 +1,10 @@
 #include "testsupport.h"
 
 #include "controls/appearance.h"
+#include "controls/inputs.h"
+#include "controls/label.h"
+#include "controls/picture.h"
+#include "controls/shape.h"
 #include "controls/sealedwindow.h"
 #include "framework/exercisewindow.h"
 #include "session/sessionstate.h"
@@ -41,6 +45,30 @@ void resetRun()
     }
     settle();
     session() = SessionState{};
+}
+
+void failMissingControl(const QString &name, const QWidget *window, const std::source_location &where)
+{
+    const QString message = QStringLiteral("control %1 not found in %2")
+                                    .arg(name, window ? window->objectName() : QStringLiteral("(no window)"));
+    QTest::qFail(qPrintable(message), where.file_name(), int(where.line()));
+}
+
+QWidget *standIns()
+{
+    static QPointer<QWidget> holder;
+    if (!holder) {
+        holder = new QWidget;
+        holder->setObjectName(QStringLiteral("standIns"));
+        new Label(holder, {.name = "standInLabel"});
+        new Picture(holder, {.name = "standInPicture"});
+        new Shape(holder, {.name = "standInShape"});
+        new ComboList(holder, {.name = "standInList"});
+        new CheckBox(holder, {.name = "standInCheck"});
+        new TextField(holder, {.name = "standInField"});
+        new PushButton(holder, {.name = "standInButton"});
+    }
+    return holder;
 }
 
 QWidget *window(const QString &name)

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <source_location>
+
 class ExerciseWindow;
 class Picture;
 
@@ -22,15 +24,21 @@ void resetRun();
 // The visible top-level window of that name, or nullptr.
 QWidget *window(const QString &name);
 
-// A control found by name; fails the test when it is missing.
+// Records the failure of the current test: the control is not in the window.
+void failMissingControl(const QString &name, const QWidget *window, const std::source_location &where);
+// A hidden window holding one control of each kind the windows are built of. A missing
+// control is stood in for by one of these, so that the case fails at the name it looked for
+// and goes on harmlessly, instead of crashing on a null pointer and hiding the cases after it.
+QWidget *standIns();
+
+// A control found by name; fails the test, naming the control, when it is missing.
 template <class T = QWidget>
-T *control(QWidget *window, const QString &name)
+T *control(QWidget *window, const QString &name, const std::source_location &where = std::source_location::current())
 {
-    T *found = window ? window->findChild<T *>(name) : nullptr;
-    if (!found)
-        qWarning("control %s not found in %s", qPrintable(name),
-                 window ? qPrintable(window->objectName()) : "(no window)");
-    return found;
+    if (T *found = window ? window->findChild<T *>(name) : nullptr)
+        return found;
+    failMissingControl(name, window, where);
+    return standIns()->findChild<T *>();
 }
 
 // A left click in the middle of a control, as the pupil makes it.
