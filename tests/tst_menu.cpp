@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleHints>
 
 using namespace TestSupport;
 
@@ -30,6 +31,41 @@ int visibleWindows(const QString &name)
     return n;
 }
 
+// One event of a left click at a point of the screen, sent to a widget with the time the
+// mouse gives it (ms).
+void sendMouse(QWidget *widget, QEvent::Type type, QPoint global, ulong time)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, widget->mapFromGlobal(QPointF(global)), QPointF(global), Qt::LeftButton, held,
+                      Qt::NoModifier);
+    event.setTimestamp(time);
+    QApplication::sendEvent(widget, &event);
+}
+
+// Counts the presses and releases that reach a widget.
+struct PressCounter : QObject {
+    explicit PressCounter(QWidget *watched) { watched->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick
+                || event->type() == QEvent::MouseButtonRelease;
+        return false;
+    }
+    int count = 0;
+};
+
+// The menu's state a click could change: its ticked boxes and its open windows.
+QString menuState(QWidget *menu)
+{
+    QString state;
+    for (int n = 1; n <= 20; ++n)
+        state += box(menu, n)->isChecked() ? QLatin1Char('x') : QLatin1Char('.');
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != menu)
+            state += QLatin1Char(' ') + w->objectName();
+    return state;
+}
+
 } // namespace
 
 class MenuTest : public TestSupport::MenuCase
@@ -40,6 +76,8 @@ private slots:
     void tickingAMissingExerciseGreysItsEntry();
     void spaceBarTicksTheFocusedBox();
     void abandonReleasesTheEntry();
+    void secondClickOfAClosingDoubleClick_data();
+    void secondClickOfAClosingDoubleClick();
     void releaseMenuEntryUnticksAndEnables();
     void lightsComeOnAndStay();
     void ladybirdOpensOneCreditsWindow();
@@ -132,6 +170,70 @@ void MenuTest::abandonReleasesTheEntry()
     QVERIFY(again);
     QCOMPARE(again->phase(), ExercisePhase::Answering);
     QCOMPARE(visibleWindows(QStringLiteral("Exercice1")), 1);
+}
+
+// The first click of a double click closes the exercise; its second press lands on the menu
+// beneath, where the mouse now is (over exercises 7 to 10 the ladybird lies under Abandon).
+void MenuTest::secondClickOfAClosingDoubleClick_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("pause");           // ms between the first release and the second press
+    QTest::addColumn<bool>("secondClickActs");
+
+    QTest::newRow("Abandon over the ladybird") << 7 << "imgAbandon" << 120 << false;
+    QTest::newRow("Abandon of exercise 10") << 10 << "imgAbandon" << 60 << false;
+    QTest::newRow("Continuer over the menu") << 3 << "imgContinuer" << 120 << false;
+    QTest::newRow("two clicks, not a double click") << 7 << "imgAbandon"
+                                                    << QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50
+                                                    << true;
+}
+
+void MenuTest::secondClickOfAClosingDoubleClick()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, button);
+    QFETCH(int, pause);
+    QFETCH(bool, secondClickActs);
+
+    QPointer<ExerciseWindow> window = openExercise(m_menu, exercise);
+    QVERIFY(window);
+    if (button == QLatin1String("imgContinuer"))
+        click(control(window, QStringLiteral("imgValidation")));
+    QWidget *target = control(window, button);
+    QVERIFY(target->isVisible());
+    const QPoint at = target->mapToGlobal(target->rect().center());
+    QWidget *beneath = m_menu->childAt(m_menu->mapFromGlobal(at));
+    if (!beneath)
+        beneath = m_menu;
+    if (exercise == 7 || exercise == 10)
+        QCOMPARE(beneath->objectName(), QStringLiteral("Image2"));
+
+    const ulong t = 100000;
+    sendMouse(target, QEvent::MouseButtonPress, at, t);
+    sendMouse(target, QEvent::MouseButtonRelease, at, t + 60);
+    settle();
+    QVERIFY(!window);
+    const QString before = menuState(m_menu);
+    PressCounter presses(beneath);
+    sendMouse(beneath, QEvent::MouseButtonPress, at, t + 60 + pause);
+    sendMouse(beneath, QEvent::MouseButtonDblClick, at, t + 60 + pause);
+    sendMouse(beneath, QEvent::MouseButtonRelease, at, t + 120 + pause);
+    settle();
+    if (secondClickActs) {
+        QCOMPARE(visibleWindows(QStringLiteral("frmAuteur")), 1);
+    } else {
+        QCOMPARE(presses.count, 0);
+        QCOMPARE(visibleWindows(QStringLiteral("frmAuteur")), 0);
+        QCOMPARE(menuState(m_menu), before);
+        // The next click acts as ever.
+        auto *ladybird = control(m_menu, QStringLiteral("Image2"));
+        const QPoint onLadybird = ladybird->mapToGlobal(ladybird->rect().center());
+        sendMouse(ladybird, QEvent::MouseButtonPress, onLadybird, t + 2000);
+        sendMouse(ladybird, QEvent::MouseButtonRelease, onLadybird, t + 2060);
+        settle();
+        QCOMPARE(visibleWindows(QStringLiteral("frmAuteur")), 1);
+    }
 }
 
 void MenuTest::releaseMenuEntryUnticksAndEnables()

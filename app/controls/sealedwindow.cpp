@@ -1,5 +1,6 @@
 #include "controls/sealedwindow.h"
 
+#include "controls/secondclick.h"
 #include "controls/windows.h"
 
 #include <QApplication>
@@ -18,11 +19,13 @@ SealedWindow::SealedWindow(const char *name, const QColor &background)
     setAttribute(Qt::WA_DeleteOnClose);
     setBackground(this, background);
     setProgramIcon(this);
+    SecondClick::watch();
 }
 
 void SealedWindow::closeWindow()
 {
     m_closeAllowed = true;
+    SecondClick::windowClosing();
     close();
 }
 
