@@ -8,4 +8,4 @@ namespace runtimecheck {
 int run();
 // Builds the box (used by run() and by the tests).
 QMessageBox *createBox();
-}
+} // namespace runtimecheck

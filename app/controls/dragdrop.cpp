@@ -15,7 +15,8 @@ int dragsUnderWay = 0;
 class DragImage : public QWidget
 {
 public:
-    explicit DragImage(QWidget *window) : QWidget(window)
+    explicit DragImage(QWidget *window)
+        : QWidget(window)
     {
         setObjectName(QStringLiteral("dragImage"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -48,13 +49,15 @@ private:
 
 bool isMouseEvent(QEvent::Type type)
 {
-    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
-           || type == QEvent::MouseButtonRelease || type == QEvent::MouseMove;
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease
+            || type == QEvent::MouseMove;
 }
 
 } // namespace
 
-DragDrop::DragDrop(QWidget *window) : QObject(window), m_window(window)
+DragDrop::DragDrop(QWidget *window)
+    : QObject(window),
+      m_window(window)
 {
     qRegisterMetaType<QWidget *>(); // so that queued connections and signal spies carry the source
 }
@@ -137,17 +140,17 @@ bool DragDrop::dragEvent(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (!m_source) {
-        cancel();                                  // the dragged control is gone
+        cancel(); // the dragged control is gone
         return false;
     }
     if (isMouseEvent(type)) {
         if (!watched->isWidgetType())
-            return false;                          // the window system's copy; its widget's follows
+            return false; // the window system's copy; its widget's follows
         auto *mouse = static_cast<QMouseEvent *>(event);
         const QPoint at = inWindow(watched, mouse->position(), mouse->globalPosition());
         if (type == QEvent::MouseMove) {
             if (!(mouse->buttons() & Qt::LeftButton)) {
-                cancel();                          // the release was lost outside the program
+                cancel(); // the release was lost outside the program
                 return false;
             }
             follow(at);
@@ -170,13 +173,13 @@ bool DragDrop::dragEvent(QObject *watched, QEvent *event)
             cancel();
         return true;
     case QEvent::ShortcutOverride:
-        event->accept();                           // no shortcut fires either
+        event->accept(); // no shortcut fires either
         return true;
     case QEvent::InputMethod:
         return true;
     case QEvent::Wheel:
     case QEvent::ContextMenu:
-    case QEvent::ToolTip:                          // only the drag image lies under the pointer
+    case QEvent::ToolTip: // only the drag image lies under the pointer
         return watched->isWidgetType();
     case QEvent::WindowDeactivate:
     case QEvent::Hide:

@@ -71,12 +71,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct Source {
+    struct Source
+    {
         QPointer<QWidget> widget;
         int index = 0;
         QPixmap icon;
     };
-    struct Target {
+    struct Target
+    {
         QPointer<QWidget> widget;
         int index = 0;
     };
@@ -94,8 +96,8 @@ private:
     QList<Source> m_sources;
     QList<Target> m_targets;
     bool m_dragging = false;
-    QPointer<QWidget> m_source;                    // the source being dragged
+    QPointer<QWidget> m_source; // the source being dragged
     int m_sourceIndex = 0;
-    QPoint m_grip;                                 // where the image lies from the pointer
-    QPointer<QWidget> m_image;                     // the floating drag image, made at the first drag
+    QPoint m_grip;             // where the image lies from the pointer
+    QPointer<QWidget> m_image; // the floating drag image, made at the first drag
 };

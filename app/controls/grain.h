@@ -7,7 +7,9 @@
 class Grain
 {
 public:
-    explicit Grain(quint32 seed) : m_state(seed ? seed : 1) {}
+    explicit Grain(quint32 seed)
+        : m_state(seed ? seed : 1)
+    { }
     double next() // in [0, 1)
     {
         m_state ^= m_state << 13;

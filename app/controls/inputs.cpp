@@ -117,13 +117,13 @@ ComboList::ComboList(QWidget *parent, const ListSpec &row)
         auto *edit = new QLineEdit(this);
         edit->setMaxLength(std::numeric_limits<int>::max());
         edit->setCompleter(lentCompleter());
-        setLineEdit(edit);                      // the list is now editable
-        setInsertPolicy(QComboBox::NoInsert);   // Enter never adds the typed text as an item
-        setCompleter(nullptr);                  // nor rewrites it into the nearest item
+        setLineEdit(edit);                    // the list is now editable
+        setInsertPolicy(QComboBox::NoInsert); // Enter never adds the typed text as an item
+        setCompleter(nullptr);                // nor rewrites it into the nearest item
         edit->installEventFilter(this);
     }
     QPalette pal = palette();
-    setEdgesForWhitePage(pal);      // the lists lie on the white pages of the exercises
+    setEdgesForWhitePage(pal); // the lists lie on the white pages of the exercises
     if (row.color.isValid()) {
         setActiveColor(pal, QPalette::Text, row.color);
         setActiveColor(pal, QPalette::ButtonText, row.color);
@@ -251,9 +251,8 @@ void ComboList::keyPressEvent(QKeyEvent *event)
         return;
     }
     // Nothing can be typed into a pick-only list: a letter does not pick the item it begins.
-    const bool typing = !event->text().isEmpty() && event->text().at(0).isPrint()
-                        && key != Qt::Key_Space
-                        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const bool typing = !event->text().isEmpty() && event->text().at(0).isPrint() && key != Qt::Key_Space
+            && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (!isEditable() && typing) {
         event->accept();
         return;

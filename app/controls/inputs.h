@@ -11,15 +11,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-struct ButtonSpec {
+struct ButtonSpec
+{
     const char *name = "";
-    QString caption;              // "&Quitter": the letter after & is the Alt shortcut
+    QString caption; // "&Quitter": the letter after & is the Alt shortcut
     Twips box;
     QFont font;
-    QColor face = {};             // invalid: the style's button face
+    QColor face = {}; // invalid: the style's button face
     QString toolTip;
     bool hidden = false;
-    QString accessibleName;       // what a screen reader says: what the control is and where
+    QString accessibleName; // what a screen reader says: what the control is and where
     QString accessibleDescription;
 };
 
@@ -31,12 +32,13 @@ public:
     PushButton(QWidget *parent, const ButtonSpec &row);
 };
 
-struct CheckSpec {
+struct CheckSpec
+{
     const char *name = "";
     Twips box;
-    QColor background = {};       // invalid: transparent
+    QColor background = {}; // invalid: transparent
     bool hidden = false;
-    QString accessibleName;       // what a screen reader says: what the control is and where
+    QString accessibleName; // what a screen reader says: what the control is and where
     QString accessibleDescription;
 };
 
@@ -58,17 +60,18 @@ protected:
 
 private:
     bool m_readOnly = false;
-    Qt::FocusPolicy m_focusPolicy = Qt::StrongFocus;  // the policy to give back
+    Qt::FocusPolicy m_focusPolicy = Qt::StrongFocus; // the policy to give back
 };
 
-struct FieldSpec {
+struct FieldSpec
+{
     const char *name = "";
     Twips box;
     QFont font;
     QColor color = {};
     Qt::Alignment align = Qt::AlignLeft;
     bool hidden = false;
-    QString accessibleName;       // what a screen reader says: what the control is and where
+    QString accessibleName; // what a screen reader says: what the control is and where
     QString accessibleDescription;
 };
 
@@ -80,17 +83,18 @@ public:
     TextField(QWidget *parent, const FieldSpec &row);
 };
 
-struct ListSpec {
+struct ListSpec
+{
     const char *name = "";
     Twips box;
     QFont font;
     QStringList items;
-    bool editable = false;        // true: the pupil may also type a text of his own
+    bool editable = false; // true: the pupil may also type a text of his own
     QColor color = {};
     bool hidden = false;
-    QString accessibleName;       // what a screen reader says: what the control is and where
+    QString accessibleName; // what a screen reader says: what the control is and where
     QString accessibleDescription;
-    QColor background = {};       // invalid: the style's field colour
+    QColor background = {}; // invalid: the style's field colour
     QString toolTip;
 };
 
@@ -123,8 +127,8 @@ protected:
 private:
     bool hasDropDown() const;
 
-    bool m_leaving = false;   // the field is being left: Qt's own matching of the typed text is no pick
-    bool m_building = false;  // the constructor is running
+    bool m_leaving = false;         // the field is being left: Qt's own matching of the typed text is no pick
+    bool m_building = false;        // the constructor is running
     bool m_fontForDropDown = false; // the drop-down has yet to be given the list's font
 };
 

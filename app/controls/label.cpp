@@ -10,7 +10,8 @@
 #include <QStyleOption>
 
 Label::Label(QWidget *parent, const LabelSpec &row)
-    : QLabel(parent), m_autoSize(row.autoSize)
+    : QLabel(parent),
+      m_autoSize(row.autoSize)
 {
     setObjectName(QString::fromUtf8(row.name));
     setTextFormat(Qt::PlainText); // pupils type their names: never markup
@@ -59,8 +60,8 @@ namespace {
 QSize textSize(const QFont &font, const QString &text)
 {
     static QHash<QString, QSize> sizes;
-    const QString key = font.key() + QChar(font.kerning() ? u'k' : u'-') + QChar(u'0' + font.hintingPreference())
-                        + QChar(0) + text;
+    const QString key =
+            font.key() + QChar(font.kerning() ? u'k' : u'-') + QChar(u'0' + font.hintingPreference()) + QChar(0) + text;
     auto it = sizes.constFind(key);
     if (it == sizes.constEnd()) {
         if (sizes.size() > 4096) // texts typed by the pupil never make it grow without end
@@ -92,10 +93,10 @@ void Label::paintEvent(QPaintEvent *)
                                         : QString::number(opt.palette.color(QPalette::Light).rgba(), 16);
     const int flags = int(QLabel::alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
     const QString key = QStringLiteral("label|%1|%2|%3|%4|%5|%6|")
-                            .arg(f.key(), QString::number(int(f.kerning()) * 16 + int(f.hintingPreference())),
-                                 QString::number(opt.palette.color(foregroundRole()).rgba(), 16), enabled,
-                                 QString::number(flags), QString::number(int(frameShape())))
-                        + text();
+                                .arg(f.key(), QString::number(int(f.kerning()) * 16 + int(f.hintingPreference())),
+                                     QString::number(opt.palette.color(foregroundRole()).rgba(), 16), enabled,
+                                     QString::number(flags), QString::number(int(frameShape())))
+            + text();
     QPainter p(this);
     drawCached(p, this, key, [this](QPainter &q) { paintContents(q); });
 }
@@ -107,7 +108,7 @@ void Label::paintContents(QPainter &painter) const
     opt.initFrom(this);
     const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
     int flags = QStyle::visualAlignment(direction, QLabel::alignment())
-                | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+            | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
     if (wordWrap())
         flags |= Qt::TextWordWrap;
     style()->drawItemText(&painter, contentsRect(), flags, opt.palette, isEnabled(), text(), foregroundRole());

@@ -10,17 +10,18 @@
 
 class QPainter;
 
-struct LabelSpec {
+struct LabelSpec
+{
     const char *name = "";
     QString text;
-    Twips box;                            // auto-sized labels take only left and top from it
+    Twips box; // auto-sized labels take only left and top from it
     QFont font;
     QColor color = Qt::black;
-    QColor background = {};               // invalid: transparent
+    QColor background = {}; // invalid: transparent
     Qt::Alignment align = Qt::AlignLeft;
-    bool autoSize = false;                // grows right and down to fit its text on one line
-    bool wrap = true;                     // fixed boxes wrap at spaces
-    bool border = false;                  // single black line around the box
+    bool autoSize = false; // grows right and down to fit its text on one line
+    bool wrap = true;      // fixed boxes wrap at spaces
+    bool border = false;   // single black line around the box
     bool hidden = false;
 };
 

@@ -5,7 +5,7 @@
 #include <QPalette>
 
 // The colour a disabled label or list text is drawn in.
-inline const QColor disabledTextColor{0x80, 0x80, 0x80};
+inline const QColor disabledTextColor {0x80, 0x80, 0x80};
 
 // Sets a role for the active and inactive groups, leaving the disabled look alone.
 inline void setActiveColor(QPalette &pal, QPalette::ColorRole role, const QColor &color)

@@ -6,10 +6,11 @@
 #include <QColor>
 #include <QWidget>
 
-struct PanelSpec {
+struct PanelSpec
+{
     const char *name = "";
     Twips box;
-    QColor background = {};   // invalid: transparent
+    QColor background = {}; // invalid: transparent
     bool hidden = false;
 };
 

@@ -64,14 +64,15 @@ private:
         return false;
     }
 
-    struct Release {
+    struct Release
+    {
         ulong timestamp = 0;
         QPointF at;
     };
-    Release m_release;                 // the last left click's end
+    Release m_release; // the last left click's end
     QElapsedTimer m_sinceRelease;
-    bool m_armed = false;              // a window closed on the last click
-    bool m_swallowing = false;         // between the second press and its release
+    bool m_armed = false;      // a window closed on the last click
+    bool m_swallowing = false; // between the second press and its release
 };
 
 SecondClickFilter *s_filter = nullptr;

@@ -6,7 +6,8 @@
 #include <QPainter>
 
 Shape::Shape(QWidget *parent, const ShapeSpec &row)
-    : QWidget(parent), m_row(row)
+    : QWidget(parent),
+      m_row(row)
 {
     setObjectName(QString::fromUtf8(row.name));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -46,20 +47,18 @@ void Shape::paintEvent(QPaintEvent *)
     }
     // Curves are antialiased and stroked point by point: the drawing is kept.
     const QString key = QStringLiteral("shape|%1|%2|%3|%4|%5")
-                            .arg(QString::number(int(m_row.kind)), colorKey(m_row.fill), colorKey(m_row.border),
-                                 QString::number(m_row.borderWidth), QString::number(int(m_row.dashed)));
+                                .arg(QString::number(int(m_row.kind)), colorKey(m_row.fill), colorKey(m_row.border),
+                                     QString::number(m_row.borderWidth), QString::number(int(m_row.dashed)));
     drawCached(p, this, key, [this](QPainter &q) { paintShape(q); });
 }
 
 void Shape::paintShape(QPainter &p) const
 {
-    p.setRenderHint(QPainter::Antialiasing,
-                    m_row.kind != ShapeKind::Rectangle && m_row.kind != ShapeKind::Square);
+    p.setRenderHint(QPainter::Antialiasing, m_row.kind != ShapeKind::Rectangle && m_row.kind != ShapeKind::Square);
     const int w = m_row.border.isValid() ? m_row.borderWidth : 0;
     // The whole stroke lies inside the box.
     QRectF r = QRectF(rect()).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0);
-    if (m_row.kind == ShapeKind::Circle || m_row.kind == ShapeKind::Square
-        || m_row.kind == ShapeKind::RoundedSquare) {
+    if (m_row.kind == ShapeKind::Circle || m_row.kind == ShapeKind::Square || m_row.kind == ShapeKind::RoundedSquare) {
         // The largest square centred in the box.
         const qreal side = qMin(r.width(), r.height());
         r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
@@ -76,16 +75,23 @@ void Shape::paintShape(QPainter &p) const
     const qreal radius = qMin(qMin(r.width(), r.height()) / 8.0, 10.0);
     switch (m_row.kind) {
     case ShapeKind::Rectangle:
-    case ShapeKind::Square: p.drawRect(r); break;
+    case ShapeKind::Square:
+        p.drawRect(r);
+        break;
     case ShapeKind::RoundedRectangle:
-    case ShapeKind::RoundedSquare: p.drawRoundedRect(r, radius, radius); break;
+    case ShapeKind::RoundedSquare:
+        p.drawRoundedRect(r, radius, radius);
+        break;
     case ShapeKind::Oval:
-    case ShapeKind::Circle: p.drawEllipse(r); break;
+    case ShapeKind::Circle:
+        p.drawEllipse(r);
+        break;
     }
 }
 
 Line::Line(QWidget *parent, const LineSpec &row)
-    : QWidget(parent), m_row(row)
+    : QWidget(parent),
+      m_row(row)
 {
     setObjectName(QString::fromUtf8(row.name));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -111,9 +117,9 @@ void Line::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const QString key = QStringLiteral("line|%1|%2|%3|%4|%5|%6|%7")
-                            .arg(QString::number(m_from.x()), QString::number(m_from.y()), QString::number(m_to.x()),
-                                 QString::number(m_to.y()), QString::number(m_row.width), colorKey(m_row.color),
-                                 QString::number(int(m_row.dashed)));
+                                .arg(QString::number(m_from.x()), QString::number(m_from.y()),
+                                     QString::number(m_to.x()), QString::number(m_to.y()), QString::number(m_row.width),
+                                     colorKey(m_row.color), QString::number(int(m_row.dashed)));
     drawCached(p, this, key, [this](QPainter &q) { paintLine(q); });
 }
 

@@ -11,13 +11,14 @@ class QPainter;
 
 enum class ShapeKind { Rectangle, RoundedRectangle, Oval, Circle, Square, RoundedSquare };
 
-struct ShapeSpec {
+struct ShapeSpec
+{
     const char *name = "";
     ShapeKind kind = ShapeKind::Rectangle;
     Twips box;
-    QColor fill = {};                 // invalid: not filled
-    QColor border = Qt::black;        // invalid: no border
-    int borderWidth = 1;              // pixels
+    QColor fill = {};          // invalid: not filled
+    QColor border = Qt::black; // invalid: no border
+    int borderWidth = 1;       // pixels
     bool dashed = false;
     bool hidden = false;
 };
@@ -41,7 +42,8 @@ private:
     ShapeSpec m_row;
 };
 
-struct LineSpec {
+struct LineSpec
+{
     const char *name = "";
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // twips
     int width = 1;                      // pixels

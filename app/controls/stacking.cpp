@@ -8,8 +8,8 @@ namespace {
 
 bool isLight(const QObject *o)
 {
-    return qobject_cast<const Label *>(o) || qobject_cast<const Shape *>(o)
-           || qobject_cast<const Line *>(o) || qobject_cast<const Picture *>(o);
+    return qobject_cast<const Label *>(o) || qobject_cast<const Shape *>(o) || qobject_cast<const Line *>(o)
+            || qobject_cast<const Picture *>(o);
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 #include <cmath>
 
 // A design box: left, top, width, height in twips.
-struct Twips {
+struct Twips
+{
     int left = 0;
     int top = 0;
     int width = 0;

@@ -6,23 +6,25 @@
 #include <cstdint>
 
 enum class BandKind : std::uint8_t {
-    Plain,            // a light or dark band
-    Centromere,       // the primary constriction
-    Stalk,            // the thin stalk under the satellite of an acrocentric
-    Heterochromatin,  // variable heterochromatin (1q12, 9q12, Yq12, acrocentric short arms)
+    Plain,           // a light or dark band
+    Centromere,      // the primary constriction
+    Stalk,           // the thin stalk under the satellite of an acrocentric
+    Heterochromatin, // variable heterochromatin (1q12, 9q12, Yq12, acrocentric short arms)
 };
 
-struct CytoBand {
-    std::int32_t start;   // base pairs from the end of the short arm
+struct CytoBand
+{
+    std::int32_t start; // base pairs from the end of the short arm
     std::int32_t end;
-    const char *name;     // "1p36"
+    const char *name; // "1p36"
     BandKind kind;
-    float darkness;       // 0 light (gneg) to 1 black (gpos100)
+    float darkness; // 0 light (gneg) to 1 black (gpos100)
 };
 
-struct ChromosomeBands {
-    const char *name;     // "1" to "22", "X", "Y"
-    std::int32_t length;  // base pairs
+struct ChromosomeBands
+{
+    const char *name;    // "1" to "22", "X", "Y"
+    std::int32_t length; // base pairs
     std::int32_t centromere;
     const CytoBand *bands;
     std::size_t bandCount;
@@ -40,7 +42,7 @@ namespace Chromosome {
 constexpr int X = 23;
 constexpr int Y = 24;
 constexpr int count = 24;
-}
+} // namespace Chromosome
 
 // The bands of chromosome 1 to 24 (X, Y).
 const ChromosomeBands &chromosomeBands(int id);

@@ -73,16 +73,16 @@ MakeUp MakeUp::parse(const QString &formula)
 QString KaryotypeSpec::cacheKey() const
 {
     return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
-        .arg(makeUp)
-        .arg(int(style))
-        .arg(tint.isValid() ? tint.name(QColor::HexArgb) : QString())
-        .arg(background.isValid() ? background.name(QColor::HexArgb) : QString())
-        .arg(int(arrangement))
-        .arg(int(sexLabels))
-        .arg(numbers)
-        .arg(scaleBar)
-        .arg(lowerLeftFree)
-        + (sameScaleAs.isEmpty() ? QString() : QStringLiteral("|") + sameScaleAs);
+                   .arg(makeUp)
+                   .arg(int(style))
+                   .arg(tint.isValid() ? tint.name(QColor::HexArgb) : QString())
+                   .arg(background.isValid() ? background.name(QColor::HexArgb) : QString())
+                   .arg(int(arrangement))
+                   .arg(int(sexLabels))
+                   .arg(numbers)
+                   .arg(scaleBar)
+                   .arg(lowerLeftFree)
+            + (sameScaleAs.isEmpty() ? QString() : QStringLiteral("|") + sameScaleAs);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -91,16 +91,17 @@ QString KaryotypeSpec::cacheKey() const
 namespace {
 
 // Spacing, in micrometres.
-constexpr double homologueGap = 0.45;   // between the chromosomes of one number
-constexpr double slotMargin = 0.7;      // at least between two numbers
+constexpr double homologueGap = 0.45; // between the chromosomes of one number
+constexpr double slotMargin = 0.7;    // at least between two numbers
 constexpr double rowGap = 0.6;
 
-constexpr int sexGroup = 100;           // every sex chromosome, in the order written
-constexpr int sexPlace = 101;           // an empty slot: where the sex chromosomes would stand
+constexpr int sexGroup = 100; // every sex chromosome, in the order written
+constexpr int sexPlace = 101; // an empty slot: where the sex chromosomes would stand
 
-struct Slot {
-    QVector<int> ids;                   // the chromosomes drawn side by side
-    int labelId = 0;                    // id of the one label; 0: a letter under each
+struct Slot
+{
+    QVector<int> ids; // the chromosomes drawn side by side
+    int labelId = 0;  // id of the one label; 0: a letter under each
     QString label;
 };
 
@@ -111,13 +112,20 @@ QVector<QVector<int>> rowsOf(KaryotypeArrangement arrangement)
 {
     // Each inner list is one group of a row; the groups spread over the width.
     if (arrangement == KaryotypeArrangement::Groups)
-        return {{1, 2, 3, -1, 4, 5}, {6, 7, 8, 9, 10, 11, 12, -1, Chromosome::X},
-                {13, 14, 15, -1, 16, 17, 18}, {19, 20, -1, 21, 22, -1, Chromosome::Y}};
+        return {{1, 2, 3, -1, 4, 5},
+                {6, 7, 8, 9, 10, 11, 12, -1, Chromosome::X},
+                {13, 14, 15, -1, 16, 17, 18},
+                {19, 20, -1, 21, 22, -1, Chromosome::Y}};
     if (arrangement == KaryotypeArrangement::SexApart)
-        return {{1, 2, 3, -1, 4, 5}, {6, 7, 8, 9, 10, 11, 12},
-                {13, 14, 15, -1, 16, 17, 18}, {19, 20, -1, 21, 22, -1, sexPlace}, {sexGroup}};
-    return {{1, 2, 3, -1, 4, 5}, {6, 7, 8, 9, 10, 11, 12},
-            {13, 14, 15, -1, 16, 17, 18}, {19, 20, -1, 21, 22, -1, sexGroup}};
+        return {{1, 2, 3, -1, 4, 5},
+                {6, 7, 8, 9, 10, 11, 12},
+                {13, 14, 15, -1, 16, 17, 18},
+                {19, 20, -1, 21, 22, -1, sexPlace},
+                {sexGroup}};
+    return {{1, 2, 3, -1, 4, 5},
+            {6, 7, 8, 9, 10, 11, 12},
+            {13, 14, 15, -1, 16, 17, 18},
+            {19, 20, -1, 21, 22, -1, sexGroup}};
 }
 
 Slot sexSlot(const QString &letters, SexLabels labels)
@@ -194,9 +202,18 @@ double heightOf(const Row &row)
     return h;
 }
 
-qreal underlineOffset(qreal u) { return std::max<qreal>(2, 0.3 * u); }
-qreal underlineWidth(qreal u) { return std::max<qreal>(1, std::round(0.08 * u)); }
-qreal scaleBarWidth(qreal u) { return std::max<qreal>(2, std::round(0.2 * u)); }
+qreal underlineOffset(qreal u)
+{
+    return std::max<qreal>(2, 0.3 * u);
+}
+qreal underlineWidth(qreal u)
+{
+    return std::max<qreal>(1, std::round(0.08 * u));
+}
+qreal scaleBarWidth(qreal u)
+{
+    return std::max<qreal>(2, std::round(0.2 * u));
+}
 
 // The height all the rows need at a scale of u pixels per micrometre.
 qreal neededHeight(const QVector<double> &rowHeights, bool numbers, bool scaleBar, qreal u)
@@ -205,7 +222,7 @@ qreal neededHeight(const QVector<double> &rowHeights, bool numbers, bool scaleBa
     qreal h = 0;
     for (double rowHeight : rowHeights)
         h += rowHeight * u + text;
-    h += rowHeights.size() * rowGap * u;           // half a gap above and below
+    h += rowHeights.size() * rowGap * u; // half a gap above and below
     if (scaleBar)
         h += QFontMetricsF(labelFont(u)).height() + rowGap * u;
     return h;
@@ -308,7 +325,8 @@ KaryotypeLayout layoutKaryotype(const KaryotypeSpec &wanted, const QRectF &box)
                         const QString letter = id == Chromosome::X ? QStringLiteral("X") : QStringLiteral("Y");
                         const qreal mid = c.bounds.center().x();
                         const qreal half = (ChromosomeSize::width + homologueGap) * u / 2;
-                        layout.underlines.append(QLineF(std::round(mid - half + 0.1 * u), lineY, std::round(mid + half - 0.1 * u), lineY));
+                        layout.underlines.append(QLineF(std::round(mid - half + 0.1 * u), lineY,
+                                                        std::round(mid + half - 0.1 * u), lineY));
                         const qreal room = std::max(2 * half, pitch / 2);
                         layout.labels.append({id, letter, QRectF(mid - room / 2, lineY + 1, room, textHeight)});
                     }
@@ -316,7 +334,8 @@ KaryotypeLayout layoutKaryotype(const KaryotypeSpec &wanted, const QRectF &box)
                 if (wanted.numbers && s.labelId != 0) {
                     const qreal reach = contentWidth / 2 + 0.25 * u;
                     const qreal middle = left + contentWidth / 2;
-                    layout.underlines.append(QLineF(std::round(middle - reach), lineY, std::round(middle + reach), lineY));
+                    layout.underlines.append(
+                            QLineF(std::round(middle - reach), lineY, std::round(middle + reach), lineY));
                     layout.labels.append({s.labelId, s.label, QRectF(x, lineY + 1, pitch, textHeight)});
                 }
                 x += pitch;
@@ -328,7 +347,7 @@ KaryotypeLayout layoutKaryotype(const KaryotypeSpec &wanted, const QRectF &box)
 
     if (wanted.scaleBar) {
         const qreal barY = std::round(box.bottom() - (between + rowGap * u) / 2 - textHeight / 2)
-                           + (int(scaleBarWidth(u)) % 2 ? 0.5 : 0);
+                + (int(scaleBarWidth(u)) % 2 ? 0.5 : 0);
         const qreal left = box.left() + pitch * 0.25;
         layout.scaleBar = QLineF(left, barY, left + 10 * u, barY);
         layout.scaleText = {0, QStringLiteral("10 µm"),
@@ -345,10 +364,11 @@ QRectF chromosomeGroupBounds(const KaryotypeLayout &layout, int id)
             bounds = bounds.united(c.bounds);
     const bool sex = id == Chromosome::X || id == Chromosome::Y;
     for (const PlacedText &t : layout.labels)
-        if (t.id == id || (sex && t.id == -1 && bounds.isValid()
-                           && t.box.left() <= bounds.right() && t.box.right() >= bounds.left()))
-            bounds = bounds.united(QRectF(bounds.left(), t.box.top(), bounds.width(),
-                                          QFontMetricsF(layout.font).height()));
+        if (t.id == id
+            || (sex && t.id == -1 && bounds.isValid() && t.box.left() <= bounds.right()
+                && t.box.right() >= bounds.left()))
+            bounds = bounds.united(
+                    QRectF(bounds.left(), t.box.top(), bounds.width(), QFontMetricsF(layout.font).height()));
     return bounds;
 }
 
@@ -357,17 +377,21 @@ QRectF chromosomeGroupBounds(const KaryotypeLayout &layout, int id)
 
 namespace {
 
-struct ChromosomeOutline {
-    QPainterPath chromatids[2];          // left and right, each closed
-    QPainterPath cores[2];               // the same inside their ink line (drawings only)
-    QRectF satellites[2];                // empty unless acrocentric
+struct ChromosomeOutline
+{
+    QPainterPath chromatids[2]; // left and right, each closed
+    QPainterPath cores[2];      // the same inside their ink line (drawings only)
+    QRectF satellites[2];       // empty unless acrocentric
     QLineF stalks[2];
     qreal chromatidWidth = 0;
-    qreal bodyTop = 0;                   // where the arm under the stalk begins
+    qreal bodyTop = 0; // where the arm under the stalk begins
 };
 
 // The ink line of a drawn chromosome: whole pixels, one at window size.
-qreal drawnPen(qreal width) { return std::clamp<qreal>(std::round(0.05 * width), 1, 3); }
+qreal drawnPen(qreal width)
+{
+    return std::clamp<qreal>(std::round(0.05 * width), 1, 3);
+}
 
 // A length in whole pixels of the same parity as another, so that both share a centre.
 qreal sameParity(qreal length, qreal other)
@@ -383,10 +407,10 @@ ChromosomeOutline outlineOf(int id, const QRectF &bounds, qreal centromereY, Kar
     const qreal w = bounds.width();
     // Under the microscope the sister chromatids lie closer than a drawing shows them.
     const bool photograph = style == KaryotypeStyle::Photograph;
-    qreal c = 0.46 * w;                  // one chromatid
-    qreal gap = 0.03 * w;                // between the sister chromatids
-    qreal splay = 0.03 * w;              // sisters part a little towards the ends
-    qreal pen = 0;                       // the outline lies inside the bounds
+    qreal c = 0.46 * w;     // one chromatid
+    qreal gap = 0.03 * w;   // between the sister chromatids
+    qreal splay = 0.03 * w; // sisters part a little towards the ends
+    qreal pen = 0;          // the outline lies inside the bounds
     if (!photograph) {
         // Whole pixels: each chromatid's outline falls on one column of pixels, with a
         // column of white between the sisters, and straight sides at window size.
@@ -427,7 +451,10 @@ ChromosomeOutline outlineOf(int id, const QRectF &bounds, qreal centromereY, Kar
         const qreal radius = 0.5 * c - inset;
         // The reach of the constriction, shorter on a short arm lest its ends look forked.
         const qreal sigma = std::max<qreal>(0.14 * w, std::min({0.34 * w, 0.4 * (yc - top), 0.4 * (bottom - yc)}));
-        const auto pinch = [&](qreal y) { const qreal t = (y - yc) / sigma; return std::exp(-t * t); };
+        const auto pinch = [&](qreal y) {
+            const qreal t = (y - yc) / sigma;
+            return std::exp(-t * t);
+        };
         const int steps = std::clamp(int(length / 0.6), 48, 480);
         const qreal side = s == 0 ? -1 : 1;
         // At the centromere the sisters meet and the chromosome narrows to a waist.
@@ -461,10 +488,11 @@ ChromosomeOutline outlineOf(int id, const QRectF &bounds, qreal centromereY, Kar
 }
 
 // Where a base-pair position of the chromosome lies, drawn.
-struct BandMap {
+struct BandMap
+{
     const ChromosomeBands &bands;
     qreal top, bodyTop, yc, bottom;
-    std::int32_t bodyStart = 0;          // first base pair of the arm under the stalk
+    std::int32_t bodyStart = 0; // first base pair of the arm under the stalk
 
     qreal y(std::int32_t bp) const
     {
@@ -480,7 +508,7 @@ struct BandMap {
 BandMap bandMap(int id, const QRectF &bounds, qreal yc, const ChromosomeOutline &o)
 {
     const ChromosomeBands &bands = chromosomeBands(id);
-    BandMap map{bands, bounds.top(), o.bodyTop, yc, bounds.bottom()};
+    BandMap map {bands, bounds.top(), o.bodyTop, yc, bounds.bottom()};
     if (bands.acrocentric())
         for (const CytoBand &b : bands)
             if (b.kind == BandKind::Stalk)
@@ -499,16 +527,19 @@ QColor photoColor(double lightness, const QColor &tint)
 double photoLightness(const CytoBand &b)
 {
     switch (b.kind) {
-    case BandKind::Centromere: return 0.45;
-    case BandKind::Heterochromatin: return 0.32;
-    case BandKind::Stalk: return 0.75;
-    case BandKind::Plain: break;
+    case BandKind::Centromere:
+        return 0.45;
+    case BandKind::Heterochromatin:
+        return 0.32;
+    case BandKind::Stalk:
+        return 0.75;
+    case BandKind::Plain:
+        break;
     }
     return 0.72 - 0.62 * b.darkness;
 }
 
-void paintDrawn(QPainter &p, const QRectF &bounds, const ChromosomeOutline &o, const BandMap &map,
-                const QColor &ink)
+void paintDrawn(QPainter &p, const QRectF &bounds, const ChromosomeOutline &o, const BandMap &map, const QColor &ink)
 {
     const qreal pen = drawnPen(bounds.width());
     p.fillPath(o.chromatids[0].united(o.chromatids[1]), ink);
@@ -541,7 +572,8 @@ void paintDrawn(QPainter &p, const QRectF &bounds, const ChromosomeOutline &o, c
     for (int s = 0; s < 2; ++s) {
         if (o.satellites[s].isEmpty())
             continue;
-        p.setPen(QPen(ink, sameParity(std::max<qreal>(pen, 0.25 * o.chromatidWidth), o.chromatidWidth), Qt::SolidLine, Qt::FlatCap));
+        p.setPen(QPen(ink, sameParity(std::max<qreal>(pen, 0.25 * o.chromatidWidth), o.chromatidWidth), Qt::SolidLine,
+                      Qt::FlatCap));
         p.drawLine(o.stalks[s]);
         p.setPen(Qt::NoPen);
         p.setBrush(ink);
@@ -597,8 +629,8 @@ void paintPhotographed(QPainter &p, const QRectF &bounds, const ChromosomeOutlin
 
 } // namespace
 
-void paintChromosome(QPainter &painter, int id, const QRectF &bounds, qreal centromereY,
-                     KaryotypeStyle style, const QColor &tint)
+void paintChromosome(QPainter &painter, int id, const QRectF &bounds, qreal centromereY, KaryotypeStyle style,
+                     const QColor &tint)
 {
     const ChromosomeOutline outline = outlineOf(id, bounds, centromereY, style);
     const BandMap map = bandMap(id, bounds, centromereY, outline);
@@ -643,7 +675,8 @@ void paintLayers(QPainter &p, const QRectF &box, const KaryotypeSpec &wanted, co
         }
     }
     if (int(layer) & int(Layer::Texts)) {
-        const QColor ink = wanted.style == KaryotypeStyle::Drawing && wanted.tint.isValid() ? wanted.tint : QColor(Qt::black);
+        const QColor ink =
+                wanted.style == KaryotypeStyle::Drawing && wanted.tint.isValid() ? wanted.tint : QColor(Qt::black);
         const qreal u = layout.pixelsPerMicron;
         p.setPen(QPen(ink, underlineWidth(u), Qt::SolidLine, Qt::FlatCap));
         for (const QLineF &line : layout.underlines)
@@ -678,7 +711,11 @@ void soften(QImage &image, int radius)
                     const int sx = horizontal ? std::clamp(x + k, 0, w - 1) : x;
                     const int sy = horizontal ? y : std::clamp(y + k, 0, h - 1);
                     const QRgb px = reinterpret_cast<const QRgb *>(from.constScanLine(sy))[sx];
-                    r += qRed(px); g += qGreen(px); b += qBlue(px); a += qAlpha(px); ++n;
+                    r += qRed(px);
+                    g += qGreen(px);
+                    b += qBlue(px);
+                    a += qAlpha(px);
+                    ++n;
                 }
                 out[x] = qRgba(r / n, g / n, b / n, a / n);
             }

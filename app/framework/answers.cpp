@@ -2,8 +2,7 @@
 
 bool sameAnswer(const QString &given, const QString &expected)
 {
-    return given.normalized(QString::NormalizationForm_C)
-           == expected.normalized(QString::NormalizationForm_C);
+    return given.normalized(QString::NormalizationForm_C) == expected.normalized(QString::NormalizationForm_C);
 }
 
 bool sameAnswer(const QString &given, const QStringList &accepted)

@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 namespace FramePictures {
 const QString validation = QStringLiteral(":/assets/frame/validation.svg");
 const QString correction = QStringLiteral(":/assets/frame/correction.svg");
@@ -17,32 +19,42 @@ const QString continuer = QStringLiteral(":/assets/frame/continuer.svg");
 const QString abandon = QStringLiteral(":/assets/frame/abandon.svg");
 const QString bon = QStringLiteral(":/assets/frame/bon.svg");
 const QString faux = QStringLiteral(":/assets/frame/faux.svg");
-}
+const QString abandonDescription = u"Revient au menu sans valider : l'exercice pourra être repris."_s;
+} // namespace FramePictures
 
 ExerciseWindow::ExerciseWindow(const char *name, const FrameDesign &design)
-    : SealedWindow(name, design.background), m_design(design)
+    : SealedWindow(name, design.background),
+      m_design(design)
 {
     setWindowTitle(design.caption);
-    const QColor brown(0x89, 0x41, 0x25);
 
     // Built from the bottom of the stack up: later controls lie in front.
-    titleBand = new Shape(this, {.name = design.band, .kind = ShapeKind::RoundedRectangle, .box = design.bandBox, .fill = design.bandFill});
-    titleLabel = new Label(this, {.name = design.title, .text = design.heading, .box = design.titleBox, .font = arial(21.75, Bold), .color = design.titleColor, .align = Qt::AlignHCenter, .autoSize = true});
-    new Line(this, {.name = design.rule, .x1 = 240, .y1 = 1320, .x2 = 15000, .y2 = 1320, .width = 5});
-    numberLabel = new Label(this, {.name = design.numberLabel, .text = QStringLiteral("Exercice %1").arg(design.number), .box = design.numberBox, .font = arial(12, Bold), .autoSize = true});
-    if (design.contentFrame)
-        contentFrame = new Shape(this, {.name = design.contentFrame, .kind = ShapeKind::Rectangle, .box = design.contentBox, .border = QColor(0xd6, 0x10, 0x10), .borderWidth = 2});
-    messageBackground = new Shape(this, {.name = design.messageBackground, .kind = ShapeKind::RoundedRectangle, .box = design.messageBox, .fill = QColor(0xef, 0xe9, 0xe7)});
-    lblInfo = new Label(this, {.name = "lblInfo", .text = design.startMessage, .box = {360, 3840, 2175, 1935}, .font = arial(9.75, Bold)});
-    questionFrame = new Shape(this, {.name = design.questionFrame, .kind = ShapeKind::RoundedRectangle, .box = design.questionFrameBox, .border = brown});
-    lblQuestion = new Label(this, {.name = design.questionLabel, .text = design.question, .box = design.questionBox, .font = design.questionFont, .color = brown});
+    const FrameDesign &d = design;
+    const QString number = u"Exercice %1"_s.arg(d.number);
+    const QColor red(0xd6, 0x10, 0x10);
+    const QColor grey(0xef, 0xe9, 0xe7);
+    const QColor brown(0x89, 0x41, 0x25);
+    const auto rounded = ShapeKind::RoundedRectangle;
+    using namespace FramePictures;
+    // clang-format off
+    titleBand         = new Shape(this, {.name = d.band,              .kind = rounded,        .box = d.bandBox,                .fill = d.bandFill});
+    titleLabel        = new Label(this, {.name = d.title,             .text = d.heading,      .box = d.titleBox,               .font = arial(21.75, Bold), .color = d.titleColor, .align = Qt::AlignHCenter, .autoSize = true});
+    new Line(this,                      {.name = d.rule,              .x1 = 240, .y1 = 1320,  .x2 = 15000, .y2 = 1320,         .width = 5});
+    numberLabel       = new Label(this, {.name = d.numberLabel,       .text = number,         .box = d.numberBox,              .font = arial(12, Bold), .autoSize = true});
+    if (d.contentFrame)
+        contentFrame  = new Shape(this, {.name = d.contentFrame,      .kind = ShapeKind::Rectangle, .box = d.contentBox,       .border = red, .borderWidth = 2});
+    messageBackground = new Shape(this, {.name = d.messageBackground, .kind = rounded,        .box = d.messageBox,             .fill = grey});
+    lblInfo           = new Label(this, {.name = "lblInfo",           .text = d.startMessage, .box = {360, 3840, 2175, 1935},  .font = arial(9.75, Bold)});
+    questionFrame     = new Shape(this, {.name = d.questionFrame,     .kind = rounded,        .box = d.questionFrameBox,       .border = brown});
+    lblQuestion       = new Label(this, {.name = d.questionLabel,     .text = d.question,     .box = d.questionBox,            .font = d.questionFont, .color = brown});
 
-    imgAbandon    = new Picture(this, {.name = "imgAbandon",    .source = FramePictures::abandon,    .box = design.abandonBox, .accessibleName = QStringLiteral("Abandonner l'exercice"), .accessibleDescription = QStringLiteral("Revient au menu sans valider : l'exercice pourra être repris.")});
-    imgValidation = new Picture(this, {.name = "imgValidation", .source = FramePictures::validation, .box = {240, 1680, 1710, 495}, .accessibleName = QStringLiteral("Validation"), .accessibleDescription = QStringLiteral("Vérifie tes réponses, une seule fois.")});
-    imgCorrection = new Picture(this, {.name = "imgCorrection", .source = FramePictures::correction, .box = {240, 2280, 1710, 495}, .hidden = true, .accessibleName = QStringLiteral("Correction"), .accessibleDescription = QStringLiteral("Montre la correction de l'exercice.")});
-    imgContinuer  = new Picture(this, {.name = "imgContinuer",  .source = FramePictures::continuer,  .box = {240, 2880, 1710, 495}, .hidden = true, .accessibleName = QStringLiteral("Continuer"), .accessibleDescription = QStringLiteral("Revient au menu.")});
-    imgBon        = new Picture(this, {.name = "imgBon",        .source = FramePictures::bon,        .box = design.bonBox, .hidden = true, .accessibleName = QStringLiteral("Réponse juste")});
-    imgfaux       = new Picture(this, {.name = "imgfaux",       .source = FramePictures::faux,       .box = design.fauxBox, .hidden = true, .accessibleName = QStringLiteral("Réponse fausse")});
+    imgAbandon        = new Picture(this, {.name = "imgAbandon",    .source = abandon,    .box = d.abandonBox,               .accessibleName = u"Abandonner l'exercice"_s, .accessibleDescription = abandonDescription});
+    imgValidation     = new Picture(this, {.name = "imgValidation", .source = validation, .box = {240, 1680, 1710, 495},                  .accessibleName = u"Validation"_s, .accessibleDescription = u"Vérifie tes réponses, une seule fois."_s});
+    imgCorrection     = new Picture(this, {.name = "imgCorrection", .source = correction, .box = {240, 2280, 1710, 495}, .hidden = true, .accessibleName = u"Correction"_s, .accessibleDescription = u"Montre la correction de l'exercice."_s});
+    imgContinuer      = new Picture(this, {.name = "imgContinuer",  .source = continuer,  .box = {240, 2880, 1710, 495}, .hidden = true, .accessibleName = u"Continuer"_s, .accessibleDescription = u"Revient au menu."_s});
+    imgBon            = new Picture(this, {.name = "imgBon",        .source = bon,        .box = d.bonBox,                   .hidden = true, .accessibleName = u"Réponse juste"_s});
+    imgfaux           = new Picture(this, {.name = "imgfaux",       .source = faux,       .box = d.fauxBox,                  .hidden = true, .accessibleName = u"Réponse fausse"_s});
+    // clang-format on
 
     connect(imgValidation, &Picture::clicked, this, &ExerciseWindow::onValidation);
     connect(imgCorrection, &Picture::clicked, this, &ExerciseWindow::onCorrection);
@@ -69,7 +81,8 @@ void ExerciseWindow::showEvent(QShowEvent *event)
 // the controls the window keeps above the frame, and the input controls above everything.
 void ExerciseWindow::stackFrameAndInputs()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{lblInfo, imgfaux, imgBon, imgValidation, imgCorrection, imgContinuer, imgAbandon})
+    for (QWidget *w : std::initializer_list<QWidget *> {lblInfo, imgfaux, imgBon, imgValidation, imgCorrection,
+                                                        imgContinuer, imgAbandon})
         w->raise();
     for (const QPointer<QWidget> &w : std::as_const(m_aboveFrame))
         if (w)

@@ -20,16 +20,21 @@ enum class ExercisePhase { Answering, ShowingRight, ShowingWrong, ShowingCorrect
 
 namespace Messages {
 inline const QString start = QStringLiteral("Réponds aux questions posées puis clique sur Validation.");
-inline const QString success = QStringLiteral("Tu as réussi cet exercice, clique sur Continuer pour passer à la suite.");
-inline const QString error = QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur Correction. Sinon clique sur Continuer pour passer à la suite.");
-inline const QString correction = QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite.");
-}
+inline const QString success =
+        QStringLiteral("Tu as réussi cet exercice, clique sur Continuer pour passer à la suite.");
+inline const QString error =
+        QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur "
+                       "Correction. Sinon clique sur Continuer pour passer à la suite.");
+inline const QString correction =
+        QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite.");
+} // namespace Messages
 
 // One window's frame: its own names for the frame elements, their places and colours,
 // and how its messages and its Correction step depart from the common ones.
-struct FrameDesign {
+struct FrameDesign
+{
     int number = 0;
-    QString heading;                                 // the title over the band
+    QString heading; // the title over the band
     QColor background = Qt::white;
     QString caption = QStringLiteral("Génétique 3ème");
 
@@ -40,7 +45,7 @@ struct FrameDesign {
     Twips bandBox = {240, 600, 14775, 615};
     QColor bandFill = QColor(0xd6, 0x10, 0x10);
     const char *title = "Label1";
-    Twips titleBox;                                  // auto-sized from its left and top
+    Twips titleBox; // auto-sized from its left and top
     QColor titleColor = Qt::white;
     const char *rule = "Line4";
     Twips bonBox = {120, 3600, 450, 405};
@@ -51,19 +56,19 @@ struct FrameDesign {
     Twips questionFrameBox = {240, 6240, 2415, 1455};
     Twips questionBox = {360, 6360, 2115, 1515};
     QString question;
-    const char *contentFrame = "Shape2";             // nullptr: the window has none
+    const char *contentFrame = "Shape2"; // nullptr: the window has none
     Twips contentBox = {3000, 1680, 12015, 9255};
 
     // Departures from the common protocol.
     QString startMessage = Messages::start;
     QString errorMessage = Messages::error;
     QString correctionMessage = Messages::correction;
-    bool correctionKeepsMessage = false;             // the error message stays during the correction
-    bool correctionKeepsCross = false;               // the red cross stays beside the correction
-    bool correctionShowsContinuer = false;           // Continuer is shown again by the correction
+    bool correctionKeepsMessage = false;   // the error message stays during the correction
+    bool correctionKeepsCross = false;     // the red cross stays beside the correction
+    bool correctionShowsContinuer = false; // Continuer is shown again by the correction
 
     // Added after the first version; the defaults are those of most windows.
-    const char *questionLabel = "lblQuestion";       // the name of the question's label
+    const char *questionLabel = "lblQuestion"; // the name of the question's label
     QFont questionFont = arial(9.75, Bold);
 };
 
@@ -127,5 +132,5 @@ private:
     QWidget *m_initialFocus = nullptr;
     QList<QPointer<QWidget>> m_aboveFrame;
     bool m_stacked = false;
-    bool m_leaving = false;                          // Continuer or Abandon has run
+    bool m_leaving = false; // Continuer or Abandon has run
 };

@@ -5,7 +5,7 @@
 namespace {
 QPointer<QObject> s_owner;
 MenuLink *s_link = nullptr;
-}
+} // namespace
 
 MenuLink::~MenuLink()
 {

@@ -9,11 +9,12 @@ enum class ExerciseResult { NotAttempted, Failed, Succeeded };
 
 constexpr int exerciseCount = 20;
 
-struct SessionState {
-    QString nom;     // as typed, never empty once the menu is open
-    QString prenom;  // as typed, may be empty
-    QString classe;  // as typed, may be empty
-    std::array<ExerciseResult, exerciseCount + 1> results{}; // indexed 1 to 20; [0] unused
+struct SessionState
+{
+    QString nom;                                              // as typed, never empty once the menu is open
+    QString prenom;                                           // as typed, may be empty
+    QString classe;                                           // as typed, may be empty
+    std::array<ExerciseResult, exerciseCount + 1> results {}; // indexed 1 to 20; [0] unused
 
     ExerciseResult &result(int n) { return results.at(n); }
     ExerciseResult result(int n) const { return results.at(n); }
