@@ -7,7 +7,6 @@
 
 #include <QStringList>
 
-
 class ComboList;
 class Shape;
 
