@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps snapshots clean sanitize check-io bench soak package package-check
+.PHONY: run test build deps snapshots format clean sanitize check-io bench soak package package-check
 
 deps:
 	@bash scripts/install-deps.sh build
@@ -53,6 +53,12 @@ package: build
 package-check: build
 	@bash scripts/install-deps.sh package
 	@bash packaging/check.sh $(BUILD)
+
+# Every C++ file formatted in the project's style (.clang-format: Qt's, 120 columns); the
+# windows' design tables keep their columns between `clang-format off` and `on`.
+format:
+	@command -v clang-format >/dev/null || bash scripts/install-deps.sh format
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan

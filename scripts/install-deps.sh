@@ -7,6 +7,7 @@
 #   check-io  the real program on a virtual display, watched by strace, its report compared
 #   package   the Debian package and its check
 #   bench     the benchmarks and the soak (a virtual display, valgrind)
+#   format    the formatter (make format)
 # Each group takes the build group along.
 set -euo pipefail
 
@@ -17,6 +18,7 @@ declare -A group=(
   [check-io]="xvfb x11-utils xdotool strace imagemagick"
   [package]="dpkg-dev lintian appstream desktop-file-utils xvfb xdotool"
   [bench]="xvfb x11-utils valgrind"
+  [format]="clang-format"
 )
 
 [ $# -gt 0 ] || set -- build
