@@ -4,6 +4,7 @@
 #include "testsupport.h"
 
 #include "exercises/exercice7.h"
+#include "exercises/exercice7_pictures.h"
 #include "figures/cytobands.h"
 #include "framework/exercisewindow.h"
 #include "session/sessionstate.h"
@@ -126,12 +127,12 @@ void Exercice7Test::karyotypes()
 {
     const auto count = [](int picture, int id) {
         int n = 0;
-        for (const PlacedChromosome &c : layoutKaryotype(exercice7Karyotype(picture), QRectF(0, 0, 261, 287)).chromosomes)
+        for (const PlacedChromosome &c : layoutKaryotype(Exercice7Pictures::karyotype(picture), QRectF(0, 0, 261, 287)).chromosomes)
             n += c.id == id;
         return n;
     };
     const auto total = [](int picture) {
-        return layoutKaryotype(exercice7Karyotype(picture), QRectF(0, 0, 261, 287)).chromosomes.size();
+        return layoutKaryotype(Exercice7Pictures::karyotype(picture), QRectF(0, 0, 261, 287)).chromosomes.size();
     };
     QCOMPARE(total(1), 46);
     QCOMPARE(count(1, Chromosome::X), 1);
@@ -146,12 +147,12 @@ void Exercice7Test::karyotypes()
     for (int picture : {4, 5}) {
         QCOMPARE(total(picture), 46);
         QCOMPARE(count(picture, Chromosome::Y), 1);
-        QCOMPARE(exercice7Karyotype(picture).style, KaryotypeStyle::Photograph);
+        QCOMPARE(Exercice7Pictures::karyotype(picture).style, KaryotypeStyle::Photograph);
     }
     for (int picture : {1, 2, 3})
-        QCOMPARE(exercice7Karyotype(picture).style, KaryotypeStyle::Drawing);
+        QCOMPARE(Exercice7Pictures::karyotype(picture).style, KaryotypeStyle::Drawing);
     // The two photographs are laid out differently.
-    QVERIFY(exercice7Karyotype(4).arrangement != exercice7Karyotype(5).arrangement);
+    QVERIFY(Exercice7Pictures::karyotype(4).arrangement != Exercice7Pictures::karyotype(5).arrangement);
 
     // The drawings on screen: ink on every small and enlarged picture, and grey, not
     // black-and-white, for the photographs.
@@ -172,20 +173,21 @@ void Exercice7Test::presses_data()
 {
     QTest::addColumn<QStringList>("pressed");
     QTest::addColumn<int>("onView");
+    QTest::addColumn<int>("chosen");    // the last proposal pressed, as the check is given it
     QTest::addColumn<bool>("right");
 
-    QTest::newRow("nothing pressed") << QStringList() << 0 << false;
-    QTest::newRow("1") << QStringList{"1"} << 1 << true;
-    QTest::newRow("2") << QStringList{"2"} << 2 << false;
-    QTest::newRow("3") << QStringList{"3"} << 3 << false;
-    QTest::newRow("1 then 2: the last proposal counts") << QStringList{"1", "2"} << 2 << false;
-    QTest::newRow("2, 1, then the embryonic cell") << QStringList{"2", "1", "5"} << 5 << true;
-    QTest::newRow("1 then the egg cell") << QStringList{"1", "4"} << 4 << true;
-    QTest::newRow("only the two cells") << QStringList{"4", "5"} << 5 << false;
-    QTest::newRow("1 with the right button") << QStringList{"1R"} << 1 << true;
-    QTest::newRow("1 with the middle button") << QStringList{"1M"} << 1 << true;
-    QTest::newRow("3 with the right button after 1") << QStringList{"1", "3R"} << 3 << false;
-    QTest::newRow("the same picture twice") << QStringList{"1", "1"} << 1 << true;
+    QTest::newRow("nothing pressed") << QStringList() << 0 << 0 << false;
+    QTest::newRow("1") << QStringList{"1"} << 1 << 1 << true;
+    QTest::newRow("2") << QStringList{"2"} << 2 << 2 << false;
+    QTest::newRow("3") << QStringList{"3"} << 3 << 3 << false;
+    QTest::newRow("1 then 2: the last proposal counts") << QStringList{"1", "2"} << 2 << 2 << false;
+    QTest::newRow("2, 1, then the embryonic cell") << QStringList{"2", "1", "5"} << 5 << 1 << true;
+    QTest::newRow("1 then the egg cell") << QStringList{"1", "4"} << 4 << 1 << true;
+    QTest::newRow("only the two cells") << QStringList{"4", "5"} << 5 << 0 << false;
+    QTest::newRow("1 with the right button") << QStringList{"1R"} << 1 << 1 << true;
+    QTest::newRow("1 with the middle button") << QStringList{"1M"} << 1 << 1 << true;
+    QTest::newRow("3 with the right button after 1") << QStringList{"1", "3R"} << 3 << 3 << false;
+    QTest::newRow("the same picture twice") << QStringList{"1", "1"} << 1 << 1 << true;
 }
 
 // Every press shows its picture enlarged, alone, under its title; Validation keeps it on view.
@@ -193,7 +195,10 @@ void Exercice7Test::presses()
 {
     QFETCH(QStringList, pressed);
     QFETCH(int, onView);
+    QFETCH(int, chosen);
     QFETCH(bool, right);
+
+    QCOMPARE(exercice7Right(chosen), right);
 
     QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 7);
     QVERIFY(w);
@@ -283,7 +288,7 @@ void Exercice7Test::correctionCirclesXAndY()
                 return false;
         return true;
     };
-    const KaryotypeLayout layout = layoutKaryotype(exercice7Karyotype(1), exercice7CorrectionKaryotypeBox(QRectF(picture->rect())));
+    const KaryotypeLayout layout = layoutKaryotype(Exercice7Pictures::karyotype(1), Exercice7Pictures::correctionKaryotypeBox(QRectF(picture->rect())));
     int sexChromosomes = 0;
     for (const PlacedChromosome &c : layout.chromosomes) {
         const bool sex = c.id == Chromosome::X || c.id == Chromosome::Y;

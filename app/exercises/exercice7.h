@@ -4,19 +4,10 @@
 #pragma once
 
 #include "framework/exercisewindow.h"
-#include "figures/karyotype.h"
 
 #include <array>
 
 class Panel;
-
-// The five karyotypes, small and enlarged: 1 to 3 the proposals, 4 the egg cell,
-// 5 the embryonic cell.
-KaryotypeSpec exercice7Karyotype(int picture);
-
-// Where the correction's picture Image13 draws the first proposal, so that the red circle
-// drawn over it lies round X and Y.
-QRectF exercice7CorrectionKaryotypeBox(const QRectF &picture);
 
 // The answer check: right only when the last proposal pressed is the first (0: none pressed).
 bool exercice7Right(int chosenKaryotype);
@@ -34,10 +25,12 @@ protected:
 
 private:
     void onSmallPicturePressed(int picture);
+    std::array<Picture *, 5> smallPictures() const { return {img1, img2, img3, img4, img5}; }
+    std::array<Picture *, 5> enlargedPictures() const { return {Image1, Image2, Image3, Image4, Image5}; }
 
-    std::array<Picture *, 5> m_small = {};       // img1 to img5
-    std::array<Picture *, 5> m_enlarged = {};    // Image1 to Image5
-    Label *lblCaryo = nullptr;
-    Panel *frameRep = nullptr;
-    qint16 chosenKaryotype = 0;                  // the last proposal pressed, 0 while none
+    Picture *img1, *img2, *img3, *img4, *img5;           // the small karyotypes, pressed
+    Picture *Image1, *Image2, *Image3, *Image4, *Image5; // the same, enlarged
+    Label *lblCaryo;
+    Panel *frameRep;
+    qint16 chosenKaryotype = 0; // the last proposal pressed, 0 while none
 };
