@@ -36,9 +36,10 @@ private:
     void onStep(int individual);
     void showCell(int individual, int picture);
 
-    std::array<ComboList *, 4> m_lists{};                 // cb1 to cb4
-    std::array<PushButton *, 4> m_steps{};                // cmd1 to cmd4
-    std::array<Label *, 4> m_answers{};                   // lblRep1 to lblRep4
-    std::array<std::array<Picture *, 4>, 4> m_cells{};    // img1Ind n to img4Ind n, by individual
-    ShownCells m_shown{};
+    // By individual, from 1 to 4.
+    std::array<ComboList *, 4> cb {};               // cb1 to cb4
+    std::array<PushButton *, 4> cmd {};             // cmd1 to cmd4
+    std::array<Label *, 4> lblRep {};               // lblRep1 to lblRep4
+    std::array<std::array<Picture *, 4>, 4> img {}; // img1Ind n to img4Ind n
+    ShownCells m_shown {};
 };

@@ -27,9 +27,7 @@ protected:
     void showCorrection() override;
 
 private:
-    // chk1C1 to chk10C1, then chk1C2 to chk10C2, and their bars in the daughter cells.
-    std::array<CheckBox *, 20> m_boxes = {};
-    std::array<Shape *, 20> m_bars = {};
-    Panel *frameRep = nullptr;
-    Label *lblRep = nullptr;
+    std::array<CheckBox *, 20> chk = {}; // chk1C1 to chk10C1, then chk1C2 to chk10C2
+    Panel *frameRep;
+    Label *lblRep;
 };

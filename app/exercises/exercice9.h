@@ -25,6 +25,14 @@ protected:
     void showCorrection() override;
 
 private:
-    std::array<ComboList *, 11> m_lists{};        // cb1 to cb11
-    std::array<Label *, 11> m_answers{};          // lblRep1 to lblRep11
+    std::array<ComboList *, 11> lists() const { return {cb1, cb2, cb3, cb4, cb5, cb6, cb7, cb8, cb9, cb10, cb11}; }
+    std::array<Label *, 11> answers() const
+    {
+        return {lblRep1, lblRep2, lblRep3, lblRep4, lblRep5, lblRep6, lblRep7, lblRep8, lblRep9, lblRep10, lblRep11};
+    }
+
+    ComboList *cb1, *cb2, *cb3, *cb4, *cb5, *cb6, *cb7, *cb8, *cb9, *cb10, *cb11;
+    // The red answers of the correction, each beside the list it answers.
+    Label *lblRep1, *lblRep2, *lblRep3, *lblRep4, *lblRep5, *lblRep6;
+    Label *lblRep7, *lblRep8, *lblRep9, *lblRep10, *lblRep11;
 };
