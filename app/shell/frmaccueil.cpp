@@ -13,7 +13,15 @@
 #include "shell/frmauteur.h"
 #include "shell/frmbilan.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
+
+const QString lblTitre2Text = u"Unité et diversité des êtres humains"_s;
+const QString image2Source = u":/assets/frmAccueil/coccinelle.svg"_s;
+const QString image2Description = u"Montre l'auteur du logiciel."_s;
+const QString cmdQuitterDescription = u"Ferme le menu et montre ton bilan."_s;
+const QString chkExoDescription = u"Coche la case pour ouvrir l'exercice."_s;
 
 // The height of an entry's title: most take two lines, some three, exercise 10 one.
 int titleHeight(int n)
@@ -30,8 +38,8 @@ int titleHeight(int n)
 QString entryName(const ExerciseEntry &e)
 {
     QString name = e.menuTitle;
-    const qsizetype dash = name.indexOf(QLatin1String(" - "));
-    return dash < 0 ? name : name.replace(dash, 3, QStringLiteral(" : "));
+    const qsizetype dash = name.indexOf(u" - "_s);
+    return dash < 0 ? name : name.replace(dash, 3, u" : "_s);
 }
 
 } // namespace
@@ -39,26 +47,40 @@ QString entryName(const ExerciseEntry &e)
 frmAccueil::frmAccueil()
     : SealedWindow("frmAccueil", Qt::black)
 {
-    setWindowTitle(QStringLiteral("Génétique 3ème - Unité et diversité des êtres humains"));
+    setWindowTitle(u"Génétique 3ème - Unité et diversité des êtres humains"_s);
 
-    Shape1     = new Shape(this, {.name = "Shape1", .kind = ShapeKind::Rectangle, .box = {3600, 120, 8175, 1575}, .fill = Qt::black, .border = Qt::white});
-    lblTitre2  = new Label(this, {.name = "lblTitre2", .text = QStringLiteral("Unité et diversité des êtres humains"), .box = {3720, 600, 7815, 495}, .font = arial(21.75, Bold), .color = Qt::white, .align = Qt::AlignHCenter});
-    Image2     = new Picture(this, {.name = "Image2", .source = QStringLiteral(":/assets/frmAccueil/coccinelle.svg"), .box = {14400, 0, 705, 735}, .toolTip = QStringLiteral("Cliquez sur moi !"), .accessibleName = QStringLiteral("Coccinelle"), .accessibleDescription = QStringLiteral("Montre l'auteur du logiciel.")});
-    cmdQuitter = new PushButton(this, {.name = "cmdQuitter", .caption = QStringLiteral("&Quitter"), .box = {13080, 10800, 975, 375}, .font = msSans(8.25, Bold), .face = QColor(0xef, 0xe9, 0xe7), .accessibleName = QStringLiteral("Quitter"), .accessibleDescription = QStringLiteral("Ferme le menu et montre ton bilan.")});
-    Frame2     = new Panel(this, {.name = "Frame2", .box = {1268, 2040, 12735, 8655}, .background = Qt::black});
-    Shape2     = new Shape(Frame2, {.name = "Shape2", .kind = ShapeKind::Rectangle, .box = {0, 120, 12735, 8535}, .fill = Qt::black, .border = Qt::white});
+    // clang-format off
+                       new Shape(this,      {.name = "Shape1",     .kind = ShapeKind::Rectangle, .box = {3600, 120, 8175, 1575},   .fill = Qt::black, .border = Qt::white});
+                       new Label(this,      {.name = "lblTitre2",  .text = lblTitre2Text,        .box = {3720, 600, 7815, 495},    .font = arial(21.75, Bold), .color = Qt::white, .align = Qt::AlignHCenter});
+    auto *Image2     = new Picture(this,    {.name = "Image2",     .source = image2Source,       .box = {14400, 0, 705, 735},      .toolTip = u"Cliquez sur moi !"_s, .accessibleName = u"Coccinelle"_s, .accessibleDescription = image2Description});
+    auto *cmdQuitter = new PushButton(this, {.name = "cmdQuitter", .caption = u"&Quitter"_s,     .box = {13080, 10800, 975, 375},  .font = msSans(8.25, Bold), .face = QColor(0xef, 0xe9, 0xe7), .accessibleName = u"Quitter"_s, .accessibleDescription = cmdQuitterDescription});
+    auto *Frame2     = new Panel(this,      {.name = "Frame2",                                   .box = {1268, 2040, 12735, 8655}, .background = Qt::black});
+                       new Shape(Frame2,    {.name = "Shape2",     .kind = ShapeKind::Rectangle, .box = {0, 120, 12735, 8535},     .fill = Qt::black, .border = Qt::white});
+    // clang-format on
 
-    const QString green = QStringLiteral(":/assets/frmAccueil/feuvert.svg");
-    const QString red = QStringLiteral(":/assets/frmAccueil/feurouge.svg");
+    const QString green = u":/assets/frmAccueil/feuvert.svg"_s;
+    const QString red = u":/assets/frmAccueil/feurouge.svg"_s;
+    const QFont titleFont = msSans(9.75, Bold);
+    const QColor lavender(0xc0, 0xc0, 0xff);
     for (int n = 1; n <= exerciseCount; ++n) {
         const ExerciseEntry &e = ExerciseRegistry::entry(n);
-        const int r = e.row;
         const bool left = e.column == 1;
+        const int titleLeft = left ? 240 : 6600;
+        const int boxLeft = left ? 5040 : 11760;
+        const int lightLeft = left ? 5400 : 12120;
+        const int top = 360 + 840 * e.row;
+        const int lightTop = 240 + 840 * e.row;
         const int titleWidth = n == 18 ? 4815 : 4695;
-        lblExo[n]      = new Label(Frame2, {.name = qPrintable(e.labelName), .text = e.menuTitle, .box = {left ? 240 : 6600, 360 + 840 * r, titleWidth, titleHeight(n)}, .font = msSans(9.75, Bold), .color = QColor(0xc0, 0xc0, 0xff)});
-        chkExo[n]      = new CheckBox(Frame2, {.name = qPrintable(e.checkName), .box = {left ? 5040 : 11760, 360 + 840 * r, 375, 375}, .background = Qt::black, .accessibleName = entryName(e), .accessibleDescription = QStringLiteral("Coche la case pour ouvrir l'exercice.")});
-        imgFeuvert[n - 1]  = new Picture(Frame2, {.name = elementName("imgFeuvert", n - 1).constData(), .source = green, .box = {left ? 5400 : 12120, 240 + 840 * r, 480, 480}, .hidden = true, .accessibleName = QStringLiteral("Exercice %1 réussi").arg(n)});
-        imgFeurouge[n - 1] = new Picture(Frame2, {.name = elementName("imgFeurouge", n - 1).constData(), .source = red, .box = {left ? 5400 : 12120, 240 + 840 * r, 480, 480}, .hidden = true, .accessibleName = QStringLiteral("Exercice %1 échoué").arg(n)});
+        const QByteArray titleName = e.labelName.toUtf8();
+        const QByteArray checkName = e.checkName.toUtf8();
+        const QByteArray greenName = elementName("imgFeuvert", n - 1);
+        const QByteArray redName = elementName("imgFeurouge", n - 1);
+        // clang-format off
+        lblExo[n]          = new Label(Frame2,    {.name = titleName.constData(), .text = e.menuTitle, .box = {titleLeft, top, titleWidth, titleHeight(n)}, .font = titleFont, .color = lavender});
+        chkExo[n]          = new CheckBox(Frame2, {.name = checkName.constData(),                      .box = {boxLeft, top, 375, 375},                     .background = Qt::black, .accessibleName = entryName(e), .accessibleDescription = chkExoDescription});
+        imgFeuvert[n - 1]  = new Picture(Frame2,  {.name = greenName.constData(), .source = green,     .box = {lightLeft, lightTop, 480, 480},              .hidden = true, .accessibleName = u"Exercice %1 réussi"_s.arg(n)});
+        imgFeurouge[n - 1] = new Picture(Frame2,  {.name = redName.constData(),   .source = red,       .box = {lightLeft, lightTop, 480, 480},              .hidden = true, .accessibleName = u"Exercice %1 échoué"_s.arg(n)});
+        // clang-format on
         connect(chkExo[n], &QCheckBox::toggled, this, [this, n] { onChkExoClick(n); });
     }
 

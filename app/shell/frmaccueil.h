@@ -10,10 +10,7 @@
 
 class CheckBox;
 class Label;
-class Panel;
 class Picture;
-class PushButton;
-class Shape;
 class frmAuteur;
 
 class frmAccueil : public SealedWindow, public MenuLink
@@ -30,15 +27,9 @@ private:
     void onCmdQuitterClick();
     void onImage2Click();
 
-    Shape *Shape1;
-    Label *lblTitre2;
-    Picture *Image2;
-    PushButton *cmdQuitter;
-    Panel *Frame2;
-    Shape *Shape2;
-    std::array<Label *, 21> lblExo{};      // 1 to 20
-    std::array<CheckBox *, 21> chkExo{};   // 1 to 20
-    std::array<Picture *, 20> imgFeuvert{}; // 0 to 19
-    std::array<Picture *, 20> imgFeurouge{};
+    std::array<Label *, 21> lblExo {};       // 1 to 20
+    std::array<CheckBox *, 21> chkExo {};    // 1 to 20
+    std::array<Picture *, 20> imgFeuvert {}; // 0 to 19
+    std::array<Picture *, 20> imgFeurouge {};
     QPointer<frmAuteur> m_auteur;
 };

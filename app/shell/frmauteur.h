@@ -3,14 +3,9 @@
 
 #include <QWidget>
 
-class Label;
-
 class frmAuteur : public QWidget
 {
     Q_OBJECT
 public:
     frmAuteur();
-
-private:
-    Label *Label1;
 };

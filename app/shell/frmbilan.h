@@ -6,7 +6,6 @@
 #include <array>
 
 class Label;
-class Line;
 class PushButton;
 
 class frmBilan : public QWidget
@@ -23,16 +22,11 @@ private:
     Label *lblNom;
     Label *lblPrenom;
     Label *lblClasse;
-    Label *lblTitreScore;
     Label *lblScore;
-    Label *Label22;
     Label *lblNote;
-    Label *Label11;
-    std::array<Label *, 21> lblExercice{};   // 1 to 20: "Exercice k :"
-    std::array<Label *, 21> lbl{};           // 1 to 20: "Réussite" or "Echec"
-    std::array<Label *, 21> lblConseils{};   // 1 to 20: the notion to revise
-    std::array<Line *, 23> gridLines{};      // 0 to 20 across the table, 21 and 22 down its sides
+    std::array<Label *, 21> lbl {};         // 1 to 20: "Réussite" or "Echec"
+    std::array<Label *, 21> lblConseils {}; // 1 to 20: the notion to revise
     PushButton *cmdPrint;
     PushButton *cmdQuitter;
-    Label *lblImpression;                    // told when a print could not be made
+    Label *lblImpression; // told when a print could not be made
 };

@@ -4,8 +4,6 @@
 #include <QWidget>
 
 class Label;
-class PushButton;
-class Shape;
 class TextField;
 
 class frmId : public QWidget
@@ -17,15 +15,8 @@ public:
 private:
     void onCommand1Click();
 
-    Label *Label1;
-    Label *Label2;
-    Shape *Shape2;
-    Label *Label3;
     TextField *txtNom;
-    Label *Label4;
     TextField *txtPrenom;
-    Label *Label5;
     TextField *txtClasse;
     Label *lblInfo;
-    PushButton *Command1;
 };

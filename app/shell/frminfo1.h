@@ -3,9 +3,6 @@
 
 #include <QWidget>
 
-class Label;
-class PushButton;
-
 class frmInfo1 : public QWidget
 {
     Q_OBJECT
@@ -14,8 +11,4 @@ public:
 
 private:
     void onCmdOKClick();
-
-    Label *lbl1;
-    Label *Label1;
-    PushButton *cmdOK;
 };

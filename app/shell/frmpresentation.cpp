@@ -10,10 +10,15 @@
 #include <QFontDatabase>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
-const QString image1Source = QStringLiteral(":/assets/frmPresentation/chromosome.svg");
-constexpr Twips image1Box{0, 960, 7485, 6375};
-}
+
+const QString image1Source = u":/assets/frmPresentation/chromosome.svg"_s;
+constexpr Twips image1Box {0, 960, 7485, 6375};
+const QString lblSuiteText = u"Clique sur l'image pour continuer"_s;
+
+} // namespace
 
 void frmPresentation::prepare()
 {
@@ -22,9 +27,9 @@ void frmPresentation::prepare()
 
 frmPresentation::frmPresentation()
 {
-    setObjectName(QStringLiteral("frmPresentation"));
+    setObjectName(u"frmPresentation"_s);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Lumivel3"));
+    setWindowTitle(u"Lumivel3"_s);
     // The icon, four renderings of a drawing, is given once the first frame is up.
     setBackground(this, Qt::black);
     setClientAreaCentred(this, 7215, 6735);
@@ -32,14 +37,16 @@ frmPresentation::frmPresentation()
     // The picture reaches past the right and bottom edges and is clipped by them.
     // Its accessible name is given with the icon, once the first frame is up: the first name
     // given in a run starts the screen readers' link, which takes longer than the frame.
-    Image1   = new Picture(this, {.name = "Image1", .source = image1Source, .box = image1Box});
-    Label3   = new Label(this, {.name = "Label3", .text = QStringLiteral("Helixor 3"), .box = {1080, 240, 4905, 1125}, .font = arial(48, Bold), .color = QColor(0xc0, 0xc0, 0xff), .align = Qt::AlignHCenter});
-    lblSuite = new Label(this, {.name = "lblSuite", .text = QStringLiteral("Clique sur l'image pour continuer"), .box = {2880, 1320, 3015, 255}, .font = msSans(9.75), .color = QColor(0x80, 0x80, 0xff), .background = Qt::black, .hidden = true});
+    // clang-format off
+    Image1   = new Picture(this, {.name = "Image1",   .source = image1Source, .box = image1Box});
+               new Label(this,   {.name = "Label3",   .text = u"Helixor 3"_s, .box = {1080, 240, 4905, 1125}, .font = arial(48, Bold), .color = QColor(0xc0, 0xc0, 0xff), .align = Qt::AlignHCenter});
+    lblSuite = new Label(this,   {.name = "lblSuite", .text = lblSuiteText,   .box = {2880, 1320, 3015, 255}, .font = msSans(9.75), .color = QColor(0x80, 0x80, 0xff), .background = Qt::black, .hidden = true});
+    // clang-format on
 
     connect(Image1, &Picture::clicked, this, &frmPresentation::onImage1Click);
     // The timer runs from the moment the window opens and lives and dies with it.
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    auto *Timer1 = new QTimer(this);
+    Timer1->setObjectName(u"Timer1"_s);
     Timer1->setInterval(1500);
     connect(Timer1, &QTimer::timeout, this, &frmPresentation::onTimer1Tick);
     Timer1->start();
@@ -54,7 +61,7 @@ void frmPresentation::paintEvent(QPaintEvent *)
     // registered then, and Qt's font list rebuilt, rather than when those windows open.
     QTimer::singleShot(0, this, [this] {
         setProgramIcon(this);
-        setAccessibleText(Image1, QStringLiteral("Chromosome"), QStringLiteral("Clique sur l'image pour continuer."));
+        setAccessibleText(Image1, u"Chromosome"_s, u"Clique sur l'image pour continuer."_s);
         loadBundledFonts();
         QFontDatabase::families();
     });

@@ -3,8 +3,6 @@
 
 #include <QWidget>
 
-class QTimer;
-
 class Label;
 class Picture;
 
@@ -26,8 +24,6 @@ private:
     void onImage1Click();
 
     Picture *Image1;
-    Label *Label3;
     Label *lblSuite;
-    QTimer *Timer1;
     bool m_painted = false;
 };

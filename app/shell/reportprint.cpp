@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #if defined(Q_OS_LINUX)
-#include <dlfcn.h>
+#    include <dlfcn.h>
 #endif
 
 namespace {
@@ -19,25 +19,39 @@ namespace {
 class PrinterPage : public QPaintDevice
 {
 public:
-    explicit PrinterPage(QPrinter &printer) : m_printer(printer) {}
+    explicit PrinterPage(QPrinter &printer)
+        : m_printer(printer)
+    { }
     QPaintEngine *paintEngine() const override { return m_printer.paintEngine(); }
 
 protected:
     int metric(PaintDeviceMetric metric) const override
     {
         switch (metric) {
-        case PdmWidth: return m_printer.width();
-        case PdmHeight: return m_printer.height();
-        case PdmWidthMM: return m_printer.widthMM();
-        case PdmHeightMM: return m_printer.heightMM();
-        case PdmNumColors: return m_printer.colorCount();
-        case PdmDepth: return m_printer.depth();
-        case PdmDpiX: return m_printer.logicalDpiX();
-        case PdmDpiY: return m_printer.logicalDpiY();
-        case PdmPhysicalDpiX: return m_printer.physicalDpiX();
-        case PdmPhysicalDpiY: return m_printer.physicalDpiY();
-        case PdmDevicePixelRatio: return m_printer.devicePixelRatio();
-        case PdmDevicePixelRatioScaled: return int(m_printer.devicePixelRatioF() * devicePixelRatioFScale());
+        case PdmWidth:
+            return m_printer.width();
+        case PdmHeight:
+            return m_printer.height();
+        case PdmWidthMM:
+            return m_printer.widthMM();
+        case PdmHeightMM:
+            return m_printer.heightMM();
+        case PdmNumColors:
+            return m_printer.colorCount();
+        case PdmDepth:
+            return m_printer.depth();
+        case PdmDpiX:
+            return m_printer.logicalDpiX();
+        case PdmDpiY:
+            return m_printer.logicalDpiY();
+        case PdmPhysicalDpiX:
+            return m_printer.physicalDpiX();
+        case PdmPhysicalDpiY:
+            return m_printer.physicalDpiY();
+        case PdmDevicePixelRatio:
+            return m_printer.devicePixelRatio();
+        case PdmDevicePixelRatioScaled:
+            return int(m_printer.devicePixelRatioF() * devicePixelRatioFScale());
         }
         return 0;
     }
@@ -73,8 +87,8 @@ bool paintWindow(QWidget &window, QPaintDevice &target)
     const qreal toDeviceX = qreal(target.logicalDpiX()) / window.logicalDpiX();
     const qreal toDeviceY = qreal(target.logicalDpiY()) / window.logicalDpiY();
     const QSize shown = window.size();
-    const qreal fit = std::min({1.0, target.width() / (shown.width() * toDeviceX),
-                                target.height() / (shown.height() * toDeviceY)});
+    const qreal fit = std::min(
+            {1.0, target.width() / (shown.width() * toDeviceX), target.height() / (shown.height() * toDeviceY)});
     painter.scale(toDeviceX * fit, toDeviceY * fit);
     window.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     return painter.end();

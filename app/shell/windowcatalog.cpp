@@ -9,12 +9,14 @@
 #include "shell/frminfo1.h"
 #include "shell/frmpresentation.h"
 
+using namespace Qt::StringLiterals;
+
 namespace WindowCatalog {
 
 QStringList names()
 {
-    QStringList list = {QStringLiteral("frmPresentation"), QStringLiteral("frmInfo1"), QStringLiteral("frmId"),
-                        QStringLiteral("frmAccueil"), QStringLiteral("frmAuteur"), QStringLiteral("frmBilan")};
+    QStringList list = {u"frmPresentation"_s, u"frmInfo1"_s,  u"frmId"_s,
+                        u"frmAccueil"_s,      u"frmAuteur"_s, u"frmBilan"_s};
     for (int n = 1; n <= 20; ++n)
         if (ExerciseRegistry::hasWindow(n))
             list << ExerciseRegistry::entry(n).windowName;
@@ -23,12 +25,18 @@ QStringList names()
 
 QWidget *create(const QString &name)
 {
-    if (name == QLatin1String("frmPresentation")) return new frmPresentation;
-    if (name == QLatin1String("frmInfo1")) return new frmInfo1;
-    if (name == QLatin1String("frmId")) return new frmId;
-    if (name == QLatin1String("frmAccueil")) return new frmAccueil;
-    if (name == QLatin1String("frmAuteur")) return new frmAuteur;
-    if (name == QLatin1String("frmBilan")) return new frmBilan;
+    if (name == QLatin1String("frmPresentation"))
+        return new frmPresentation;
+    if (name == QLatin1String("frmInfo1"))
+        return new frmInfo1;
+    if (name == QLatin1String("frmId"))
+        return new frmId;
+    if (name == QLatin1String("frmAccueil"))
+        return new frmAccueil;
+    if (name == QLatin1String("frmAuteur"))
+        return new frmAuteur;
+    if (name == QLatin1String("frmBilan"))
+        return new frmBilan;
     for (int n = 1; n <= 20; ++n)
         if (name == ExerciseRegistry::entry(n).windowName)
             return ExerciseRegistry::createWindow(n);

@@ -13,4 +13,4 @@ QWidget *create(const QString &name);
 // Shows a window the way the program shows it (over the whole screen for the menu and
 // the exercises).
 void show(QWidget *window);
-}
+} // namespace WindowCatalog
