@@ -4,9 +4,15 @@
 
 #include "figures/bloodgrouptree.h"
 
+// The answer check: every child [O], everyone O and O.
+bool exercice11Right(const FamilyAnswers &answers);
+
 class Exercice11 : public BloodGroupTree
 {
     Q_OBJECT
 public:
     Exercice11();
+
+protected:
+    bool validate() override;
 };

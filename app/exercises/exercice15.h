@@ -25,14 +25,12 @@ protected:
     void showCorrection() override;
 
 private:
-    // The three bands a chromosome may show, one per allele.
-    struct Bands {
-        Shape *a, *b, *o;
-    };
-    void onPicked(ComboList *list, const Bands &bands);
+    // A pick in a list shows the band of its allele on the chromosome beside it.
+    void onPicked(const ComboList *list, Shape *bandA, Shape *bandB, Shape *bandO);
 
     ComboList *Combo1, *Combo2;
-    Bands m_bands1, m_bands2;
+    Shape *ShapeA1, *ShapeB1, *ShapeO1; // the bands of chromosome 1, one per allele
+    Shape *ShapeA2, *ShapeB2, *ShapeO2;
     Panel *frameRep;
     Shape *cadreRep;
     Label *lblRep;

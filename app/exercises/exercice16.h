@@ -11,9 +11,7 @@
 class ComboList;
 class Panel;
 
-// The expected texts of Combo1 to Combo6, in the order of their numbers.
-const QStringList &exercice16Expected();
-// Which of the six answers, Combo1 to Combo6, are right.
+// Which of the six answers, the texts of Combo1 to Combo6, are right.
 std::array<bool, 6> exercice16Marks(const QStringList &texts);
 // The answer check: right only when all six are.
 bool exercice16Right(const QStringList &texts);
@@ -31,8 +29,10 @@ protected:
 
 private:
     QStringList answers() const;
+    std::array<ComboList *, 6> lists() const;
+    std::array<Label *, 6> corrections() const;
 
-    std::array<ComboList *, 6> m_lists;    // Combo1 to Combo6
-    std::array<Label *, 6> m_corrections;  // lblRep1 to lblRep6, one per list
+    ComboList *Combo1, *Combo2, *Combo3, *Combo4, *Combo5, *Combo6;
     Panel *Frame2;
+    Label *lblRep1, *lblRep2, *lblRep3, *lblRep4, *lblRep5, *lblRep6; // one per list
 };

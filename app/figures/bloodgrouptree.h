@@ -21,44 +21,46 @@ enum class Member { Father, Mother, Son, Daughter1, Daughter2 };
 inline constexpr int familySize = 5;
 
 // A label of a tree placed by its top-left corner inside its panel, sized to its text.
-struct TreeLabel {
-    const char *name = nullptr;                 // nullptr: there is no such label
+struct TreeLabel
+{
+    const char *name = nullptr; // nullptr: there is no such label
     QString text;
-    int left = 0, top = 0;                      // twips
+    int left = 0, top = 0; // twips
 };
 
 // One person of the tree to fill in. The symbols, lists and "=" signs lie at the same
 // places in the four windows; what differs is described here.
-struct PersonToFill {
-    const char *equalsSign = "";                // the green "=" between the two allele lists
-    TreeLabel givenGroup;                       // no name: the group is asked with a list
-    QStringList acceptedAlleles;                // allele 1 then allele 2 read together: "AO", "OA"
-    QString acceptedGroup;                      // the group expected where it is asked
+struct PersonToFill
+{
+    const char *equalsSign = ""; // the green "=" between the two allele lists
+    TreeLabel givenGroup;        // no name: the group is asked with a list
 };
 
 // One person of the corrected tree, drawn with the symbol of the tree to fill in.
-struct CorrectedPerson {
+struct CorrectedPerson
+{
     const char *symbol = "";
     Twips symbolBox;
     TreeLabel group, upperAllele, equalsSign, lowerAllele;
 };
 
 // Everything one window of the family shows and checks.
-struct FamilyDesign {
-    FrameDesign frame;                          // number, heading, names of the frame's controls
-    const char *note = "Label27";               // "Si cela est impossible, ..."
-    Twips treeBox;                              // Frame1, the tree to fill in
+struct FamilyDesign
+{
+    FrameDesign frame;            // number, heading, names of the frame's controls
+    const char *note = "Label27"; // "Si cela est impossible, ..."
+    Twips treeBox;                // Frame1, the tree to fill in
     std::array<PersonToFill, familySize> persons;
-    bool mothersListsSwapped = false;           // cbMAl2 above cbMAl1
-    Twips correctedBox;                         // Frame2, the corrected tree
+    bool mothersListsSwapped = false; // cbMAl2 above cbMAl1
+    Twips correctedBox;               // Frame2, the corrected tree
     std::array<CorrectedPerson, familySize> corrected;
     QList<LineSpec> correctedLines;
-    QString correction;                         // the text of lblRep
-    Twips correctionBox;                        // lblRep
-    Twips correctionFrameBox;                   // cadreRep
+    QString correction;       // the text of lblRep
+    Twips correctionBox;      // lblRep
+    Twips correctionFrameBox; // cadreRep
     QColor correctionFrameColor = QColor(0xc0, 0x00, 0x00);
-    bool correctionFramed = true;               // cadreRep is shown around the correction text
-    bool panelsCentred = false;                 // Frame1 and Frame2 centred across the window
+    bool correctionFramed = true; // cadreRep is shown around the correction text
+    bool panelsCentred = false;   // Frame1 and Frame2 centred across the window
 };
 
 // The frame of a window of the family: its number label, its heading from the given left,
@@ -67,15 +69,25 @@ FrameDesign familyFrame(int number, const char *numberLabel, const QString &head
 
 // What the pupil has chosen for one person: the texts of allele list 1, allele list 2 and
 // the group list (empty where nothing is chosen or there is no group list).
-struct PersonAnswer {
+struct PersonAnswer
+{
     QString allele1, allele2, group;
 };
 using FamilyAnswers = std::array<PersonAnswer, familySize>;
 
-// The answer check: right when every person's alleles, read as allele 1 immediately
-// followed by allele 2, are among the accepted pairs, and every asked group is the
-// expected one. Comparisons are exact.
-bool familyRight(const std::array<PersonToFill, familySize> &persons, const FamilyAnswers &answers);
+// What is accepted of one person: allele 1 then allele 2 read together ("AO", "OA"), and
+// the group where the tree asks it (empty where the tree gives it: then it is not read).
+struct PersonKey
+{
+    QStringList alleles;
+    QString group;
+};
+using FamilyKey = std::array<PersonKey, familySize>;
+
+// The answer check of a family: right when every person's alleles, read as allele 1
+// immediately followed by allele 2, are among the accepted pairs, and every asked group is
+// the expected one.
+bool familyRight(const FamilyKey &key, const FamilyAnswers &answers);
 
 // The left edge, in pixels, of a panel centred across a window of that width: at its
 // designed place at the least, and never so far right that it passes rightLimit.
@@ -93,20 +105,21 @@ public:
     FamilyAnswers answers() const;
 
 protected:
+    // validate() is each window's own: it reads answers() against the window's key.
     void lockInputs() override;
-    bool validate() override;
     void showCorrection() override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    struct PersonLists {
+    struct PersonLists
+    {
         ComboList *allele1 = nullptr;
         ComboList *allele2 = nullptr;
         ComboList *group = nullptr;
     };
 
     void buildTreeToFill();
-    void buildCorrectedTree();          // fills Frame2, once: the correction shows it once
+    void buildCorrectedTree(); // fills Frame2, once: the correction shows it once
     void placePanels();
 
     FamilyDesign m_design;
