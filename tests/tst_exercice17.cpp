@@ -19,10 +19,18 @@ using namespace TestSupport;
 namespace {
 
 const QColor lavender(0xc4, 0xc6, 0xe6), palePink(0xe8, 0xd6, 0xd0), paleGreen(0xc8, 0xe3, 0xd0);
-const QString errorMessage = QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur Correction. Sinon clique sur Continuer pour passer à la suite.");
+const QString errorMessage =
+        QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur "
+                       "Correction. Sinon clique sur Continuer pour passer à la suite.");
 
-QWidget *tag(QWidget *w, int k) { return control(w, QStringLiteral("imgCaryo(%1)").arg(k)); }
-QWidget *cell(QWidget *w, int c) { return control(w, QStringLiteral("imgCellule(%1)").arg(c)); }
+QWidget *tag(QWidget *w, int k)
+{
+    return control(w, QStringLiteral("imgCaryo(%1)").arg(k));
+}
+QWidget *cell(QWidget *w, int c)
+{
+    return control(w, QStringLiteral("imgCellule(%1)").arg(c));
+}
 
 // The fills of rond1 (spermatozoon), rond2 (ovum), rond3 (egg cell).
 QList<QColor> nuclei(QWidget *w)
@@ -51,6 +59,15 @@ void dropAll(QWidget *w, const Drops &drops)
         drag(tag(w, d / 10), cell(w, d % 10));
 }
 
+// The answer the drops leave: the tag last dropped on each cell, 0 where none was.
+std::array<int, 3> cellTagsOf(const Drops &drops)
+{
+    std::array<int, 3> tags = {};
+    for (int d : drops)
+        tags[d % 10 - 1] = d / 10;
+    return tags;
+}
+
 } // namespace
 
 class Exercice17Test : public TestSupport::MenuCase
@@ -74,9 +91,12 @@ void Exercice17Test::opening()
     ExerciseWindow *w = openExercise(m_menu, 17);
     QVERIFY(w);
     QCOMPARE(control<QLabel>(w, "lblTitre")->text(), QStringLiteral("Fécondation et détermination du sexe"));
-    QCOMPARE(control<QLabel>(w, "Label8")->text(), QStringLiteral("Observe les caryotypes proposés puis déplace leurs étiquettes vers les cellules auxquelles ils appartiennent et complète la légende."));
+    QCOMPARE(control<QLabel>(w, "Label8")->text(),
+             QStringLiteral("Observe les caryotypes proposés puis déplace leurs étiquettes vers les cellules "
+                            "auxquelles ils appartiennent et complète la légende."));
     QCOMPARE(control<QLabel>(w, "Label4")->text(), QStringLiteral("Clique droit pour visualiser les caryotypes"));
-    QCOMPARE(control<QLabel>(w, "Label5")->text(), QStringLiteral("Clique gauche et maintien pour déplacer le caryotype vers la cellule"));
+    QCOMPARE(control<QLabel>(w, "Label5")->text(),
+             QStringLiteral("Clique gauche et maintien pour déplacer le caryotype vers la cellule"));
     QCOMPARE(control<QLabel>(w, "Label9")->text(), QStringLiteral("Cellule-oeuf"));
     QCOMPARE(control<QLabel>(w, "lblInfo")->text(), Messages::start);
     QCOMPARE(nuclei(w), QList<QColor>(3, Qt::white));
@@ -109,18 +129,21 @@ void Exercice17Test::answerCheck_data()
     QTest::addColumn<bool>("right");
 
     const Drops good = {33, 22, 11};
-    QTest::newRow("nothing done") << Drops{} << Entry::Pick << QString() << false;
+    QTest::newRow("nothing done") << Drops {} << Entry::Pick << QString() << false;
     QTest::newRow("all right, masculin picked") << good << Entry::Pick << "masculin" << true;
     QTest::newRow("all right, masculin typed") << good << Entry::Type << "masculin" << true;
     QTest::newRow("all right, féminin") << good << Entry::Pick << "féminin" << false;
     QTest::newRow("all right, Masculin typed") << good << Entry::Type << "Masculin" << false;
     QTest::newRow("all right, masculin and a space") << good << Entry::Type << "masculin " << false;
     QTest::newRow("all right, no sex") << good << Entry::Pick << QString() << false;
-    QTest::newRow("egg cell left white") << Drops{33, 22} << Entry::Pick << "masculin" << false;
-    QTest::newRow("ovum: tag 2 then tag 1") << Drops{33, 22, 11, 12} << Entry::Pick << "masculin" << false;
-    QTest::newRow("ovum: tag 1 then tag 2") << Drops{33, 12, 11, 22} << Entry::Pick << "masculin" << true;
-    QTest::newRow("sex cells swapped") << Drops{23, 32, 11} << Entry::Pick << "masculin" << false;
-    QTest::newRow("tag 1 everywhere") << Drops{13, 12, 11} << Entry::Pick << "masculin" << false;
+    QTest::newRow("egg cell left white") << Drops {33, 22} << Entry::Pick << "masculin" << false;
+    QTest::newRow("ovum: tag 2 then tag 1") << Drops {33, 22, 11, 12} << Entry::Pick << "masculin" << false;
+    QTest::newRow("ovum: tag 1 then tag 2") << Drops {33, 12, 11, 22} << Entry::Pick << "masculin" << true;
+    QTest::newRow("sex cells swapped") << Drops {23, 32, 11} << Entry::Pick << "masculin" << false;
+    QTest::newRow("tag 1 everywhere") << Drops {13, 12, 11} << Entry::Pick << "masculin" << false;
+    QTest::newRow("each tag twice, the right ones last")
+            << Drops {11, 22, 33, 31, 12, 23, 33, 22, 11} << Entry::Pick << "masculin" << true;
+    QTest::newRow("egg cell and ovum swapped") << Drops {33, 21, 12} << Entry::Pick << "masculin" << false;
 }
 
 void Exercice17Test::answerCheck()
@@ -133,7 +156,11 @@ void Exercice17Test::answerCheck()
     QPointer<ExerciseWindow> w = openExercise(m_menu, 17);
     dropAll(w, drops);
     fillLists(w, {QStringLiteral("cb1")}, how, {sex});
-    QCOMPARE(exercice17Right({nuclei(w)[0], nuclei(w)[1], nuclei(w)[2]}, control<QComboBox>(w, "cb1")->currentText()), right);
+    QList<QColor> shownTags; // rond1 shows the spermatozoon's tag (cell 3), rond3 the egg cell's
+    for (int c : {3, 2, 1})
+        shownTags << (cellTagsOf(drops)[c - 1] ? exercice17TagColour(cellTagsOf(drops)[c - 1]) : QColor(Qt::white));
+    QCOMPARE(nuclei(w), shownTags);
+    QCOMPARE(exercice17Right(cellTagsOf(drops), sex), right);
     click(control(w, "imgValidation"));
     verifyValidated(w, m_menu, right, errorMessage);
     for (int k = 1; k <= 3; ++k)
@@ -144,8 +171,8 @@ void Exercice17Test::answerCheck()
 void Exercice17Test::dropPlaces_data()
 {
     QTest::addColumn<QString>("over");
-    QTest::addColumn<QPoint>("at");        // in its coordinates; (0, 0): its middle
-    QTest::addColumn<int>("painted");      // 1 to 3: the nucleus rond1..rond3; 0: none
+    QTest::addColumn<QPoint>("at");   // in its coordinates; (0, 0): its middle
+    QTest::addColumn<int>("painted"); // 1 to 3: the nucleus rond1..rond3; 0: none
 
     QTest::newRow("spermatozoon's nucleus") << "rond1" << QPoint() << 1;
     QTest::newRow("spermatozoon's tail") << "imgCellule(3)" << QPoint(10, 40) << 1;
@@ -207,7 +234,7 @@ void Exercice17Test::rightClickShowsAKaryotype()
     QTest::mouseClick(tag(w, 1), Qt::RightButton);
     QCOMPARE(display(w), QStringLiteral("0100"));
     QCOMPARE(control(w, "img1")->grab().toImage().pixelColor(3, 3), lavender);
-    QTest::mouseClick(tag(w, 3), Qt::MiddleButton);  // any button but the left one
+    QTest::mouseClick(tag(w, 3), Qt::MiddleButton); // any button but the left one
     QCOMPARE(display(w), QStringLiteral("0001"));
     QCOMPARE(control(w, "img3")->grab().toImage().pixelColor(3, 3), paleGreen);
     // The cover never comes back: a drag and another right click leave a karyotype shown.
@@ -235,7 +262,7 @@ void Exercice17Test::nothingMovesAfterValidation()
         QTest::mouseClick(tag(w, k), Qt::RightButton);
         QVERIFY(!DragDrop::anyDragUnderWay());
     }
-    QCOMPARE(nuclei(w), (QList<QColor>{Qt::white, palePink, Qt::white}));
+    QCOMPARE(nuclei(w), (QList<QColor> {Qt::white, palePink, Qt::white}));
     QCOMPARE(display(w), QStringLiteral("0100"));
     QCOMPARE(w->phase(), ExercisePhase::ShowingWrong);
     QCOMPARE(session().result(17), ExerciseResult::Failed);
@@ -251,8 +278,8 @@ void Exercice17Test::correction()
 
     QCOMPARE(w->phase(), ExercisePhase::ShowingCorrection);
     QCOMPARE(control<QLabel>(w, "lblInfo")->text(), Messages::correction);
-    QCOMPARE(nuclei(w), (QList<QColor>{paleGreen, palePink, lavender}));
-    const QStringList answers = {"masculin", "22 chromosomes + Y", "caryotype 3", "caryotype 2",
+    QCOMPARE(nuclei(w), (QList<QColor> {paleGreen, palePink, lavender}));
+    const QStringList answers = {"masculin",           "22 chromosomes + Y",  "caryotype 3", "caryotype 2",
                                  "22 chromosomes + X", "44 chromosomes + XY", "caryotype 1"};
     for (int n = 1; n <= 7; ++n) {
         auto *label = control<QLabel>(w, QStringLiteral("lblRep%1").arg(n));
@@ -289,7 +316,7 @@ void Exercice17Test::listDuringDrags()
     QTest::mouseMove(h, at(cell(w, 1)));
     QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(cell(w, 1)));
     QCOMPARE(cb1->currentText(), QString());
-    QCOMPARE(nuclei(w), (QList<QColor>{Qt::white, Qt::white, lavender}));
+    QCOMPARE(nuclei(w), (QList<QColor> {Qt::white, Qt::white, lavender}));
 
     // The list open, a press on a tag closes it and picks nothing.
     cb1->showPopup();
@@ -319,7 +346,7 @@ void Exercice17Test::listDuringDrags()
     pick(cb1, QStringLiteral("masculin"));
     drag(tag(w, 2), cell(w, 2));
     QCOMPARE(cb1->currentText(), QStringLiteral("masculin"));
-    QCOMPARE(nuclei(w), (QList<QColor>{Qt::white, palePink, lavender}));
+    QCOMPARE(nuclei(w), (QList<QColor> {Qt::white, palePink, lavender}));
 }
 
 // Double clicks, a second button, a release on the tag itself, a release with no move,
@@ -331,7 +358,7 @@ void Exercice17Test::hastyPupil()
     const auto at = [&](QWidget *c) { return c->mapTo(w, c->rect().center()); };
 
     QTest::mouseDClick(h, Qt::LeftButton, Qt::NoModifier, at(tag(w, 1)));
-    QCOMPARE(display(w), QStringLiteral("1111"));  // a left double click shows no karyotype
+    QCOMPARE(display(w), QStringLiteral("1111")); // a left double click shows no karyotype
     QTest::mouseDClick(h, Qt::RightButton, Qt::NoModifier, at(tag(w, 2)));
     QCOMPARE(display(w), QStringLiteral("0010"));
 
@@ -362,7 +389,7 @@ void Exercice17Test::hastyPupil()
     QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(cell(w, 1)));
     QTest::mouseRelease(h, Qt::RightButton, Qt::NoModifier, at(cell(w, 1)));
     QCOMPARE(display(w), QStringLiteral("0100"));
-    QCOMPARE(nuclei(w), (QList<QColor>{paleGreen, palePink, Qt::white}));
+    QCOMPARE(nuclei(w), (QList<QColor> {paleGreen, palePink, Qt::white}));
     QTest::lastMouseTimestamp += 1000;
 
     // Alt+Tab mid-drag: the drag is over; the release back over the egg cell paints nothing.
@@ -372,7 +399,7 @@ void Exercice17Test::hastyPupil()
     QVERIFY(!DragDrop::anyDragUnderWay());
     QTest::mouseMove(h, at(cell(w, 1)));
     QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, at(cell(w, 1)));
-    QCOMPARE(nuclei(w), (QList<QColor>{paleGreen, palePink, Qt::white}));
+    QCOMPARE(nuclei(w), (QList<QColor> {paleGreen, palePink, Qt::white}));
 
     // Nothing was clicked on the way: the window still waits for its answer.
     QCOMPARE(w->phase(), ExercisePhase::Answering);

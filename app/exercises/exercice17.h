@@ -9,15 +9,15 @@
 #include <array>
 
 class ComboList;
-class DragDrop;
 
-// The colour of tag k (1 to 3), that of its karyotype's background; invalid for any other k.
+// The colour of tag k (1 to 3), that of its karyotype's background: a nucleus shows the
+// colour of the tag last dropped on its cell. Invalid for any other k.
 QColor exercice17TagColour(int tag);
 
-// The answer check: the fills of rond1 (spermatozoon), rond2 (ovum), rond3 (egg cell) and
-// the text of cb1; right only when each nucleus has the colour of its own tag and the
-// text is "masculin".
-bool exercice17Right(const std::array<QColor, 3> &nuclei, const QString &sex);
+// The answer check over the tag last dropped on each cell (imgCellule(1) the egg cell,
+// imgCellule(2) the ovum, imgCellule(3) the spermatozoon; 0 where none was) and the text of
+// cb1: right only when each cell holds the tag of its own number and the text is "masculin".
+bool exercice17Right(const std::array<int, 3> &cellTags, const QString &sex);
 
 class Exercice17 : public ExerciseWindow
 {
@@ -31,16 +31,16 @@ protected:
     void showCorrection() override;
 
 private:
-    void onTagPressed(int tag);                    // a press with any other button than the left
+    void onTagPressed(int tag); // a press with any other button than the left
     void onCellDrop(int cell, QWidget *source, int tag);
+    void paintNucleus(int cell, int tag);
     Shape *nucleusOf(int cell) const;
 
-    std::array<Picture *, 3> imgCaryo;             // tags 1 to 3
-    std::array<Picture *, 3> imgCellule;           // cells 1 to 3
-    Shape *rond1, *rond2, *rond3;
-    std::array<Picture *, 3> karyotypes;           // img1 to img3
+    std::array<Picture *, 3> imgCaryo; // the tags 1 to 3
+    Shape *rond1, *rond2, *rond3;      // the nuclei of the spermatozoon, the ovum, the egg cell
+    Picture *img1, *img2, *img3;       // the karyotypes of the tags 1 to 3
     Shape *cadre1;
     ComboList *cb1;
-    std::array<Label *, 7> lblRep;                 // lblRep1 to lblRep7
-    DragDrop *dragDrop;
+    std::array<Label *, 7> lblRep;      // lblRep1 to lblRep7
+    std::array<int, 3> m_cellTags = {}; // the tag last dropped on each cell, 0 while none
 };
