@@ -18,14 +18,25 @@ using namespace TestSupport;
 
 namespace {
 
-const QString errorMessage = QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur Correction. Sinon clique sur Continuer pour passer à la suite.");
+const QString errorMessage =
+        QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur "
+                       "Correction. Sinon clique sur Continuer pour passer à la suite.");
 enum { A = 1, O = 2, X = 3, Y = 4 };
 const QSize naturalSizes[] = {{14, 79}, {15, 79}, {14, 57}, {14, 30}};
 
-Picture *chromosome(QWidget *w, int k) { return control<Picture>(w, QStringLiteral("Image1(%1)").arg(k)); }
-Picture *place(QWidget *w, int p) { return control<Picture>(w, QStringLiteral("img(%1)").arg(p)); }
+Picture *chromosome(QWidget *w, int k)
+{
+    return control<Picture>(w, QStringLiteral("Image1(%1)").arg(k));
+}
+Picture *place(QWidget *w, int p)
+{
+    return control<Picture>(w, QStringLiteral("img(%1)").arg(p));
+}
 
-QRect emptyPlace(int p) { return QRect(560 + 24 * (p - 1), 384, 17, 81); }
+QRect emptyPlace(int p)
+{
+    return QRect(560 + 24 * (p - 1), 384, 17, 81);
+}
 
 // What the four places show: their boxes, borders and pictures.
 void verifyPlaces(QWidget *w, const std::array<int, 4> &expected)
@@ -73,8 +84,12 @@ void Exercice18Test::opening()
 {
     ExerciseWindow *w = openExercise(m_menu, 18);
     QVERIFY(w);
-    QCOMPARE(control<QLabel>(w, "Label1")->text(), QStringLiteral("La répartition des allèles dans les cellules sexuelles"));
-    QCOMPARE(control<QLabel>(w, "Label6")->text(), QStringLiteral("Voici une cellule-mère de spermatozoïde d'un homme avec sa paire de chromosomes sexuels et ses chromosomes n°9. Déplace les chromosomes nécessaires pour reconstituer l'équipement chromosomique d'un spermatozoïde."));
+    QCOMPARE(control<QLabel>(w, "Label1")->text(),
+             QStringLiteral("La répartition des allèles dans les cellules sexuelles"));
+    QCOMPARE(control<QLabel>(w, "Label6")->text(),
+             QStringLiteral("Voici une cellule-mère de spermatozoïde d'un homme avec sa paire de chromosomes sexuels "
+                            "et ses chromosomes n°9. Déplace les chromosomes nécessaires pour reconstituer "
+                            "l'équipement chromosomique d'un spermatozoïde."));
     QCOMPARE(control<QLabel>(w, "Label8")->text(), QStringLiteral("Cellule-mère de spermatozoïde"));
     QCOMPARE(control<QPushButton>(w, "cmdEffacer")->text(), QStringLiteral("Effacer"));
     QCOMPARE(control<QLabel>(w, "lblInfo")->text(), Messages::start);
@@ -96,27 +111,28 @@ void Exercice18Test::answerCheck_data()
     QTest::addColumn<Steps>("steps");
     QTest::addColumn<bool>("right");
 
-    QTest::newRow("nothing placed") << Steps{} << false;
-    QTest::newRow("O and Y in places 1 and 2") << Steps{O * 10 + 1, Y * 10 + 2} << true;
-    QTest::newRow("O and Y in places 3 and 4") << Steps{O * 10 + 3, Y * 10 + 4} << true;
-    QTest::newRow("A and X") << Steps{A * 10 + 1, X * 10 + 2} << true;
-    QTest::newRow("X then A, apart") << Steps{X * 10 + 1, A * 10 + 4} << true;
-    QTest::newRow("A and Y") << Steps{A * 10 + 2, Y * 10 + 3} << true;
-    QTest::newRow("O and X") << Steps{X * 10 + 4, O * 10 + 2} << true;
-    QTest::newRow("A and O") << Steps{A * 10 + 1, O * 10 + 2} << false;
-    QTest::newRow("A, O and X") << Steps{A * 10 + 1, O * 10 + 2, X * 10 + 3} << false;
-    QTest::newRow("Y alone") << Steps{Y * 10 + 1} << false;
-    QTest::newRow("X alone") << Steps{X * 10 + 1} << false;
-    QTest::newRow("A alone") << Steps{A * 10 + 3} << false;
-    QTest::newRow("all four") << Steps{A * 10 + 1, O * 10 + 2, X * 10 + 3, Y * 10 + 4} << false;
-    QTest::newRow("X twice") << Steps{X * 10 + 1, X * 10 + 2} << false;
-    QTest::newRow("O twice") << Steps{O * 10 + 1, O * 10 + 2} << false;
-    QTest::newRow("A three times and X") << Steps{A * 10 + 1, A * 10 + 2, A * 10 + 3, X * 10 + 4} << false;
-    QTest::newRow("A four times") << Steps{A * 10 + 1, A * 10 + 2, A * 10 + 3, A * 10 + 4} << false;
-    QTest::newRow("X then Y in place 1, with O") << Steps{X * 10 + 1, Y * 10 + 1, O * 10 + 2} << true;
-    QTest::newRow("Y then A in place 2, with A") << Steps{Y * 10 + 2, A * 10 + 2, A * 10 + 1} << false;
-    QTest::newRow("right, then Effacer") << Steps{A * 10 + 1, Y * 10 + 2, 0} << false;
-    QTest::newRow("all four, Effacer, O and X") << Steps{A * 10 + 1, O * 10 + 2, X * 10 + 3, Y * 10 + 4, 0, O * 10 + 4, X * 10 + 1} << true;
+    QTest::newRow("nothing placed") << Steps {} << false;
+    QTest::newRow("O and Y in places 1 and 2") << Steps {O * 10 + 1, Y * 10 + 2} << true;
+    QTest::newRow("O and Y in places 3 and 4") << Steps {O * 10 + 3, Y * 10 + 4} << true;
+    QTest::newRow("A and X") << Steps {A * 10 + 1, X * 10 + 2} << true;
+    QTest::newRow("X then A, apart") << Steps {X * 10 + 1, A * 10 + 4} << true;
+    QTest::newRow("A and Y") << Steps {A * 10 + 2, Y * 10 + 3} << true;
+    QTest::newRow("O and X") << Steps {X * 10 + 4, O * 10 + 2} << true;
+    QTest::newRow("A and O") << Steps {A * 10 + 1, O * 10 + 2} << false;
+    QTest::newRow("A, O and X") << Steps {A * 10 + 1, O * 10 + 2, X * 10 + 3} << false;
+    QTest::newRow("Y alone") << Steps {Y * 10 + 1} << false;
+    QTest::newRow("X alone") << Steps {X * 10 + 1} << false;
+    QTest::newRow("A alone") << Steps {A * 10 + 3} << false;
+    QTest::newRow("all four") << Steps {A * 10 + 1, O * 10 + 2, X * 10 + 3, Y * 10 + 4} << false;
+    QTest::newRow("X twice") << Steps {X * 10 + 1, X * 10 + 2} << false;
+    QTest::newRow("O twice") << Steps {O * 10 + 1, O * 10 + 2} << false;
+    QTest::newRow("A three times and X") << Steps {A * 10 + 1, A * 10 + 2, A * 10 + 3, X * 10 + 4} << false;
+    QTest::newRow("A four times") << Steps {A * 10 + 1, A * 10 + 2, A * 10 + 3, A * 10 + 4} << false;
+    QTest::newRow("X then Y in place 1, with O") << Steps {X * 10 + 1, Y * 10 + 1, O * 10 + 2} << true;
+    QTest::newRow("Y then A in place 2, with A") << Steps {Y * 10 + 2, A * 10 + 2, A * 10 + 1} << false;
+    QTest::newRow("right, then Effacer") << Steps {A * 10 + 1, Y * 10 + 2, 0} << false;
+    QTest::newRow("all four, Effacer, O and X")
+            << Steps {A * 10 + 1, O * 10 + 2, X * 10 + 3, Y * 10 + 4, 0, O * 10 + 4, X * 10 + 1} << true;
 }
 
 void Exercice18Test::answerCheck()
@@ -155,7 +171,7 @@ void Exercice18Test::fillingAPlace()
     QTest::mouseRelease(chromosome(w, X), Qt::LeftButton, {}, {3 + 100, 3 + 50});
     QCOMPARE(chromosome(w, X)->geometry(), xBox);
 
-    drag(chromosome(w, X), place(w, 1), {8, 75});  // low in the empty place
+    drag(chromosome(w, X), place(w, 1), {8, 75}); // low in the empty place
     verifyPlaces(w, {X, 0, 0, 0});
     drag(chromosome(w, Y), place(w, 1));
     verifyPlaces(w, {Y, 0, 0, 0});
@@ -228,7 +244,8 @@ void Exercice18Test::correction()
     QVERIFY(!TestSupport::shown(w, "imgCorrection"));
     QVERIFY(TestSupport::shown(w, "imgContinuer"));
     QVERIFY(TestSupport::shown(w, "frameRep"));
-    QCOMPARE(control<QLabel>(w, "Label10")->text(), QStringLiteral("Chaque spermatozoïde reçoit l'un ou l'autre des chromosomes de chaque paire."));
+    QCOMPARE(control<QLabel>(w, "Label10")->text(),
+             QStringLiteral("Chaque spermatozoïde reçoit l'un ou l'autre des chromosomes de chaque paire."));
     QCOMPARE(control<QLabel>(w, "Label9")->text(), QStringLiteral("Exemple de spermatozoïde"));
     QVERIFY(control<QLabel>(w, "Label9")->font().underline());
     QCOMPARE(control<Picture>(w, "Image6")->source(), chromosome(w, A)->source());

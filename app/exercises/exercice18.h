@@ -7,7 +7,6 @@
 
 #include <array>
 
-class DragDrop;
 class Panel;
 class PushButton;
 
@@ -31,10 +30,9 @@ private:
     void onPlaceDrop(int place, QWidget *source, int chromosome);
     void onEffacer();
 
-    std::array<Picture *, 4> Image1;               // the chromosomes 1 to 4 of the mother cell
-    std::array<Picture *, 4> img;                  // the places 1 to 4
-    std::array<int, 4> m_places = {};              // the chromosome in each place, 0 when empty
+    std::array<Picture *, 4> Image1;  // the chromosomes 1 to 4 of the mother cell
+    std::array<Picture *, 4> img;     // the places 1 to 4
+    std::array<int, 4> m_places = {}; // the chromosome in each place, 0 when empty
     PushButton *cmdEffacer;
     Panel *frameRep;
-    DragDrop *dragDrop;
 };
