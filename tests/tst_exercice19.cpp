@@ -16,7 +16,9 @@
 
 namespace {
 
-const QString errorMessage = QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur Correction. Sinon clique sur Continuer pour passer à la suite.");
+const QString errorMessage =
+        QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur "
+                       "Correction. Sinon clique sur Continuer pour passer à la suite.");
 
 // The swatch of the key each person takes, person 1 first; -1: never coloured.
 using Swatches = QList<int>;
@@ -35,13 +37,20 @@ QList<QColor> fillsOf(const Swatches &swatches)
     return fills;
 }
 
+// What the pupil's drops make of each person: the swatch's meaning, White where none was dropped.
+std::array<TreeColouring, 12> colouringsOf(const Swatches &swatches)
+{
+    std::array<TreeColouring, 12> persons = {};
+    for (int k = 0; k < 12; ++k)
+        persons[k] = exercice19SwatchColouring(swatches[k]);
+    return persons;
+}
+
 Swatches with(Swatches swatches, int person, int swatch)
 {
     swatches[person - 1] = swatch;
     return swatches;
 }
-
-
 
 Shape *cadre(QWidget *w, int k)
 {
@@ -120,21 +129,29 @@ void Exercice19Test::opening()
     QCOMPARE(TestSupport::control<QLabel>(w, "Label1")->text(), QStringLiteral("La transmission du daltonisme"));
     QCOMPARE(TestSupport::infoText(w), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
     auto *question = TestSupport::control<QLabel>(w, "Label4");
-    QCOMPARE(question->text(), QStringLiteral("Complète l'arbre généalogique de cette famille en remettant les bonnes couleurs sur chaque individu."));
+    QCOMPARE(question->text(),
+             QStringLiteral("Complète l'arbre généalogique de cette famille en remettant les bonnes couleurs sur "
+                            "chaque individu."));
     QCOMPARE(question->palette().color(QPalette::WindowText), QColor(0x89, 0x41, 0x25));
     QCOMPARE(TestSupport::control<QLabel>(w, "Label3")->text(),
-             QStringLiteral("Rémi est daltonien comme l'était son grand-père maternel. Aucun des autres membres de cette famille n'est daltonien. Le daltonisme se caractérise par une mauvaise vision des couleurs. Le gène responsable de cette maladie héréditaire est porté par le chromosome sexuel X. L'allèle anormal d est récessif par rapport à l'allèle normal D."));
+             QStringLiteral("Rémi est daltonien comme l'était son grand-père maternel. Aucun des autres membres de "
+                            "cette famille n'est daltonien. Le daltonisme se caractérise par une mauvaise vision des "
+                            "couleurs. Le gène responsable de cette maladie héréditaire est porté par le chromosome "
+                            "sexuel X. L'allèle anormal d est récessif par rapport à l'allèle normal D."));
     for (const char *name : {"imgCorrection", "imgContinuer", "imgBon", "imgfaux", "frameRep"})
         QVERIFY2(!TestSupport::shown(w, QString::fromLatin1(name)), name);
 
     // The key: five swatches at their natural size, each with its meaning beside it.
-    const QList<QRect> swatchBoxes = {{224, 136, 43, 41}, {224, 184, 43, 41}, {224, 232, 50, 50}, {224, 288, 50, 50}, {216, 336, 74, 50}};
-    const QStringList meanings = {"Homme daltonien", "Homme non atteint", "Femme porteuse de l'allèle anormal mais non daltonienne",
-                                  "Femme non atteinte", "Individu non atteint mais pouvant être porteur de l'allèle anormal"};
+    const QList<QRect> swatchBoxes = {
+            {224, 136, 43, 41}, {224, 184, 43, 41}, {224, 232, 50, 50}, {224, 288, 50, 50}, {216, 336, 74, 50}};
+    const QStringList meanings = {"Homme daltonien", "Homme non atteint",
+                                  "Femme porteuse de l'allèle anormal mais non daltonienne", "Femme non atteinte",
+                                  "Individu non atteint mais pouvant être porteur de l'allèle anormal"};
     for (int k = 0; k < 5; ++k) {
         QWidget *swatch = couleur(w, k);
         QCOMPARE(swatch->geometry(), swatchBoxes[k]);
-        QCOMPARE(swatch->toolTip(), QStringLiteral("Clique gauche en maintenant appuyé et déplacement vers l'arbre généalogique"));
+        QCOMPARE(swatch->toolTip(),
+                 QStringLiteral("Clique gauche en maintenant appuyé et déplacement vers l'arbre généalogique"));
         QVERIFY(swatch->isEnabled());
         auto *label = TestSupport::control<QLabel>(w, QStringLiteral("Label%1").arg(5 + k));
         QCOMPARE(label->text(), meanings[k]);
@@ -144,8 +161,9 @@ void Exercice19Test::opening()
     }
 
     // The tree: twelve white frames with their targets 8 px inside, no numbers, only Rémi's name.
-    const QList<QPoint> corners = {{7440, 1920}, {8880, 1920}, {11760, 1920}, {13200, 1920}, {7440, 3600}, {8880, 3600},
-                                   {11280, 3600}, {12480, 3600}, {13680, 3600}, {8880, 5280}, {10080, 5280}, {11280, 5280}};
+    const QList<QPoint> corners = {{7440, 1920},  {8880, 1920}, {11760, 1920}, {13200, 1920},
+                                   {7440, 3600},  {8880, 3600}, {11280, 3600}, {12480, 3600},
+                                   {13680, 3600}, {8880, 5280}, {10080, 5280}, {11280, 5280}};
     QRect tree;
     for (int k = 0; k < 12; ++k) {
         const QRect frame(px(corners[k].x(), corners[k].y()), QSize(49, 49));
@@ -160,7 +178,7 @@ void Exercice19Test::opening()
     for (QLabel *label : w->findChildren<QLabel *>())
         if (label->isVisible() && tree.intersects(label->geometry()))
             treeTexts << label->text();
-    QCOMPARE(treeTexts, QStringList{QStringLiteral("Rémi")});
+    QCOMPARE(treeTexts, QStringList {QStringLiteral("Rémi")});
     QVERIFY(TestSupport::control(w, "Label2")->geometry().top() >= cadre(w, 9)->geometry().bottom());
 
     // A screen reader names every swatch and every target, each differently.
@@ -182,41 +200,47 @@ void Exercice19Test::swatchColours()
     QCOMPARE(exercice19SwatchColour(4), green);
     QVERIFY(!exercice19SwatchColour(-1).isValid());
     QVERIFY(!exercice19SwatchColour(5).isValid());
+
+    // The two orange swatches mean the same; a drop of anything else colours nobody.
+    QCOMPARE(exercice19SwatchColouring(1), TreeColouring::Unaffected);
+    QCOMPARE(exercice19SwatchColouring(3), TreeColouring::Unaffected);
+    QCOMPARE(exercice19SwatchColouring(0), TreeColouring::ColourBlind);
+    QCOMPARE(exercice19SwatchColouring(2), TreeColouring::Carrier);
+    QCOMPARE(exercice19SwatchColouring(4), TreeColouring::PossibleCarrier);
+    QCOMPARE(exercice19SwatchColouring(-1), TreeColouring::White);
+    QCOMPARE(exercice19SwatchColouring(5), TreeColouring::White);
 }
 
 void Exercice19Test::colourCheck_data()
 {
-    QTest::addColumn<QList<QColor>>("fills");
+    QTest::addColumn<Swatches>("swatches");
     QTest::addColumn<bool>("right");
 
     Swatches womenSwatchOnMen = rightSwatches;
     for (int man : {3, 7, 9, 12})
         womenSwatchOnMen = with(womenSwatchOnMen, man, 3);
-    QList<QColor> copyPinks = fillsOf(rightSwatches);
-    copyPinks[4] = copyPinks[5] = QColor(0xec, 0xbb, 0xe9);
 
-    QTest::newRow("all right") << fillsOf(rightSwatches) << true;
-    QTest::newRow("unaffected woman's orange on the men") << fillsOf(womenSwatchOnMen) << true;
-    QTest::newRow("one man with the woman's orange") << fillsOf(with(rightSwatches, 7, 3)) << true;
-    QTest::newRow("nothing coloured") << fillsOf(Swatches(12, -1)) << false;
-    QTest::newRow("Rémi's brother left white") << fillsOf(with(rightSwatches, 12, -1)) << false;
-    QTest::newRow("the grandfather unaffected") << fillsOf(with(rightSwatches, 1, 1)) << false;
-    QTest::newRow("Rémi unaffected") << fillsOf(with(rightSwatches, 10, 1)) << false;
-    QTest::newRow("the mother only possibly a carrier") << fillsOf(with(rightSwatches, 6, 4)) << false;
-    QTest::newRow("the aunt unaffected") << fillsOf(with(rightSwatches, 5, 3)) << false;
-    QTest::newRow("the sister a carrier") << fillsOf(with(rightSwatches, 11, 2)) << false;
-    QTest::newRow("the paternal grandmother unaffected") << fillsOf(with(rightSwatches, 4, 3)) << false;
-    QTest::newRow("the father possibly a carrier") << fillsOf(with(rightSwatches, 7, 4)) << false;
-    QTest::newRow("the paternal grandfather colour-blind") << fillsOf(with(rightSwatches, 3, 0)) << false;
-    QTest::newRow("the copy's softer pink") << copyPinks << false;
-    QTest::newRow("eleven persons") << fillsOf(rightSwatches).mid(0, 11) << false;
+    QTest::newRow("all right") << rightSwatches << true;
+    QTest::newRow("unaffected woman's orange on the men") << womenSwatchOnMen << true;
+    QTest::newRow("one man with the woman's orange") << with(rightSwatches, 7, 3) << true;
+    QTest::newRow("nothing coloured") << Swatches(12, -1) << false;
+    QTest::newRow("Rémi's brother left white") << with(rightSwatches, 12, -1) << false;
+    QTest::newRow("the grandfather unaffected") << with(rightSwatches, 1, 1) << false;
+    QTest::newRow("Rémi unaffected") << with(rightSwatches, 10, 1) << false;
+    QTest::newRow("the mother only possibly a carrier") << with(rightSwatches, 6, 4) << false;
+    QTest::newRow("the aunt unaffected") << with(rightSwatches, 5, 3) << false;
+    QTest::newRow("the sister a carrier") << with(rightSwatches, 11, 2) << false;
+    QTest::newRow("the paternal grandmother unaffected") << with(rightSwatches, 4, 3) << false;
+    QTest::newRow("the father possibly a carrier") << with(rightSwatches, 7, 4) << false;
+    QTest::newRow("the paternal grandfather colour-blind") << with(rightSwatches, 3, 0) << false;
+    QTest::newRow("a swatch index out of the key") << with(rightSwatches, 2, 5) << false;
 }
 
 void Exercice19Test::colourCheck()
 {
-    QFETCH(QList<QColor>, fills);
+    QFETCH(Swatches, swatches);
     QFETCH(bool, right);
-    QCOMPARE(exercice19Right(fills), right);
+    QCOMPARE(exercice19Right(colouringsOf(swatches)), right);
 }
 
 // Validating an untouched tree: wrong, the swatches can no longer be used, the tree stays white.
@@ -254,6 +278,7 @@ void Exercice19Test::coloursByDragging()
 
     QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 19);
     QVERIFY(w);
+    QCOMPARE(exercice19Right(colouringsOf(swatches)), right);
     colourByDragging(w, swatches);
     QCOMPARE(treeFills(w), fillsOf(swatches));
     QVERIFY(!DragDrop::anyDragUnderWay());
@@ -270,7 +295,7 @@ void Exercice19Test::dropPlaces_data()
     QTest::addColumn<int>("swatch");
     QTest::addColumn<QString>("over");
     QTest::addColumn<QPoint>("at");
-    QTest::addColumn<int>("coloured");   // the person coloured, person 1 = 0; -1: none
+    QTest::addColumn<int>("coloured"); // the person coloured, person 1 = 0; -1: none
 
     QTest::newRow("target's top left pixel") << 0 << "perso(0)" << QPoint(0, 0) << 0;
     QTest::newRow("target's bottom right pixel") << 2 << "perso(5)" << QPoint(32, 32) << 5;
@@ -304,13 +329,13 @@ void Exercice19Test::dropPlaces()
     TestSupport::settle();
 
     QVERIFY(w);
-    QCOMPARE(w->phase(), ExercisePhase::Answering);   // no button was clicked
+    QCOMPARE(w->phase(), ExercisePhase::Answering); // no button was clicked
     QCOMPARE(session().result(19), ExerciseResult::NotAttempted);
     QList<QColor> expected(12, QColor(Qt::white));
     if (coloured >= 0)
         expected[coloured] = exercice19SwatchColour(swatch);
     QCOMPARE(treeFills(w), expected);
-    QCOMPARE(source->geometry(), sourceBox);          // the swatch stays in the key
+    QCOMPARE(source->geometry(), sourceBox); // the swatch stays in the key
     QVERIFY(!DragDrop::anyDragUnderWay());
 }
 
@@ -347,9 +372,9 @@ void Exercice19Test::dragImage()
     QVERIFY(image);
     QVERIFY(image->isVisible());
     QCOMPARE(image->size(), QSize(32, 32));
-    QCOMPARE(image->geometry().topLeft() + QPoint(16, 16), swatch->mapTo(w, to));   // centred on the pointer
+    QCOMPARE(image->geometry().topLeft() + QPoint(16, 16), swatch->mapTo(w, to)); // centred on the pointer
     QCOMPARE(swatch->geometry(), QRect(224, 184, 43, 41));
-    QCOMPARE(cadre(w, 6)->fillColor(), QColor(Qt::white));  // nothing until the release
+    QCOMPARE(cadre(w, 6)->fillColor(), QColor(Qt::white)); // nothing until the release
     QTest::mouseRelease(swatch, Qt::LeftButton, Qt::NoModifier, to);
     QVERIFY(!image->isVisible());
     QCOMPARE(cadre(w, 6)->fillColor(), orange);
@@ -369,7 +394,7 @@ void Exercice19Test::nothingAfterValidation()
         for (int k = 0; k < 5; ++k) {
             QWidget *swatch = couleur(w, k);
             QVERIFY(!swatch->isEnabled());
-            QCOMPARE(mostCommonColour(swatch), exercice19SwatchColour(k));  // keeps its colours
+            QCOMPARE(mostCommonColour(swatch), exercice19SwatchColour(k)); // keeps its colours
             TestSupport::drag(swatch, perso(w, 1));
             QTest::mouseClick(swatch, Qt::RightButton, Qt::NoModifier, swatch->rect().center());
             TestSupport::settle();
@@ -395,7 +420,8 @@ void Exercice19Test::correction()
     TestSupport::click(TestSupport::control(w, "imgCorrection"));
 
     QCOMPARE(w->phase(), ExercisePhase::ShowingCorrection);
-    QCOMPARE(TestSupport::infoText(w), QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
+    QCOMPARE(TestSupport::infoText(w),
+             QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
     QVERIFY(!TestSupport::shown(w, "imgfaux"));
     QVERIFY(!TestSupport::shown(w, "imgCorrection"));
     QVERIFY(TestSupport::shown(w, "imgContinuer"));
@@ -405,7 +431,13 @@ void Exercice19Test::correction()
 
     // Rémi is colour-blind like his mother's father: the correction says so.
     auto *text = TestSupport::control<QLabel>(frameRep, "Label11");
-    QCOMPARE(text->text(), QStringLiteral("Rémi et son grand-père maternel sont daltoniens. Les deux soeurs 5 et 6 sont obligatoirement porteuses de l'allèle anormal car leur père n'a pu leur transmettre que son chromosome X porteur de l'allèle anormal. Les autres hommes (3, 7, 9 et 12) ne sont pas atteints donc ils ne sont pas porteurs de l'allèle anormal. Pour les femmes (2, 4, 8 et 11), on ne peut savoir avec certitude si elles sont porteuses ou non de l'allèle anormal."));
+    QCOMPARE(text->text(),
+             QStringLiteral(
+                     "Rémi et son grand-père maternel sont daltoniens. Les deux soeurs 5 et 6 sont obligatoirement "
+                     "porteuses de l'allèle anormal car leur père n'a pu leur transmettre que son chromosome X porteur "
+                     "de l'allèle anormal. Les autres hommes (3, 7, 9 et 12) ne sont pas atteints donc ils ne sont pas "
+                     "porteurs de l'allèle anormal. Pour les femmes (2, 4, 8 et 11), on ne peut savoir avec certitude "
+                     "si elles sont porteuses ou non de l'allèle anormal."));
     QCOMPARE(text->palette().color(QPalette::WindowText), QColor(0xd6, 0x10, 0x10));
     QVERIFY(TestSupport::control(frameRep, "Shape3")->geometry().contains(text->geometry()));
 
@@ -414,7 +446,8 @@ void Exercice19Test::correction()
     const char *numberLabel[12] = {"Label22", "Label21", "Label15", "Label23", "Label20", "Label19",
                                    "Label18", "Label17", "Label16", "Label24", "Label12", "Label25"};
     const QColor copyPink(0xec, 0xbb, 0xe9);
-    const QList<QColor> copyFills = {red, green, orange, green, copyPink, copyPink, orange, green, orange, red, green, orange};
+    const QList<QColor> copyFills = {red,    green, orange, green, copyPink, copyPink,
+                                     orange, green, orange, red,   green,    orange};
     for (int n = 1; n <= 12; ++n) {
         Shape *frame = cadre(frameRep, copyFrame[n - 1]);
         QCOMPARE(frame->parentWidget(), frameRep);

@@ -6,35 +6,41 @@
 #include "controls/fonts.h"
 #include "controls/panel.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QColor red(0xff, 0x00, 0x00);
 const QColor orange(0xe9, 0xb1, 0x67);
 const QColor pink(0xff, 0xc0, 0xff);
 const QColor green(0xc0, 0xff, 0xc0);
-const QColor copyPink(0xec, 0xbb, 0xe9);   // the correction's copy has its own, softer pink
+const QColor copyPink(0xec, 0xbb, 0xe9); // the correction's copy has its own, softer pink
+const QColor frameRed(0xd6, 0x10, 0x10);
 
-const QString statement = QStringLiteral(
-    "Rémi est daltonien comme l'était son grand-père maternel. Aucun des autres membres de cette famille "
-    "n'est daltonien. Le daltonisme se caractérise par une mauvaise vision des couleurs. Le gène "
-    "responsable de cette maladie héréditaire est porté par le chromosome sexuel X. L'allèle anormal d "
-    "est récessif par rapport à l'allèle normal D.");
+const QString label3Text = u"Rémi est daltonien comme l'était son grand-père maternel. Aucun des autres membres de "
+                           u"cette famille n'est daltonien. Le daltonisme se caractérise par une mauvaise vision des "
+                           u"couleurs. Le gène responsable de cette maladie héréditaire est porté par le chromosome "
+                           u"sexuel X. L'allèle anormal d est récessif par rapport à l'allèle normal D."_s;
 
 // Rémi is colour-blind like his mother's father, as the statement and the tree say.
-const QString correctionText = QStringLiteral(
-    "Rémi et son grand-père maternel sont daltoniens. Les deux soeurs 5 et 6 sont obligatoirement "
-    "porteuses de l'allèle anormal car leur père n'a pu leur transmettre que son chromosome X porteur "
-    "de l'allèle anormal. Les autres hommes (3, 7, 9 et 12) ne sont pas atteints donc ils ne sont pas "
-    "porteurs de l'allèle anormal. Pour les femmes (2, 4, 8 et 11), on ne peut savoir avec certitude si "
-    "elles sont porteuses ou non de l'allèle anormal.");
+const QString label11Text = u"Rémi et son grand-père maternel sont daltoniens. Les deux soeurs 5 et 6 sont "
+                            u"obligatoirement porteuses de l'allèle anormal car leur père n'a pu leur transmettre "
+                            u"que son chromosome X porteur de l'allèle anormal. Les autres hommes (3, 7, 9 et 12) ne "
+                            u"sont pas atteints donc ils ne sont pas porteurs de l'allèle anormal. Pour les femmes "
+                            u"(2, 4, 8 et 11), on ne peut savoir avec certitude si elles sont porteuses ou non de "
+                            u"l'allèle anormal."_s;
 
-const QString swatchTip = QStringLiteral("Clique gauche en maintenant appuyé et déplacement vers l'arbre généalogique");
+const QString label4Text = u"Complète l'arbre généalogique de cette famille en remettant les bonnes couleurs sur "
+                           u"chaque individu."_s;
+const QString couleurTip = u"Clique gauche en maintenant appuyé et déplacement vers l'arbre généalogique"_s;
+const QString couleurHint = u"À faire glisser sur une personne de l'arbre généalogique pour la colorier"_s;
+const QString persoHint = u"Dépose ici une couleur de la légende"_s;
 
 FrameDesign design()
 {
     FrameDesign d;
     d.number = 19;
-    d.heading = QStringLiteral("La transmission du daltonisme");
+    d.heading = u"La transmission du daltonisme"_s;
     d.numberBox = {240, 240, 1320, 285};
     d.titleBox = {4395, 600, 6465, 510};
     d.rule = "Line35";
@@ -43,18 +49,20 @@ FrameDesign design()
     d.questionLabel = "Label4";
     d.questionFont = arial(9, Bold);
     d.questionBox = {360, 6360, 2055, 1215};
-    d.question = QStringLiteral("Complète l'arbre généalogique de cette famille en remettant les bonnes couleurs sur chaque individu.");
+    d.question = label4Text;
     d.contentFrame = "Shape1";
     return d;
 }
 
 // The key, swatch k of `couleur` first: its picture (drawn at its natural size) and its
 // top-left corner, then the meaning its label gives.
-struct Swatch {
+struct Swatch
+{
     const char *picture;
     int left, top;
     const char *meaning;
 };
+// clang-format off
 const Swatch key[5] = {
     {"homme_daltonien",      3360, 2040, "Homme daltonien"},
     {"homme_non_atteint",    3360, 2760, "Homme non atteint"},
@@ -62,14 +70,17 @@ const Swatch key[5] = {
     {"femme_non_atteinte",   3360, 4320, "Femme non atteinte"},
     {"individu_non_atteint", 3240, 5040, "Individu non atteint mais pouvant être porteur de l'allèle anormal"},
 };
+// clang-format on
 
 // The pupil's tree, person 1 first: the shape and top-left corner of its 735-twip frame
 // `cadre`, and its place in the family. The target `perso` lies 120 twips inside the frame.
-struct TreePerson {
+struct TreePerson
+{
     ShapeKind shape;
     int left, top;
     const char *place;
 };
+// clang-format off
 const TreePerson tree[12] = {
     {ShapeKind::Square, 7440,  1920, "le grand-père maternel de Rémi"},
     {ShapeKind::Circle, 8880,  1920, "la grand-mère maternelle de Rémi"},
@@ -84,10 +95,12 @@ const TreePerson tree[12] = {
     {ShapeKind::Circle, 10080, 5280, "la sœur de Rémi"},
     {ShapeKind::Square, 11280, 5280, "le frère de Rémi"},
 };
+// clang-format on
 
 // The correction's copy, person 1 first: its frame (elements 12 to 23 of `cadre`), shape,
 // fill and top-left corner, and the label that carries its number.
-struct CopyPerson {
+struct CopyPerson
+{
     int cadre;
     ShapeKind shape;
     QColor fill;
@@ -96,6 +109,7 @@ struct CopyPerson {
     int labelLeft, labelTop;
     const char *meaning;
 };
+// clang-format off
 const CopyPerson copy[12] = {
     {14, ShapeKind::Square, red,      240,  360,  "Label22", 480,  480,  "homme daltonien"},
     {12, ShapeKind::Circle, green,    1200, 360,  "Label21", 1440, 480,  "femme pouvant être porteuse"},
@@ -110,58 +124,107 @@ const CopyPerson copy[12] = {
     {22, ShapeKind::Circle, green,    2160, 2520, "Label12", 2355, 2640, "femme pouvant être porteuse"},
     {13, ShapeKind::Square, orange,   2760, 2520, "Label25", 2955, 2640, "homme non atteint"},
 };
+// clang-format on
+
+QColor colourOf(TreeColouring colouring)
+{
+    switch (colouring) {
+    case TreeColouring::ColourBlind:
+        return red;
+    case TreeColouring::Unaffected:
+        return orange;
+    case TreeColouring::Carrier:
+        return pink;
+    case TreeColouring::PossibleCarrier:
+        return green;
+    case TreeColouring::White:
+        break;
+    }
+    return Qt::white;
+}
 
 } // namespace
 
-QColor exercice19SwatchColour(int swatch)
+TreeColouring exercice19SwatchColouring(int swatch)
 {
-    // Each swatch is tested on its own; the two orange ones give the same colour.
+    // Each swatch is tested on its own; the two orange ones give the same.
     switch (swatch) {
-    case 0: return red;
-    case 1: return orange;
-    case 2: return pink;
-    case 3: return orange;
-    case 4: return green;
-    default: return {};
+    case 0:
+        return TreeColouring::ColourBlind;
+    case 1:
+        return TreeColouring::Unaffected;
+    case 2:
+        return TreeColouring::Carrier;
+    case 3:
+        return TreeColouring::Unaffected;
+    case 4:
+        return TreeColouring::PossibleCarrier;
+    default:
+        return TreeColouring::White;
     }
 }
 
-bool exercice19Right(const QList<QColor> &fills)
+QColor exercice19SwatchColour(int swatch)
 {
-    static const QList<QColor> expected = {red, green, orange, green, pink, pink,
-                                           orange, green, orange, red, green, orange};
-    return fills == expected;
+    const TreeColouring colouring = exercice19SwatchColouring(swatch);
+    return colouring == TreeColouring::White ? QColor() : colourOf(colouring);
+}
+
+bool exercice19Right(const std::array<TreeColouring, 12> &persons)
+{
+    using enum TreeColouring;
+    static const std::array<TreeColouring, 12> expected = {
+            ColourBlind, PossibleCarrier, Unaffected, PossibleCarrier, Carrier,         Carrier,
+            Unaffected,  PossibleCarrier, Unaffected, ColourBlind,     PossibleCarrier, Unaffected};
+    return persons == expected;
 }
 
 Exercice19::Exercice19()
     : ExerciseWindow("Exercice19", design())
 {
     const QFont keyFont = arial(9, Bold);
+    const QFont text = arial(9.75, Bold);
+    const Qt::Alignment centre = Qt::AlignHCenter;
+
+    // The key: the swatches, then their meanings beside them.
     new Shape(this, {.name = "Shape4", .kind = ShapeKind::Rectangle, .box = {3240, 1920, 3255, 4095}});
     for (int k = 0; k < 5; ++k) {
         const Swatch &s = key[k];
         const QString meaning = QString::fromUtf8(s.meaning);
-        couleur[k] = new Picture(this, {.name = elementName("couleur", k).constData(),
-                                        .source = asset(QLatin1String(s.picture) + QLatin1String(".svg")),
-                                        .box = {s.left, s.top, 0, 0}, .stretch = false, .toolTip = swatchTip,
-                                        .accessibleName = QStringLiteral("Couleur de la légende : ") + meaning.toLower(),
-                                        .accessibleDescription = QStringLiteral("À faire glisser sur une personne de l'arbre généalogique pour la colorier")});
+        couleur[k] = new Picture(this,
+                                 {.name = elementName("couleur", k).constData(),
+                                  .source = asset(QLatin1String(s.picture) + QLatin1String(".svg")),
+                                  .box = {s.left, s.top, 0, 0},
+                                  .stretch = false,
+                                  .toolTip = couleurTip,
+                                  .accessibleName = u"Couleur de la légende : "_s + meaning.toLower(),
+                                  .accessibleDescription = couleurHint});
     }
-    new Label(this, {.name = "Label5", .text = QString::fromUtf8(key[0].meaning), .box = {4200, 2160, 0, 0},    .font = keyFont, .align = Qt::AlignHCenter, .autoSize = true});
-    new Label(this, {.name = "Label6", .text = QString::fromUtf8(key[1].meaning), .box = {4200, 2880, 0, 0},    .font = keyFont, .align = Qt::AlignHCenter, .autoSize = true});
+    // clang-format off
+    new Label(this, {.name = "Label5", .text = QString::fromUtf8(key[0].meaning), .box = {4200, 2160, 0, 0},      .font = keyFont, .align = centre, .autoSize = true});
+    new Label(this, {.name = "Label6", .text = QString::fromUtf8(key[1].meaning), .box = {4200, 2880, 0, 0},      .font = keyFont, .align = centre, .autoSize = true});
     new Label(this, {.name = "Label7", .text = QString::fromUtf8(key[2].meaning), .box = {4200, 3480, 1920, 960}, .font = keyFont});
-    new Label(this, {.name = "Label8", .text = QString::fromUtf8(key[3].meaning), .box = {4200, 4560, 0, 0},    .font = keyFont, .align = Qt::AlignHCenter, .autoSize = true});
+    new Label(this, {.name = "Label8", .text = QString::fromUtf8(key[3].meaning), .box = {4200, 4560, 0, 0},      .font = keyFont, .align = centre, .autoSize = true});
     new Label(this, {.name = "Label9", .text = QString::fromUtf8(key[4].meaning), .box = {4320, 5160, 2085, 840}, .font = keyFont}); // four lines: taller than designed
+    // clang-format on
 
     // The tree: white frames with their targets, no numbers, Rémi's name under him.
+    std::array<Picture *, 12> perso;
     for (int i = 0; i < 12; ++i) {
         const TreePerson &p = tree[i];
-        cadre[i] = new Shape(this, {.name = elementName("cadre", i).constData(), .kind = p.shape, .box = {p.left, p.top, 735, 735}, .fill = Qt::white});
-        perso[i] = new Picture(this, {.name = elementName("perso", i).constData(), .box = {p.left + 120, p.top + 120, 495, 495},
-                                      .accessibleName = QStringLiteral("Arbre généalogique : ") + QString::fromUtf8(p.place),
-                                      .accessibleDescription = QStringLiteral("Dépose ici une couleur de la légende")});
+        cadre[i] = new Shape(this,
+                             {.name = elementName("cadre", i).constData(),
+                              .kind = p.shape,
+                              .box = {p.left, p.top, 735, 735},
+                              .fill = Qt::white});
+        perso[i] = new Picture(this,
+                               {.name = elementName("perso", i).constData(),
+                                .box = {p.left + 120, p.top + 120, 495, 495},
+                                .accessibleName = u"Arbre généalogique : "_s + QString::fromUtf8(p.place),
+                                .accessibleDescription = persoHint});
     }
-    new Label(this, {.name = "Label2", .text = QStringLiteral("Rémi"), .box = {8880, 6000, 735, 255}, .font = arial(9.75, Bold), .align = Qt::AlignHCenter});
+    // clang-format off
+    new Label(this, {.name = "Label2", .text = u"Rémi"_s, .box = {8880, 6000, 735, 255}, .font = text, .align = centre});
     new Line(this, {.name = "Line1",  .x1 = 8160,  .y1 = 2280, .x2 = 8880,  .y2 = 2280});
     new Line(this, {.name = "Line2",  .x1 = 8520,  .y1 = 2280, .x2 = 8520,  .y2 = 3360});
     new Line(this, {.name = "Line3",  .x1 = 7800,  .y1 = 3360, .x2 = 9240,  .y2 = 3360});
@@ -179,29 +242,43 @@ Exercice19::Exercice19()
     new Line(this, {.name = "Line15", .x1 = 9240,  .y1 = 5040, .x2 = 9240,  .y2 = 5280});
     new Line(this, {.name = "Line16", .x1 = 10440, .y1 = 5040, .x2 = 10440, .y2 = 5280});
     new Line(this, {.name = "Line17", .x1 = 11640, .y1 = 5040, .x2 = 11640, .y2 = 5280});
+    // clang-format on
 
     // Only the targets take drops, never the frames' rims around them nor the correction's copy.
     auto *dragDrop = new DragDrop(this);
-    const QPixmap palette = renderedPicture(asset(QStringLiteral("palette.svg")), {32, 32});
+    const QPixmap palette = renderedPicture(asset(u"palette.svg"_s), {32, 32});
     for (int k = 0; k < 5; ++k)
         dragDrop->addSource(couleur[k], k, palette);
     for (int i = 0; i < 12; ++i)
         dragDrop->addTarget(perso[i], i);
     connect(dragDrop, &DragDrop::dropped, this, &Exercice19::onPersoDrop);
 
-    new Label(this, {.name = "Label3", .text = statement, .box = {3360, 6480, 11535, 855}, .font = arial(9.75, Bold)});
+    new Label(this, {.name = "Label3", .text = label3Text, .box = {3360, 6480, 11535, 855}, .font = text});
 
     // The correction, on a white borderless frame; places relative to it.
-    frameRep = new Panel(this, {.name = "frameRep", .box = {3720, 7320, 10815, 3375}, .background = Qt::white, .hidden = true});
-    new Shape(frameRep, {.name = "Shape3", .kind = ShapeKind::Rectangle, .box = {120, 240, 10455, 3015}, .border = QColor(0xd6, 0x10, 0x10)});
+    frameRep = new Panel(
+            this, {.name = "frameRep", .box = {3720, 7320, 10815, 3375}, .background = Qt::white, .hidden = true});
+    new Shape(frameRep,
+              {.name = "Shape3", .kind = ShapeKind::Rectangle, .box = {120, 240, 10455, 3015}, .border = frameRed});
     const QFont numberFont = arial(8.25, Bold);
     for (int i = 0; i < 12; ++i) {
         const CopyPerson &p = copy[i];
-        auto *frame = new Shape(frameRep, {.name = elementName("cadre", p.cadre).constData(), .kind = p.shape, .box = {p.left, p.top, 495, 495}, .fill = p.fill});
-        setAccessibleText(frame, QStringLiteral("Correction, personne %1 : %2").arg(i + 1).arg(QString::fromUtf8(p.meaning)));
-        new Label(frameRep, {.name = p.numberLabel, .text = QString::number(i + 1), .box = {p.labelLeft, p.labelTop, 0, 0}, .font = numberFont, .align = Qt::AlignHCenter, .autoSize = true});
+        auto *frame = new Shape(frameRep,
+                                {.name = elementName("cadre", p.cadre).constData(),
+                                 .kind = p.shape,
+                                 .box = {p.left, p.top, 495, 495},
+                                 .fill = p.fill});
+        setAccessibleText(frame, u"Correction, personne %1 : %2"_s.arg(i + 1).arg(QString::fromUtf8(p.meaning)));
+        new Label(frameRep,
+                  {.name = p.numberLabel,
+                   .text = QString::number(i + 1),
+                   .box = {p.labelLeft, p.labelTop, 0, 0},
+                   .font = numberFont,
+                   .align = centre,
+                   .autoSize = true});
     }
-    new Label(frameRep, {.name = "Label10", .text = QStringLiteral("Rémi"), .box = {1440, 3000, 495, 255}, .font = numberFont, .align = Qt::AlignHCenter});
+    // clang-format off
+    new Label(frameRep, {.name = "Label10", .text = u"Rémi"_s, .box = {1440, 3000, 495, 255}, .font = numberFont, .align = centre});
     new Line(frameRep, {.name = "Line18", .x1 = 720,  .y1 = 600,  .x2 = 1200, .y2 = 600});
     new Line(frameRep, {.name = "Line19", .x1 = 960,  .y1 = 600,  .x2 = 960,  .y2 = 1320});
     new Line(frameRep, {.name = "Line20", .x1 = 480,  .y1 = 1320, .x2 = 1440, .y2 = 1320});
@@ -219,15 +296,18 @@ Exercice19::Exercice19()
     new Line(frameRep, {.name = "Line32", .x1 = 1680, .y1 = 2280, .x2 = 1680, .y2 = 2520});
     new Line(frameRep, {.name = "Line33", .x1 = 2400, .y1 = 2280, .x2 = 2400, .y2 = 2520});
     new Line(frameRep, {.name = "Line34", .x1 = 3000, .y1 = 2280, .x2 = 3000, .y2 = 2520});
-    new Label(frameRep, {.name = "Label11", .text = correctionText, .box = {5880, 480, 4455, 2655}, .font = arial(9.75, Bold), .color = QColor(0xd6, 0x10, 0x10)});
+    new Label(frameRep, {.name = "Label11", .text = label11Text, .box = {5880, 480, 4455, 2655}, .font = text, .color = frameRed});
+    // clang-format on
 }
 
 void Exercice19::onPersoDrop(int person, QWidget *, int swatchIndex)
 {
-    const QColor colour = exercice19SwatchColour(swatchIndex);
-    if (phase() != ExercisePhase::Answering || person < 0 || person >= int(cadre.size()) || !colour.isValid())
+    const TreeColouring colouring = exercice19SwatchColouring(swatchIndex);
+    if (phase() != ExercisePhase::Answering || person < 0 || person >= int(cadre.size())
+        || colouring == TreeColouring::White)
         return;
-    cadre[person]->setFillColor(colour);
+    m_persons[person] = colouring;
+    cadre[person]->setFillColor(colourOf(colouring));
 }
 
 void Exercice19::lockInputs()
@@ -238,10 +318,7 @@ void Exercice19::lockInputs()
 
 bool Exercice19::validate()
 {
-    QList<QColor> fills;
-    for (const Shape *frame : cadre)
-        fills << frame->fillColor();
-    return exercice19Right(fills);
+    return exercice19Right(m_persons);
 }
 
 void Exercice19::showCorrection()

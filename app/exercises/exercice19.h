@@ -6,18 +6,25 @@
 #include "framework/exercisewindow.h"
 
 #include <QColor>
-#include <QList>
 #include <array>
 
 class Panel;
 
-// The colour a swatch of the key gives, by its index in `couleur`; invalid for any other.
-// Both orange swatches (unaffected man, unaffected woman) give the same colour.
+// What a person of the tree is coloured as, by the meaning of the swatch last dropped on
+// him or her; White while none was.
+enum class TreeColouring { White, ColourBlind, Unaffected, Carrier, PossibleCarrier };
+
+// What a swatch of the key gives, by its index in `couleur`: both orange swatches (unaffected
+// man, unaffected woman) give Unaffected. White for any other index.
+TreeColouring exercice19SwatchColouring(int swatch);
+
+// The colour a swatch of the key shows and gives the person it is dropped on; invalid for
+// any other index.
 QColor exercice19SwatchColour(int swatch);
 
-// The answer check: the fills of persons 1 to 12, in order; right only when every person
-// has the colour of the correction. An uncoloured person keeps white and is wrong.
-bool exercice19Right(const QList<QColor> &fills);
+// The answer check over persons 1 to 12, in order: right only when every person is coloured
+// as in the correction. A person left white is wrong.
+bool exercice19Right(const std::array<TreeColouring, 12> &persons);
 
 class Exercice19 : public ExerciseWindow
 {
@@ -34,8 +41,8 @@ private:
     // A swatch dropped on a person's target: the person's frame takes the swatch's colour.
     void onPersoDrop(int person, QWidget *swatch, int swatchIndex);
 
-    std::array<Picture *, 5> couleur{};   // the key's swatches, the drag sources
-    std::array<Shape *, 12> cadre{};      // the pupil's tree: the persons' frames
-    std::array<Picture *, 12> perso{};    // the drop targets inside the frames
-    Panel *frameRep = nullptr;            // the correction: coloured copy and text
+    std::array<Picture *, 5> couleur {};        // the key's swatches, the drag sources
+    std::array<Shape *, 12> cadre {};           // the pupil's tree: the persons' frames
+    Panel *frameRep = nullptr;                  // the correction: coloured copy and text
+    std::array<TreeColouring, 12> m_persons {}; // what the pupil coloured each person as
 };
