@@ -14,25 +14,27 @@
 
 namespace {
 
-const QString ownError = QStringLiteral("Tu as commis des erreurs. Si tu désires voir la corrcetion de cet exercice, clique sur Correction. Sinon clique sur Continuer pour passer à la suite.");
-const QString standardError = QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur Correction. Sinon clique sur Continuer pour passer à la suite.");
+const QString ownError = QStringLiteral("Tu as commis des erreurs. Si tu désires voir la corrcetion de cet exercice, "
+                                        "clique sur Correction. Sinon clique sur Continuer pour passer à la suite.");
+const QString standardError =
+        QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur "
+                       "Correction. Sinon clique sur Continuer pour passer à la suite.");
 const QStringList lists = {"cbOvule1", "cbOvule2", "cbSperm1", "cbSperm2"};
 const QStringList checks = {"Check1", "Check2", "Check3", "Check4"};
 const QColor white(Qt::white), green(0x80, 0xff, 0x80), yellow(0xff, 0xff, 0x80);
 
 // What a gamete's list fills: its band, then the bands and letters of its two egg cells.
-struct Fills {
+struct Fills
+{
     QStringList bands;
     QStringList letters;
 };
 const QMap<QString, Fills> fills = {
-    {"cbOvule1", {{"ShapeOvule1", "Shape1Cellule1", "Shape1Cellule2"}, {"lblCellule1Al1", "lblCellule2Al1"}}},
-    {"cbOvule2", {{"ShapeOvule2", "Shape1Cellule3", "Shape1Cellule4"}, {"lblCellule3Al1", "lblCellule4Al1"}}},
-    {"cbSperm1", {{"ShapeSp1", "Shape2Cellule1", "Shape2Cellule3"}, {"lblCellule1Al2", "lblCellule3Al2"}}},
-    {"cbSperm2", {{"ShapeSp2", "Shape2Cellule2", "Shape2Cellule4"}, {"lblCellule2Al2", "lblCellule4Al2"}}},
+        {"cbOvule1", {{"ShapeOvule1", "Shape1Cellule1", "Shape1Cellule2"}, {"lblCellule1Al1", "lblCellule2Al1"}}},
+        {"cbOvule2", {{"ShapeOvule2", "Shape1Cellule3", "Shape1Cellule4"}, {"lblCellule3Al1", "lblCellule4Al1"}}},
+        {"cbSperm1", {{"ShapeSp1", "Shape2Cellule1", "Shape2Cellule3"}, {"lblCellule1Al2", "lblCellule3Al2"}}},
+        {"cbSperm2", {{"ShapeSp2", "Shape2Cellule2", "Shape2Cellule4"}, {"lblCellule2Al2", "lblCellule4Al2"}}},
 };
-
-
 
 QColor fillOf(QWidget *w, const QString &name)
 {
@@ -56,7 +58,7 @@ QStringList table(QWidget *w)
 using Ticks = QList<bool>;
 CrossingAnswer answerOf(const QStringList &texts, const Ticks &ticks)
 {
-    CrossingAnswer a{texts[0], texts[1], texts[2], texts[3], {}};
+    CrossingAnswer a {texts[0], texts[1], texts[2], texts[3], {}};
     for (int i = 0; i < 4; ++i)
         a.ticked[i] = ticks[i];
     return a;
@@ -88,6 +90,8 @@ private slots:
     void typingNeverFillsTheTable();
     void typedLetterThenEnterWhileFocused();
     void correction();
+    void correctionBoxesTakeNoChange_data();
+    void correctionBoxesTakeNoChange();
 };
 
 void Exercice20Test::opening()
@@ -98,13 +102,17 @@ void Exercice20Test::opening()
     QCOMPARE(TestSupport::control<QLabel>(w, "Label6")->text(), QStringLiteral("Exercice 20"));
     QCOMPARE(TestSupport::control<QLabel>(w, "Label1")->text(), QStringLiteral("Maladie génétique et hérédité"));
     QCOMPARE(TestSupport::infoText(w), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
-    QCOMPARE(TestSupport::control<QLabel>(w, "lbl2")->text(), QStringLiteral(
-        "Les schémas représentent les cellules-mères des gamètes pour un couple d'individus possédant chacun un allèle A normal "
-        "dominant et un allèle a anormal récessif responsable de l'albinisme. Ces allèles sont portés par la paire de chromosomes N° 11."));
-    QCOMPARE(TestSupport::control<QLabel>(w, "lbl3")->text(), QStringLiteral(
-        "Compléte le tableau ci-contre en indiquant les allèles portés par les chromosomes des gamètes et ceux portés par les "
-        "chromosomes des 4 différentes cellules-oeufs pouvant se former lors de la fécondation. Puis sélectionne en les cochant "
-        "les cellules-oeufs pour lesquelles le futur individu serait albinos."));
+    QCOMPARE(TestSupport::control<QLabel>(w, "lbl2")->text(),
+             QStringLiteral("Les schémas représentent les cellules-mères des gamètes pour un couple d'individus "
+                            "possédant chacun un allèle A normal "
+                            "dominant et un allèle a anormal récessif responsable de l'albinisme. Ces allèles sont "
+                            "portés par la paire de chromosomes N° 11."));
+    QCOMPARE(TestSupport::control<QLabel>(w, "lbl3")->text(),
+             QStringLiteral("Compléte le tableau ci-contre en indiquant les allèles portés par les chromosomes des "
+                            "gamètes et ceux portés par les "
+                            "chromosomes des 4 différentes cellules-oeufs pouvant se former lors de la fécondation. "
+                            "Puis sélectionne en les cochant "
+                            "les cellules-oeufs pour lesquelles le futur individu serait albinos."));
     QCOMPARE(TestSupport::control<QLabel>(w, "lbl3")->palette().color(QPalette::WindowText), QColor(0x89, 0x41, 0x25));
     for (const char *name : {"Shape79", "Shape80", "Shape81", "Shape82", "Line4"})
         QVERIFY2(TestSupport::shown(w, name), name);
@@ -155,28 +163,33 @@ void Exercice20Test::verdict_data()
     const QStringList usual = {"A", "a", "A", "a"};
     const Ticks none = {false, false, false, false}, all = {true, true, true, true};
     using V = CrossingVerdict;
-    QTest::newRow("A a A a, Check4 only") << usual << Ticks{false, false, false, true} << V::Right;
-    QTest::newRow("a A A a, Check2 only") << QStringList{"a", "A", "A", "a"} << Ticks{false, true, false, false} << V::Right;
-    QTest::newRow("A a a A, Check3 only") << QStringList{"A", "a", "a", "A"} << Ticks{false, false, true, false} << V::Right;
-    QTest::newRow("a A a A, Check1 only") << QStringList{"a", "A", "a", "A"} << Ticks{true, false, false, false} << V::Right;
+    QTest::newRow("A a A a, Check4 only") << usual << Ticks {false, false, false, true} << V::Right;
+    QTest::newRow("a A A a, Check2 only")
+            << QStringList {"a", "A", "A", "a"} << Ticks {false, true, false, false} << V::Right;
+    QTest::newRow("A a a A, Check3 only")
+            << QStringList {"A", "a", "a", "A"} << Ticks {false, false, true, false} << V::Right;
+    QTest::newRow("a A a A, Check1 only")
+            << QStringList {"a", "A", "a", "A"} << Ticks {true, false, false, false} << V::Right;
     QTest::newRow("all four ticked") << usual << all << V::AllTicked;
-    QTest::newRow("only Check1") << usual << Ticks{true, false, false, false} << V::Wrong;
+    QTest::newRow("only Check1") << usual << Ticks {true, false, false, false} << V::Wrong;
     QTest::newRow("no box ticked") << usual << none << V::Wrong;
-    QTest::newRow("both ovules A") << QStringList{"A", "A", "A", "a"} << Ticks{false, false, false, true} << V::Wrong;
-    QTest::newRow("both ovules A, all ticked") << QStringList{"A", "A", "A", "a"} << all << V::AllTicked;
-    QTest::newRow("both sperms a") << QStringList{"A", "a", "a", "a"} << Ticks{false, false, true, true} << V::Wrong;
-    QTest::newRow("a list left empty") << QStringList{"A", "a", "", "a"} << Ticks{false, false, false, true} << V::Wrong;
-    QTest::newRow("nothing at all") << QStringList{"", "", "", ""} << none << V::Wrong;
-    QTest::newRow("nothing, all ticked") << QStringList{"", "", "", ""} << all << V::AllTicked;
+    QTest::newRow("both ovules A") << QStringList {"A", "A", "A", "a"} << Ticks {false, false, false, true} << V::Wrong;
+    QTest::newRow("both ovules A, all ticked") << QStringList {"A", "A", "A", "a"} << all << V::AllTicked;
+    QTest::newRow("both sperms a") << QStringList {"A", "a", "a", "a"} << Ticks {false, false, true, true} << V::Wrong;
+    QTest::newRow("a list left empty") << QStringList {"A", "a", "", "a"} << Ticks {false, false, false, true}
+                                       << V::Wrong;
+    QTest::newRow("nothing at all") << QStringList {"", "", "", ""} << none << V::Wrong;
+    QTest::newRow("nothing, all ticked") << QStringList {"", "", "", ""} << all << V::AllTicked;
     // A typed text that is neither allele is wrong, right after the empty lists.
-    QTest::newRow("typed B") << QStringList{"A", "a", "A", "B"} << Ticks{false, false, false, true} << V::Wrong;
-    QTest::newRow("typed AA") << QStringList{"AA", "a", "A", "a"} << Ticks{false, false, false, true} << V::Wrong;
-    QTest::newRow("typed a with a space") << QStringList{"A", "a ", "A", "a"} << Ticks{false, false, false, true} << V::Wrong;
-    QTest::newRow("typed text, all ticked") << QStringList{"x", "a", "A", "a"} << all << V::AllTicked;
+    QTest::newRow("typed B") << QStringList {"A", "a", "A", "B"} << Ticks {false, false, false, true} << V::Wrong;
+    QTest::newRow("typed AA") << QStringList {"AA", "a", "A", "a"} << Ticks {false, false, false, true} << V::Wrong;
+    QTest::newRow("typed a with a space")
+            << QStringList {"A", "a ", "A", "a"} << Ticks {false, false, false, true} << V::Wrong;
+    QTest::newRow("typed text, all ticked") << QStringList {"x", "a", "A", "a"} << all << V::AllTicked;
     // The albino cell must be the only one ticked.
-    QTest::newRow("Check1 and Check4") << usual << Ticks{true, false, false, true} << V::Wrong;
-    QTest::newRow("three ticked with the albino one") << usual << Ticks{true, true, false, true} << V::Wrong;
-    QTest::newRow("three ticked without it") << usual << Ticks{true, true, true, false} << V::Wrong;
+    QTest::newRow("Check1 and Check4") << usual << Ticks {true, false, false, true} << V::Wrong;
+    QTest::newRow("three ticked with the albino one") << usual << Ticks {true, true, false, true} << V::Wrong;
+    QTest::newRow("three ticked without it") << usual << Ticks {true, true, true, false} << V::Wrong;
 }
 
 void Exercice20Test::verdict()
@@ -197,14 +210,18 @@ void Exercice20Test::answerInTheWindow_data()
     using V = CrossingVerdict;
     using E = TestSupport::Entry;
     const QStringList usual = {"A", "a", "A", "a"};
-    QTest::newRow("picked, Check4") << E::Pick << usual << Ticks{false, false, false, true} << V::Right;
-    QTest::newRow("picked, Check2") << E::Pick << QStringList{"a", "A", "A", "a"} << Ticks{false, true, false, false} << V::Right;
-    QTest::newRow("picked, Check1 and Check4") << E::Pick << usual << Ticks{true, false, false, true} << V::Wrong;
-    QTest::newRow("picked, all four") << E::Pick << usual << Ticks{true, true, true, true} << V::AllTicked;
-    QTest::newRow("nothing done") << E::Pick << QStringList{"", "", "", ""} << Ticks{false, false, false, false} << V::Wrong;
-    QTest::newRow("typed, Check4") << E::Type << usual << Ticks{false, false, false, true} << V::Right;
-    QTest::newRow("typed capital for a") << E::Type << QStringList{"A", "A", "A", "a"} << Ticks{false, false, false, true} << V::Wrong;
-    QTest::newRow("typed other text") << E::Type << QStringList{"A", "b", "A", "a"} << Ticks{false, false, false, true} << V::Wrong;
+    QTest::newRow("picked, Check4") << E::Pick << usual << Ticks {false, false, false, true} << V::Right;
+    QTest::newRow("picked, Check2") << E::Pick << QStringList {"a", "A", "A", "a"} << Ticks {false, true, false, false}
+                                    << V::Right;
+    QTest::newRow("picked, Check1 and Check4") << E::Pick << usual << Ticks {true, false, false, true} << V::Wrong;
+    QTest::newRow("picked, all four") << E::Pick << usual << Ticks {true, true, true, true} << V::AllTicked;
+    QTest::newRow("nothing done") << E::Pick << QStringList {"", "", "", ""} << Ticks {false, false, false, false}
+                                  << V::Wrong;
+    QTest::newRow("typed, Check4") << E::Type << usual << Ticks {false, false, false, true} << V::Right;
+    QTest::newRow("typed capital for a") << E::Type << QStringList {"A", "A", "A", "a"}
+                                         << Ticks {false, false, false, true} << V::Wrong;
+    QTest::newRow("typed other text") << E::Type << QStringList {"A", "b", "A", "a"}
+                                      << Ticks {false, false, false, true} << V::Wrong;
 }
 
 void Exercice20Test::answerInTheWindow()
@@ -294,7 +311,7 @@ void Exercice20Test::typingNeverFillsTheTable()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(list->currentText(), texts[i]);
     }
-    TestSupport::click(TestSupport::control(w, "Check4"));   // leaves the last list
+    TestSupport::click(TestSupport::control(w, "Check4")); // leaves the last list
     QCOMPARE(table(w), before);
 
     TestSupport::click(TestSupport::control(w, "imgValidation"));
@@ -310,7 +327,7 @@ void Exercice20Test::typedLetterThenEnterWhileFocused()
     TestSupport::fillLists(w, lists, TestSupport::Entry::Pick, {"", "a", "A", "a"});
     TestSupport::click(TestSupport::control(w, "Check4"));
     const QStringList before = table(w);
-    w->activateWindow();   // the pupil's window has the keyboard again once the drop-down is gone
+    w->activateWindow(); // the pupil's window has the keyboard again once the drop-down is gone
     QVERIFY(QTest::qWaitForWindowActive(w));
     auto *ovule1 = TestSupport::control<QComboBox>(w, "cbOvule1");
     TestSupport::type(ovule1, QStringLiteral("a"));
@@ -322,7 +339,7 @@ void Exercice20Test::typedLetterThenEnterWhileFocused()
 
     QCOMPARE(ovule1->currentText(), QStringLiteral("a"));
     QCOMPARE(table(w), before);
-    TestSupport::verifyValidated(w, m_menu, false, ownError);   // both ovules a
+    TestSupport::verifyValidated(w, m_menu, false, ownError); // both ovules a
 }
 
 void Exercice20Test::correction()
@@ -336,7 +353,8 @@ void Exercice20Test::correction()
     TestSupport::click(TestSupport::control(w, "imgCorrection"));
 
     QCOMPARE(w->phase(), ExercisePhase::ShowingCorrection);
-    QCOMPARE(TestSupport::infoText(w), QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
+    QCOMPARE(TestSupport::infoText(w),
+             QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
     QVERIFY(!TestSupport::shown(w, "imgfaux"));
     QVERIFY(!TestSupport::shown(w, "imgCorrection"));
     QVERIFY(TestSupport::shown(w, "imgContinuer"));
@@ -353,8 +371,8 @@ void Exercice20Test::correction()
     for (const char *name : {"Check5", "Check7", "Check9"})
         QVERIFY2(!TestSupport::control<QCheckBox>(frame, name)->isChecked(), name);
     const QList<QPair<const char *, const char *>> letters = {
-        {"Label29", "A"}, {"Label30", "a"}, {"Label31", "A"}, {"Label32", "a"}, {"Label28", "A"}, {"Label27", "A"},
-        {"Label25", "A"}, {"Label26", "a"}, {"Label24", "A"}, {"Label23", "a"}, {"Label22", "a"}, {"Label21", "a"}};
+            {"Label29", "A"}, {"Label30", "a"}, {"Label31", "A"}, {"Label32", "a"}, {"Label28", "A"}, {"Label27", "A"},
+            {"Label25", "A"}, {"Label26", "a"}, {"Label24", "A"}, {"Label23", "a"}, {"Label22", "a"}, {"Label21", "a"}};
     for (const auto &[name, text] : letters)
         QCOMPARE(TestSupport::control<QLabel>(frame, name)->text(), QString::fromLatin1(text));
     const QColor pureGreen(0x00, 0xff, 0x00);
@@ -364,6 +382,55 @@ void Exercice20Test::correction()
         QCOMPARE(TestSupport::control<Shape>(frame, name)->fillColor(), yellow);
 
     TestSupport::continueToMenu(w, m_menu, false);
+}
+
+void Exercice20Test::correctionBoxesTakeNoChange_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("ticked");
+    QTest::newRow("Check5") << "Check5" << false;
+    QTest::newRow("Check7") << "Check7" << false;
+    QTest::newRow("Check9") << "Check9" << false;
+    QTest::newRow("Checkrep") << "Checkrep" << true;
+}
+
+// The corrected table cannot be made to show another answer: a click on one of its boxes,
+// a click where it lies on the window and Space change nothing, the Tab key never reaches
+// it, and the box keeps the look of the pupil's enabled boxes.
+void Exercice20Test::correctionBoxesTakeNoChange()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, ticked);
+
+    QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 20);
+    TestSupport::click(TestSupport::control(w, "imgValidation"));
+    TestSupport::verifyValidated(w, m_menu, false, ownError);
+    TestSupport::click(TestSupport::control(w, "imgCorrection"));
+    QWidget *frame = TestSupport::control(w, "Frame1");
+    QVERIFY(frame->isVisible());
+    auto *check = TestSupport::control<QCheckBox>(frame, box);
+    QCOMPARE(check->isChecked(), ticked);
+    const QImage look = frame->grab().toImage();
+
+    TestSupport::click(check);
+    QCOMPARE(check->isChecked(), ticked);
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, check->mapTo(w, check->rect().center()));
+    QCOMPARE(check->isChecked(), ticked);
+    QTest::keyClick(check, Qt::Key_Space);
+    QCOMPARE(check->isChecked(), ticked);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    for (int i = 0; i < 30; ++i) {
+        QTest::keyClick(w, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != check);
+    }
+    QCOMPARE(check->isChecked(), ticked);
+
+    QVERIFY(check->isEnabled());
+    for (const char *name : {"Check5", "Check7", "Check9", "Checkrep"})
+        QCOMPARE(TestSupport::control<QCheckBox>(frame, name)->isChecked(), name == QLatin1String("Checkrep"));
+    QCOMPARE(frame->grab().toImage(), look);
+    QCOMPARE(w->phase(), ExercisePhase::ShowingCorrection);
 }
 
 HELIXOR_TEST_MAIN(Exercice20Test)

@@ -6,29 +6,44 @@
 #include "controls/panel.h"
 #include "framework/answers.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QColor cellGrey(0xe0, 0xe0, 0xe0);
 const QColor ovulePink(0xff, 0xc0, 0xc0);
 const QColor spermBlue(0xc0, 0xc0, 0xff);
-const QColor lightGreen(0x80, 0xff, 0x80);    // allele A in the pupil's table
-const QColor lightYellow(0xff, 0xff, 0x80);   // allele a
-const QColor pureGreen(0x00, 0xff, 0x00);     // allele A in the correction
+const QColor lightGreen(0x80, 0xff, 0x80);  // allele A in the pupil's table
+const QColor lightYellow(0xff, 0xff, 0x80); // allele a
+const QColor pureGreen(0x00, 0xff, 0x00);   // allele A in the correction
 const QColor letterRed(0xff, 0x00, 0x00);
 
-const QString alleleA = QStringLiteral("A");
-const QString allelea = QStringLiteral("a");
+const QString alleleA = u"A"_s;
+const QString allelea = u"a"_s;
 
 // The window's own wording of the error message.
-const QString ownErrorMessage = QStringLiteral(
-    "Tu as commis des erreurs. Si tu désires voir la corrcetion de cet exercice, clique sur Correction. "
-    "Sinon clique sur Continuer pour passer à la suite.");
+const QString ownErrorMessage = u"Tu as commis des erreurs. Si tu désires voir la corrcetion de cet exercice, clique "
+                                u"sur Correction. Sinon clique sur Continuer pour passer à la suite."_s;
+
+const QString lbl2Text = u"Les schémas représentent les cellules-mères des gamètes pour un couple d'individus "
+                         u"possédant chacun un allèle A normal dominant et un allèle a anormal récessif responsable "
+                         u"de l'albinisme. Ces allèles sont portés par la paire de chromosomes N° 11."_s;
+const QString lbl3Text = u"Compléte le tableau ci-contre en indiquant les allèles portés par les chromosomes des "
+                         u"gamètes et ceux portés par les chromosomes des 4 différentes cellules-oeufs pouvant se "
+                         u"former lors de la fécondation. Puis sélectionne en les cochant les cellules-oeufs pour "
+                         u"lesquelles le futur individu serait albinos."_s;
+const QString parentCellHint = u"Une paire de chromosomes 11 : l'allèle A sur l'un, l'allèle a sur l'autre"_s;
+const QString cbSperm1Name = u"Liste spermatozoïde 1 : l'allèle du spermatozoïde de la colonne 1"_s;
+const QString cbSperm2Name = u"Liste spermatozoïde 2 : l'allèle du spermatozoïde de la colonne 2"_s;
+const QString cbOvule1Name = u"Liste ovule 1 : l'allèle de l'ovule de la ligne 1"_s;
+const QString cbOvule2Name = u"Liste ovule 2 : l'allèle de l'ovule de la ligne 2"_s;
+const QString checkHint = u"À cocher si le futur individu serait albinos"_s;
 
 FrameDesign design()
 {
     FrameDesign d;
     d.number = 20;
-    d.heading = QStringLiteral("Maladie génétique et hérédité");
+    d.heading = u"Maladie génétique et hérédité"_s;
     d.numberLabel = "Label6";
     d.numberBox = {240, 240, 1320, 285};
     d.band = "Shape80";
@@ -38,10 +53,7 @@ FrameDesign design()
     d.questionFrameBox = {120, 6360, 2535, 3975};
     d.questionLabel = "lbl3";
     d.questionBox = {240, 6480, 2295, 3615};
-    d.question = QStringLiteral(
-        "Compléte le tableau ci-contre en indiquant les allèles portés par les chromosomes des gamètes et ceux portés "
-        "par les chromosomes des 4 différentes cellules-oeufs pouvant se former lors de la fécondation. Puis sélectionne "
-        "en les cochant les cellules-oeufs pour lesquelles le futur individu serait albinos.");
+    d.question = lbl3Text;
     d.contentFrame = "Shape79";
     d.errorMessage = ownErrorMessage;
     d.correctionShowsContinuer = true;
@@ -58,48 +70,81 @@ Shape *cell(QWidget *parent, const char *name, ShapeKind kind, const Twips &box)
 
 Shape *chromosome(QWidget *parent, const char *name, const Twips &at)
 {
-    return new Shape(parent, {.name = name, .kind = ShapeKind::RoundedRectangle, .box = {at.left, at.top, 135, 615}, .fill = Qt::white});
+    return new Shape(
+            parent,
+            {.name = name, .kind = ShapeKind::RoundedRectangle, .box = {at.left, at.top, 135, 615}, .fill = Qt::white});
 }
 
 Shape *band(QWidget *parent, const char *name, const Twips &at, const QColor &fill)
 {
-    return new Shape(parent, {.name = name, .kind = ShapeKind::Rectangle, .box = {at.left, at.top, 135, 135}, .fill = fill});
+    return new Shape(parent,
+                     {.name = name, .kind = ShapeKind::Rectangle, .box = {at.left, at.top, 135, 135}, .fill = fill});
 }
 
 // A letter of a gamete or of a parent's cell, on the grey of the cell.
 Label *gameteLetter(QWidget *parent, const char *name, const QString &text, const Twips &at)
 {
-    return new Label(parent, {.name = name, .text = text, .box = at, .font = msSans(8.25, Bold), .color = letterRed, .background = cellGrey, .autoSize = true});
+    return new Label(parent,
+                     {.name = name,
+                      .text = text,
+                      .box = at,
+                      .font = msSans(8.25, Bold),
+                      .color = letterRed,
+                      .background = cellGrey,
+                      .autoSize = true});
 }
 
 Label *eggLetter(QWidget *parent, const char *name, const QString &text, const Twips &at)
 {
-    return new Label(parent, {.name = name, .text = text, .box = at, .font = arial(14.25, Bold), .color = letterRed, .autoSize = true});
+    return new Label(
+            parent,
+            {.name = name, .text = text, .box = at, .font = arial(14.25, Bold), .color = letterRed, .autoSize = true});
 }
 
 // One gamete square of a crossing table: an ovule (pink, round cell) or a sperm cell
 // (blue, oval cell with a tail), its name, its chromosome and the chromosome's band.
-struct GameteRow {
+struct GameteRow
+{
     bool sperm;
-    const char *square; Twips squareAt;
-    const char *nameLabel; Twips nameAt;
-    const char *cell; Twips cellAt;
-    const char *chromosome; Twips chromosomeAt;
-    const char *band; Twips bandAt;
-    const char *tail; int tailX1, tailY1, tailX2, tailY2;
+    const char *square;
+    Twips squareAt;
+    const char *nameLabel;
+    Twips nameAt;
+    const char *cell;
+    Twips cellAt;
+    const char *chromosome;
+    Twips chromosomeAt;
+    const char *band;
+    Twips bandAt;
+    const char *tail;
+    int tailX1, tailY1, tailX2, tailY2;
 };
 
 Shape *drawGamete(QWidget *parent, const GameteRow &row, const QColor &bandFill)
 {
     const QColor ground = row.sperm ? spermBlue : ovulePink;
-    new Shape(parent, {.name = row.square, .kind = ShapeKind::Rectangle, .box = {row.squareAt.left, row.squareAt.top, 1815, 1575}, .fill = ground});
-    new Label(parent, {.name = row.nameLabel, .text = row.sperm ? QStringLiteral("Spermatozoïde") : QStringLiteral("Ovule"), .box = row.nameAt,
-                       .font = msSans(8.25), .background = ground, .align = Qt::AlignHCenter, .autoSize = true});
-    Shape *body = row.sperm ? cell(parent, row.cell, ShapeKind::Oval, {row.cellAt.left, row.cellAt.top, 1215, 855})
-                            : cell(parent, row.cell, ShapeKind::Circle, {row.cellAt.left, row.cellAt.top, 1215, 1215});
-    setAccessibleText(body, row.sperm ? QStringLiteral("Spermatozoïde") : QStringLiteral("Ovule"));
+    const QString name = row.sperm ? u"Spermatozoïde"_s : u"Ovule"_s;
+    const Twips &at = row.cellAt;
+    new Shape(parent,
+              {.name = row.square,
+               .kind = ShapeKind::Rectangle,
+               .box = {row.squareAt.left, row.squareAt.top, 1815, 1575},
+               .fill = ground});
+    new Label(parent,
+              {.name = row.nameLabel,
+               .text = name,
+               .box = row.nameAt,
+               .font = msSans(8.25),
+               .background = ground,
+               .align = Qt::AlignHCenter,
+               .autoSize = true});
+    Shape *body = row.sperm ? cell(parent, row.cell, ShapeKind::Oval, {at.left, at.top, 1215, 855})
+                            : cell(parent, row.cell, ShapeKind::Circle, {at.left, at.top, 1215, 1215});
+    setAccessibleText(body, name);
     if (row.sperm)
-        new Line(parent, {.name = row.tail, .x1 = row.tailX1, .y1 = row.tailY1, .x2 = row.tailX2, .y2 = row.tailY2, .width = 2});
+        new Line(
+                parent,
+                {.name = row.tail, .x1 = row.tailX1, .y1 = row.tailY1, .x2 = row.tailX2, .y2 = row.tailY2, .width = 2});
     chromosome(parent, row.chromosome, row.chromosomeAt);
     return band(parent, row.band, row.bandAt, bandFill);
 }
@@ -107,19 +152,29 @@ Shape *drawGamete(QWidget *parent, const GameteRow &row, const QColor &bandFill)
 // One fertilised egg cell of a crossing table: white square, grey cell, two chromosomes
 // with their bands (the ovule's allele on the left, the sperm's on the right), a letter
 // beside each, and its box in the lower right corner.
-struct EggCellRow {
-    const char *square; Twips squareAt;
-    const char *circle; Twips circleAt;
-    const char *chromosome1; Twips chromosome1At;
-    const char *chromosome2; Twips chromosome2At;
-    const char *band1; const char *band2;
-    const char *letter1; Twips letter1At;
-    const char *letter2; Twips letter2At;
-    const char *check; Twips checkAt;
+struct EggCellRow
+{
+    const char *square;
+    Twips squareAt;
+    const char *circle;
+    Twips circleAt;
+    const char *chromosome1;
+    Twips chromosome1At;
+    const char *chromosome2;
+    Twips chromosome2At;
+    const char *band1;
+    const char *band2;
+    const char *letter1;
+    Twips letter1At;
+    const char *letter2;
+    Twips letter2At;
+    const char *check;
+    Twips checkAt;
     const char *accessibleName;
 };
 
-struct EggCell {
+struct EggCell
+{
     Shape *band1, *band2;
     Label *letter1, *letter2;
     CheckBox *check;
@@ -128,8 +183,13 @@ struct EggCell {
 EggCell drawEggCell(QWidget *parent, const EggCellRow &row, const QColor &fill1, const QColor &fill2,
                     const QString &text1, const QString &text2)
 {
-    new Shape(parent, {.name = row.square, .kind = ShapeKind::Rectangle, .box = {row.squareAt.left, row.squareAt.top, 1815, 1575}, .fill = Qt::white});
-    setAccessibleText(cell(parent, row.circle, ShapeKind::Circle, {row.circleAt.left, row.circleAt.top, 1335, 1335}), QStringLiteral("Cellule-oeuf"));
+    new Shape(parent,
+              {.name = row.square,
+               .kind = ShapeKind::Rectangle,
+               .box = {row.squareAt.left, row.squareAt.top, 1815, 1575},
+               .fill = Qt::white});
+    setAccessibleText(cell(parent, row.circle, ShapeKind::Circle, {row.circleAt.left, row.circleAt.top, 1335, 1335}),
+                      u"Cellule-oeuf"_s);
     chromosome(parent, row.chromosome1, row.chromosome1At);
     chromosome(parent, row.chromosome2, row.chromosome2At);
     EggCell egg;
@@ -137,8 +197,11 @@ EggCell drawEggCell(QWidget *parent, const EggCellRow &row, const QColor &fill1,
     egg.band2 = band(parent, row.band2, {row.chromosome2At.left, row.chromosome2At.top + 240}, fill2);
     egg.letter1 = eggLetter(parent, row.letter1, text1, row.letter1At);
     egg.letter2 = eggLetter(parent, row.letter2, text2, row.letter2At);
-    egg.check = new CheckBox(parent, {.name = row.check, .box = {row.checkAt.left, row.checkAt.top, 255, 255}, .background = Qt::white,
-                                      .accessibleName = QString::fromUtf8(row.accessibleName)});
+    egg.check = new CheckBox(parent,
+                             {.name = row.check,
+                              .box = {row.checkAt.left, row.checkAt.top, 255, 255},
+                              .background = Qt::white,
+                              .accessibleName = QString::fromUtf8(row.accessibleName)});
     return egg;
 }
 
@@ -173,47 +236,66 @@ CrossingVerdict exercice20Verdict(const CrossingAnswer &answer)
 Exercice20::Exercice20()
     : ExerciseWindow("Exercice20", design())
 {
-    new Label(this, {.name = "lbl2", .text = QStringLiteral(
-        "Les schémas représentent les cellules-mères des gamètes pour un couple d'individus possédant chacun un allèle A "
-        "normal dominant et un allèle a anormal récessif responsable de l'albinisme. Ces allèles sont portés par la paire "
-        "de chromosomes N° 11."), .box = {3960, 1800, 10335, 975}, .font = arial(9.75, Bold)});
+    new Label(this, {.name = "lbl2", .text = lbl2Text, .box = {3960, 1800, 10335, 975}, .font = arial(9.75, Bold)});
     buildParents();
     buildTable();
     // The corrected table has its place from the start; what it holds is built when the
     // correction is first asked for, which most openings never do.
-    Frame1 = new Panel(this, {.name = "Frame1", .box = {9120, 5520, 5655, 5175}, .background = Qt::white, .hidden = true});
-    setAccessibleText(Frame1, QStringLiteral("Correction : le tableau de croisement rempli"));
+    Frame1 = new Panel(this,
+                       {.name = "Frame1", .box = {9120, 5520, 5655, 5175}, .background = Qt::white, .hidden = true});
+    setAccessibleText(Frame1, u"Correction : le tableau de croisement rempli"_s);
 }
 
 // The two cells that make the gametes, each with its pair 11: A on the left, a on the right.
 void Exercice20::buildParents()
 {
-    struct ParentRow {
-        const char *cell; Twips cellBox;
-        const char *chromosomeA; Twips chromosomeAAt; const char *bandA; Twips bandAAt;
-        const char *chromosomea; Twips chromosomeaAt; const char *banda; Twips bandaAt;
-        const char *letterA; Twips letterAAt; const char *lettera; Twips letteraAt;
-        const char *pairLabel; Twips pairAt;
-        const char *caption; const char *captionText; Twips captionAt;
+    struct ParentRow
+    {
+        const char *cell;
+        Twips cellBox;
+        const char *chromosomeA;
+        Twips chromosomeAAt;
+        const char *bandA;
+        Twips bandAAt;
+        const char *chromosomea;
+        Twips chromosomeaAt;
+        const char *banda;
+        Twips bandaAt;
+        const char *letterA;
+        Twips letterAAt;
+        const char *lettera;
+        Twips letteraAt;
+        const char *pairLabel;
+        Twips pairAt;
+        const char *caption;
+        const char *captionText;
+        Twips captionAt;
     };
+    // clang-format off
     static const ParentRow rows[2] = {
-        {"Shape1", {5760, 3000, 1575, 1455}, "Shape5", {6360, 3360}, "Shape11", {6360, 3600}, "Shape6", {6600, 3360}, "Shape10", {6600, 3600},
-         "Label9", {6120, 3600}, "Label11", {6840, 3600}, "Label3", {6240, 4080}, "Label5", "Cellule-mère d'ovule", {5640, 4440}},
-        {"Shape2", {11280, 3000, 1455, 1455}, "Shape4", {11760, 3360}, "Shape7", {11760, 3600}, "Shape3", {12120, 3360}, "Shape8", {12120, 3600},
+        {"Shape1", {5760, 3000, 1575, 1455},
+         "Shape5", {6360, 3360},  "Shape11", {6360, 3600},  "Shape6", {6600, 3360},  "Shape10", {6600, 3600},
+         "Label9", {6120, 3600},  "Label11", {6840, 3600},  "Label3", {6240, 4080},  "Label5", "Cellule-mère d'ovule", {5640, 4440}},
+        {"Shape2", {11280, 3000, 1455, 1455},
+         "Shape4", {11760, 3360}, "Shape7",  {11760, 3600}, "Shape3", {12120, 3360}, "Shape8",  {12120, 3600},
          "Label8", {11520, 3600}, "Label10", {12360, 3600}, "Label2", {11760, 4080}, "Label4", "Cellule-mère de spermatozoïde", {10560, 4440}},
     };
+    // clang-format on
+    const QFont pairFont = msSans(8.25, Bold);
+    const QFont captionFont = arial(9.75, Bold);
     for (const ParentRow &row : rows) {
         const QString caption = QString::fromUtf8(row.captionText);
-        setAccessibleText(cell(this, row.cell, ShapeKind::Circle, row.cellBox), caption,
-                          QStringLiteral("Une paire de chromosomes 11 : l'allèle A sur l'un, l'allèle a sur l'autre"));
+        setAccessibleText(cell(this, row.cell, ShapeKind::Circle, row.cellBox), caption, parentCellHint);
         chromosome(this, row.chromosomeA, row.chromosomeAAt);
         band(this, row.bandA, row.bandAAt, lightGreen);
         chromosome(this, row.chromosomea, row.chromosomeaAt);
         band(this, row.banda, row.bandaAt, lightYellow);
         gameteLetter(this, row.letterA, alleleA, row.letterAAt);
         gameteLetter(this, row.lettera, allelea, row.letteraAt);
-        new Label(this, {.name = row.pairLabel, .text = QStringLiteral("chr 11"), .box = row.pairAt, .font = msSans(8.25, Bold), .autoSize = true});
-        new Label(this, {.name = row.caption, .text = caption, .box = row.captionAt, .font = arial(9.75, Bold), .autoSize = true});
+        new Label(this,
+                  {.name = row.pairLabel, .text = u"chr 11"_s, .box = row.pairAt, .font = pairFont, .autoSize = true});
+        new Label(this,
+                  {.name = row.caption, .text = caption, .box = row.captionAt, .font = captionFont, .autoSize = true});
     }
 }
 
@@ -221,69 +303,76 @@ void Exercice20::buildParents()
 // they cross. Bands white and letters "-" until an allele is picked.
 void Exercice20::buildTable()
 {
-    static const GameteRow sperm1 = {true, "Shape73", {5040, 5880}, "Label13", {5280, 6000}, "Shape13", {5160, 6240}, "Shape24", {5520, 6360}, "ShapeSp1", {5520, 6600}, "Line1", 6240, 6720, 6840, 6720};
-    static const GameteRow sperm2 = {true, "Shape9", {6840, 5880}, "Label14", {7080, 6000}, "Shape25", {6960, 6240}, "Shape43", {7320, 6360}, "ShapeSp2", {7320, 6600}, "Line2", 8040, 6720, 8640, 6720};
+    // clang-format off
+    static const GameteRow sperm1 = {true,  "Shape73", {5040, 5880}, "Label13", {5280, 6000}, "Shape13", {5160, 6240}, "Shape24", {5520, 6360}, "ShapeSp1",    {5520, 6600}, "Line1", 6240, 6720, 6840, 6720};
+    static const GameteRow sperm2 = {true,  "Shape9",  {6840, 5880}, "Label14", {7080, 6000}, "Shape25", {6960, 6240}, "Shape43", {7320, 6360}, "ShapeSp2",    {7320, 6600}, "Line2", 8040, 6720, 8640, 6720};
     static const GameteRow ovule1 = {false, "Shape23", {3240, 7440}, "Label15", {3360, 7560}, "Shape14", {3480, 7680}, "Shape44", {4200, 8040}, "ShapeOvule1", {4200, 8280}, nullptr, 0, 0, 0, 0};
     static const GameteRow ovule2 = {false, "Shape21", {3240, 9000}, "Label16", {3360, 9120}, "Shape27", {3480, 9240}, "Shape45", {4200, 9600}, "ShapeOvule2", {4200, 9840}, nullptr, 0, 0, 0, 0};
-    m_sperm1.band = drawGamete(this, sperm1, Qt::white);
-    m_sperm2.band = drawGamete(this, sperm2, Qt::white);
-    m_ovule1.band = drawGamete(this, ovule1, Qt::white);
-    m_ovule2.band = drawGamete(this, ovule2, Qt::white);
+    // clang-format on
+    ShapeSp1 = drawGamete(this, sperm1, Qt::white);
+    ShapeSp2 = drawGamete(this, sperm2, Qt::white);
+    ShapeOvule1 = drawGamete(this, ovule1, Qt::white);
+    ShapeOvule2 = drawGamete(this, ovule2, Qt::white);
 
-    // The gametes' lists, before the egg cells' boxes in the keyboard's order; a pick copies
-    // the allele into the two egg cells the gamete makes. They are 2 px wider than designed,
-    // so that a chosen allele shows whole beside the cursor.
+    // The gametes' lists, before the egg cells' boxes in the keyboard's order. They are 2 px
+    // wider than designed, so that a chosen allele shows whole beside the cursor.
     const QStringList alleles = {alleleA, allelea};
     const QFont listFont = arial(9.75, Bold);
-    auto list = [&](const char *name, const Twips &at, const QString &what) {
-        return new ComboList(this, {.name = name, .box = {at.left, at.top, 540, 360}, .font = listFont, .items = alleles, .editable = true,
-                                    .color = letterRed, .accessibleName = what});
-    };
-    m_sperm1.list = list("cbSperm1", {5760, 6480}, QStringLiteral("Liste spermatozoïde 1 : l'allèle du spermatozoïde de la colonne 1"));
-    m_sperm2.list = list("cbSperm2", {7560, 6480}, QStringLiteral("Liste spermatozoïde 2 : l'allèle du spermatozoïde de la colonne 2"));
-    m_ovule1.list = list("cbOvule1", {3600, 8160}, QStringLiteral("Liste ovule 1 : l'allèle de l'ovule de la ligne 1"));
-    m_ovule2.list = list("cbOvule2", {3600, 9720}, QStringLiteral("Liste ovule 2 : l'allèle de l'ovule de la ligne 2"));
+    // clang-format off
+    cbSperm1 = new ComboList(this, {.name = "cbSperm1", .box = {5760, 6480, 540, 360}, .font = listFont, .items = alleles, .editable = true, .color = letterRed, .accessibleName = cbSperm1Name});
+    cbSperm2 = new ComboList(this, {.name = "cbSperm2", .box = {7560, 6480, 540, 360}, .font = listFont, .items = alleles, .editable = true, .color = letterRed, .accessibleName = cbSperm2Name});
+    cbOvule1 = new ComboList(this, {.name = "cbOvule1", .box = {3600, 8160, 540, 360}, .font = listFont, .items = alleles, .editable = true, .color = letterRed, .accessibleName = cbOvule1Name});
+    cbOvule2 = new ComboList(this, {.name = "cbOvule2", .box = {3600, 9720, 540, 360}, .font = listFont, .items = alleles, .editable = true, .color = letterRed, .accessibleName = cbOvule2Name});
+    // clang-format on
 
+    // clang-format off
     static const EggCellRow eggRows[4] = {
         {"Shape28", {5040, 7440}, "Shape35", {5280, 7560}, "Shape46", {5760, 7920}, "Shape47", {6000, 7920}, "Shape1Cellule1", "Shape2Cellule1",
-         "lblCellule1Al1", {5520, 8040}, "lblCellule1Al2", {6240, 8040}, "Check1", {6480, 8640}, "Case 1 : cellule-oeuf de l'ovule 1 et du spermatozoïde 1"},
+         "lblCellule1Al1", {5520, 8040}, "lblCellule1Al2", {6240, 8040}, "Check1", {6480, 8640},  "Case 1 : cellule-oeuf de l'ovule 1 et du spermatozoïde 1"},
         {"Shape29", {6840, 7440}, "Shape37", {7080, 7560}, "Shape48", {7560, 7920}, "Shape49", {7800, 7920}, "Shape1Cellule2", "Shape2Cellule2",
-         "lblCellule2Al1", {7320, 8040}, "lblCellule2Al2", {8040, 8040}, "Check2", {8280, 8640}, "Case 2 : cellule-oeuf de l'ovule 1 et du spermatozoïde 2"},
+         "lblCellule2Al1", {7320, 8040}, "lblCellule2Al2", {8040, 8040}, "Check2", {8280, 8640},  "Case 2 : cellule-oeuf de l'ovule 1 et du spermatozoïde 2"},
         {"Shape31", {5040, 9000}, "Shape39", {5280, 9120}, "Shape50", {5760, 9480}, "Shape51", {6000, 9480}, "Shape1Cellule3", "Shape2Cellule3",
          "lblCellule3Al1", {5520, 9600}, "lblCellule3Al2", {6240, 9600}, "Check3", {6480, 10200}, "Case 3 : cellule-oeuf de l'ovule 2 et du spermatozoïde 1"},
         {"Shape33", {6840, 9000}, "Shape41", {7080, 9120}, "Shape52", {7560, 9480}, "Shape53", {7800, 9480}, "Shape1Cellule4", "Shape2Cellule4",
          "lblCellule4Al1", {7320, 9600}, "lblCellule4Al2", {8040, 9600}, "Check4", {8280, 10200}, "Case 4 : cellule-oeuf de l'ovule 2 et du spermatozoïde 2"},
     };
-    std::array<EggCell, 4> eggs;
-    const QString none = QStringLiteral("-");
+    // clang-format on
+    const QString none = u"-"_s;
     for (int i = 0; i < 4; ++i) {
-        eggs[i] = drawEggCell(this, eggRows[i], Qt::white, Qt::white, none, none);
-        m_checks[i] = eggs[i].check;
-        m_checks[i]->setAccessibleDescription(QStringLiteral("À cocher si le futur individu serait albinos"));
+        const EggCell egg = drawEggCell(this, eggRows[i], Qt::white, Qt::white, none, none);
+        Shape1Cellule[i] = egg.band1;
+        Shape2Cellule[i] = egg.band2;
+        lblCelluleAl1[i] = egg.letter1;
+        lblCelluleAl2[i] = egg.letter2;
+        Check[i] = egg.check;
+        Check[i]->setAccessibleDescription(checkHint);
     }
 
     // Egg cell 1 is ovule 1 × sperm 1, 2 ovule 1 × sperm 2, 3 ovule 2 × sperm 1, 4 ovule 2 × sperm 2.
-    m_ovule1.eggBands = {eggs[0].band1, eggs[1].band1};
-    m_ovule1.eggLetters = {eggs[0].letter1, eggs[1].letter1};
-    m_ovule2.eggBands = {eggs[2].band1, eggs[3].band1};
-    m_ovule2.eggLetters = {eggs[2].letter1, eggs[3].letter1};
-    m_sperm1.eggBands = {eggs[0].band2, eggs[2].band2};
-    m_sperm1.eggLetters = {eggs[0].letter2, eggs[2].letter2};
-    m_sperm2.eggBands = {eggs[1].band2, eggs[3].band2};
-    m_sperm2.eggLetters = {eggs[1].letter2, eggs[3].letter2};
-    for (const Gamete *gamete : {&m_ovule1, &m_ovule2, &m_sperm1, &m_sperm2})
-        connect(gamete->list, &ComboList::picked, this, [this, gamete] { onPicked(*gamete); });
+    // clang-format off
+    connect(cbOvule1, &ComboList::picked, this, [this] { onPicked(cbOvule1, ShapeOvule1, true,  {1, 2}); });
+    connect(cbOvule2, &ComboList::picked, this, [this] { onPicked(cbOvule2, ShapeOvule2, true,  {3, 4}); });
+    connect(cbSperm1, &ComboList::picked, this, [this] { onPicked(cbSperm1, ShapeSp1,    false, {1, 3}); });
+    connect(cbSperm2, &ComboList::picked, this, [this] { onPicked(cbSperm2, ShapeSp2,    false, {2, 4}); });
+    // clang-format on
 }
 
-// The table filled in: ovule 1 and sperm 1 carry A, ovule 2 and sperm 2 carry a.
+// The table filled in: ovule 1 and sperm 1 carry A, ovule 2 and sperm 2 carry a. Its boxes
+// show the answer and take no change, in the look of the pupil's boxes.
 void Exercice20::buildCorrection()
 {
-    new Shape(Frame1, {.name = "Shape83", .kind = ShapeKind::Rectangle, .box = {0, 0, 5655, 5175}, .border = QColor(0xd6, 0x10, 0x10)});
+    new Shape(Frame1,
+              {.name = "Shape83",
+               .kind = ShapeKind::Rectangle,
+               .box = {0, 0, 5655, 5175},
+               .border = QColor(0xd6, 0x10, 0x10)});
 
-    static const GameteRow sperm1 = {true, "Shape76", {1920, 360}, "Label20", {2160, 480}, "Shape75", {2040, 720}, "Shape61", {2400, 840}, "Shape26", {2400, 1080}, "Line9", 3120, 1200, 3720, 1200};
-    static const GameteRow sperm2 = {true, "Shape78", {3720, 360}, "Label19", {3960, 480}, "Shape77", {3840, 720}, "Shape60", {4200, 840}, "Shape22", {4200, 1080}, "Line10", 5040, 1200, 5520, 1200};
-    static const GameteRow ovule1 = {false, "Shape72", {120, 1920}, "Label18", {240, 2040}, "Shape71", {360, 2160}, "Shape59", {1080, 2520}, "Shape34", {1080, 2760}, nullptr, 0, 0, 0, 0};
-    static const GameteRow ovule2 = {false, "Shape74", {120, 3480}, "Label17", {240, 3600}, "Shape70", {360, 3720}, "Shape58", {1080, 4080}, "Shape32", {1080, 4320}, nullptr, 0, 0, 0, 0};
+    // clang-format off
+    static const GameteRow sperm1 = {true,  "Shape76", {1920, 360},  "Label20", {2160, 480},  "Shape75", {2040, 720},  "Shape61", {2400, 840},  "Shape26", {2400, 1080}, "Line9",  3120, 1200, 3720, 1200};
+    static const GameteRow sperm2 = {true,  "Shape78", {3720, 360},  "Label19", {3960, 480},  "Shape77", {3840, 720},  "Shape60", {4200, 840},  "Shape22", {4200, 1080}, "Line10", 5040, 1200, 5520, 1200};
+    static const GameteRow ovule1 = {false, "Shape72", {120, 1920},  "Label18", {240, 2040},  "Shape71", {360, 2160},  "Shape59", {1080, 2520}, "Shape34", {1080, 2760}, nullptr, 0, 0, 0, 0};
+    static const GameteRow ovule2 = {false, "Shape74", {120, 3480},  "Label17", {240, 3600},  "Shape70", {360, 3720},  "Shape58", {1080, 4080}, "Shape32", {1080, 4320}, nullptr, 0, 0, 0, 0};
+    // clang-format on
     drawGamete(Frame1, sperm1, pureGreen);
     gameteLetter(Frame1, "Label29", alleleA, {2640, 1080});
     drawGamete(Frame1, sperm2, lightYellow);
@@ -294,54 +383,56 @@ void Exercice20::buildCorrection()
     gameteLetter(Frame1, "Label32", allelea, {840, 4200});
 
     // The lower left cell reads "A a" like the upper right one.
+    // clang-format off
     static const EggCellRow eggRows[4] = {
         {"Shape69", {1920, 1920}, "Shape65", {2160, 2040}, "Shape57", {2640, 2400}, "Shape56", {2880, 2400}, "Shape19", "Shape20",
-         "Label28", {2400, 2520}, "Label27", {3120, 2520}, "Check5", {3360, 3120}, "Case de la correction : cellule-oeuf A A"},
+         "Label28", {2400, 2520}, "Label27", {3120, 2520}, "Check5",   {3360, 3120}, "Case de la correction : cellule-oeuf A A"},
         {"Shape68", {3720, 1920}, "Shape64", {3960, 2040}, "Shape55", {4440, 2400}, "Shape54", {4680, 2400}, "Shape17", "Shape18",
-         "Label25", {4200, 2520}, "Label26", {4920, 2520}, "Check7", {5160, 3120}, "Case de la correction : cellule-oeuf A a, en haut"},
+         "Label25", {4200, 2520}, "Label26", {4920, 2520}, "Check7",   {5160, 3120}, "Case de la correction : cellule-oeuf A a, en haut"},
         {"Shape67", {1920, 3480}, "Shape63", {2160, 3600}, "Shape42", {2640, 3960}, "Shape40", {2880, 3960}, "Shape30", "Shape16",
-         "Label24", {2400, 4080}, "Label23", {3120, 4080}, "Check9", {3360, 4680}, "Case de la correction : cellule-oeuf A a, en bas"},
+         "Label24", {2400, 4080}, "Label23", {3120, 4080}, "Check9",   {3360, 4680}, "Case de la correction : cellule-oeuf A a, en bas"},
         {"Shape66", {3720, 3480}, "Shape62", {3960, 3600}, "Shape38", {4440, 3960}, "Shape36", {4680, 3960}, "Shape12", "Shape15",
          "Label22", {4200, 4080}, "Label21", {4920, 4080}, "Checkrep", {5160, 4680}, "Case de la correction : cellule-oeuf a a, albinos"},
     };
-    drawEggCell(Frame1, eggRows[0], pureGreen, pureGreen, alleleA, alleleA);
-    drawEggCell(Frame1, eggRows[1], pureGreen, lightYellow, alleleA, allelea);
-    drawEggCell(Frame1, eggRows[2], pureGreen, lightYellow, alleleA, allelea);
+    // clang-format on
+    drawEggCell(Frame1, eggRows[0], pureGreen, pureGreen, alleleA, alleleA).check->setReadOnly(true);
+    drawEggCell(Frame1, eggRows[1], pureGreen, lightYellow, alleleA, allelea).check->setReadOnly(true);
+    drawEggCell(Frame1, eggRows[2], pureGreen, lightYellow, alleleA, allelea).check->setReadOnly(true);
     Checkrep = drawEggCell(Frame1, eggRows[3], lightYellow, lightYellow, allelea, allelea).check;
+    Checkrep->setReadOnly(true);
 }
 
-// A pick colours the gamete's band and the two egg cells it makes, and writes their letters.
-void Exercice20::onPicked(const Gamete &gamete)
+void Exercice20::onPicked(const ComboList *list, Shape *gameteBand, bool ovule, const std::array<int, 2> &eggCells)
 {
-    const QString text = gamete.list->currentText();
+    const QString text = list->currentText();
     QColor fill;
-    if (text == alleleA)
+    if (sameAnswer(text, alleleA))
         fill = lightGreen;
-    else if (text == allelea)
+    else if (sameAnswer(text, allelea))
         fill = lightYellow;
     else
         return;
-    gamete.band->setFillColor(fill);
-    for (Shape *shape : gamete.eggBands)
-        shape->setFillColor(fill);
-    for (Label *letter : gamete.eggLetters)
-        letter->setText(text);
+    gameteBand->setFillColor(fill);
+    for (int egg : eggCells) {
+        (ovule ? Shape1Cellule : Shape2Cellule)[egg - 1]->setFillColor(fill);
+        (ovule ? lblCelluleAl1 : lblCelluleAl2)[egg - 1]->setText(text);
+    }
 }
 
 void Exercice20::lockInputs()
 {
-    for (ComboList *list : {m_sperm1.list, m_sperm2.list, m_ovule1.list, m_ovule2.list})
+    for (ComboList *list : {cbSperm1, cbSperm2, cbOvule1, cbOvule2})
         list->setEnabled(false);
-    for (CheckBox *check : m_checks)
+    for (CheckBox *check : Check)
         check->setEnabled(false);
 }
 
 bool Exercice20::validate()
 {
-    CrossingAnswer answer{m_ovule1.list->currentText(), m_ovule2.list->currentText(),
-                          m_sperm1.list->currentText(), m_sperm2.list->currentText(), {}};
+    CrossingAnswer answer {
+            cbOvule1->currentText(), cbOvule2->currentText(), cbSperm1->currentText(), cbSperm2->currentText(), {}};
     for (int i = 0; i < 4; ++i)
-        answer.ticked[i] = m_checks[i]->isChecked();
+        answer.ticked[i] = Check[i]->isChecked();
     const CrossingVerdict verdict = exercice20Verdict(answer);
     setErrorMessage(verdict == CrossingVerdict::AllTicked ? Messages::error : ownErrorMessage);
     return verdict == CrossingVerdict::Right;
