@@ -21,7 +21,6 @@ QComboBox *list(QWidget *w, const char *name)
     return TestSupport::control<QComboBox>(w, QString::fromLatin1(name));
 }
 
-
 // The control that has the keyboard focus: a list, when its own text field has it.
 QWidget *focused()
 {
@@ -30,7 +29,6 @@ QWidget *focused()
         return f->parentWidget();
     return f;
 }
-
 
 using TestSupport::Entry;
 
@@ -59,14 +57,17 @@ void Exercice1Test::opening()
     QCOMPARE(w->palette().color(QPalette::Window), QColor(0xff, 0xff, 0xfd));
     QCOMPARE(TestSupport::control<QLabel>(w, "Label7")->text(), QStringLiteral("Exercice 1"));
     QCOMPARE(TestSupport::control<QLabel>(w, "Label2")->text(), QStringLiteral("Hérédité et caractères d'un individu"));
-    QCOMPARE(TestSupport::control<QLabel>(w, "Label4")->text(), QStringLiteral("Dans cette famille, le fils a hérité  :"));
+    QCOMPARE(TestSupport::control<QLabel>(w, "Label4")->text(),
+             QStringLiteral("Dans cette famille, le fils a hérité  :"));
     QCOMPARE(TestSupport::control<QLabel>(w, "Label5")->text(), QStringLiteral("C'est ce que l'on appelle des :"));
     QCOMPARE(TestSupport::control<QLabel>(w, "Label1")->text(), QStringLiteral("Portraits de famille"));
     QCOMPARE(TestSupport::control<QLabel>(w, "lblQuestion")->text(),
-             QStringLiteral("Observe bien la transmission des caractères au sein de cette famille et complète le texte."));
+             QStringLiteral(
+                     "Observe bien la transmission des caractères au sein de cette famille et complète le texte."));
     QCOMPARE(TestSupport::infoText(w), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
 
-    for (const char *name : {"imgAbandon", "imgValidation", "Image8", "Image9", "imgPhoto3", "Shape1", "Shape2", "Shape11", "Shape13", "Line15", "Line16", "Line17", "Line18", "Line19"})
+    for (const char *name : {"imgAbandon", "imgValidation", "Image8", "Image9", "imgPhoto3", "Shape1", "Shape2",
+                             "Shape11", "Shape13", "Line15", "Line16", "Line17", "Line18", "Line19"})
         QVERIFY2(TestSupport::shown(w, name), name);
     for (const char *name : {"imgCorrection", "imgContinuer", "imgBon", "imgfaux", "lblRep", "cadreRep"})
         QVERIFY2(!TestSupport::shown(w, name), name);
@@ -127,6 +128,7 @@ void Exercice1Test::answerCheck_data()
     QTest::addColumn<bool>("right");
 
     const QString none; // left empty
+    // clang-format off
     QTest::newRow("nothing chosen") << Entry::Pick << none << none << none << false;
     QTest::newRow("all picked right") << Entry::Pick << ears << nose << traits << true;
     QTest::newRow("cb1 on the mother's ears") << Entry::Pick << QStringLiteral("des oreilles de sa mère") << nose << traits << false;
@@ -140,6 +142,7 @@ void Exercice1Test::answerCheck_data()
     QTest::newRow("typed with a trailing space") << Entry::Type << ears + QLatin1Char(' ') << nose << traits << false;
     QTest::newRow("typed without accent") << Entry::Type << ears << nose << QStringLiteral("caracteres hereditaires") << false;
     QTest::newRow("typed with combining accents") << Entry::Type << QStringLiteral("des oreilles de son pe\u0300re") << QStringLiteral("du nez de sa me\u0300re") << QStringLiteral("caracte\u0300res he\u0301re\u0301ditaires") << true;
+    // clang-format on
 }
 
 void Exercice1Test::answerCheck()
@@ -157,9 +160,13 @@ void Exercice1Test::answerCheck()
     TestSupport::fillLists(w, {"cb1", "cb2", "cb3"}, how, {text1, text2, text3});
     TestSupport::click(TestSupport::control(w, "imgValidation"));
 
-    TestSupport::verifyValidated(w, m_menu, right, QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur Correction. Sinon clique sur Continuer pour passer à la suite."));
+    TestSupport::verifyValidated(
+            w, m_menu, right,
+            QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur "
+                           "Correction. Sinon clique sur Continuer pour passer à la suite."));
     if (right) // the message of success, letter for letter
-        QCOMPARE(TestSupport::infoText(w), QStringLiteral("Tu as réussi cet exercice, clique sur Continuer pour passer à la suite."));
+        QCOMPARE(TestSupport::infoText(w),
+                 QStringLiteral("Tu as réussi cet exercice, clique sur Continuer pour passer à la suite."));
     TestSupport::verifyListsKept(w, {"cb1", "cb2", "cb3"}, {text1, text2, text3});
 }
 
@@ -176,15 +183,19 @@ void Exercice1Test::correction()
     auto *lblRep = TestSupport::control<QLabel>(w, "lblRep");
     QVERIFY(lblRep->isVisible());
     QVERIFY(TestSupport::shown(w, "cadreRep"));
-    QCOMPARE(lblRep->text(), QStringLiteral("Le fils a hérité des oreilles de son père et du nez de sa mère. Ce sont des caractères héréditaires, transmis de génération en génération."));
+    QCOMPARE(lblRep->text(),
+             QStringLiteral("Le fils a hérité des oreilles de son père et du nez de sa mère. Ce sont des caractères "
+                            "héréditaires, transmis de génération en génération."));
     QCOMPARE(lblRep->palette().color(QPalette::WindowText), QColor(0xd6, 0x10, 0x10));
     // The red text lies inside its outline.
-    const QRect text = lblRep->fontMetrics().boundingRect(QRect(QPoint(), lblRep->size()), Qt::TextWordWrap, lblRep->text());
+    const QRect text =
+            lblRep->fontMetrics().boundingRect(QRect(QPoint(), lblRep->size()), Qt::TextWordWrap, lblRep->text());
     QVERIFY(TestSupport::control(w, "cadreRep")->geometry().contains(text.translated(lblRep->pos())));
     QVERIFY(!TestSupport::shown(w, "imgfaux"));
     QVERIFY(!TestSupport::shown(w, "imgCorrection"));
     QVERIFY(TestSupport::shown(w, "imgContinuer"));
-    QCOMPARE(TestSupport::infoText(w), QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
+    QCOMPARE(TestSupport::infoText(w),
+             QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
     QCOMPARE(list(w, "cb2")->currentText(), QStringLiteral("du nez de son père"));
     QVERIFY(!list(w, "cb2")->isEnabled());
     QCOMPARE(session().result(1), ExerciseResult::Failed);

@@ -6,6 +6,7 @@
 #include "controls/label.h"
 #include "controls/picture.h"
 #include "controls/twips.h"
+#include "exercises/exercice2.h"
 #include "framework/exercisewindow.h"
 #include "session/sessionstate.h"
 
@@ -23,6 +24,8 @@ private slots:
     void controlsLieAtTheirBoxes();
     void correctionLabelsOverPicturesListsOverAll();
 
+    void answerCheck_data();
+    void answerCheck();
     void validation_data();
     void validation();
     void correctionKeepsThePupilsChoices();
@@ -37,27 +40,27 @@ namespace {
 const QStringList listNames = {"cb1", "cb2", "cb3", "cb4", "cb5", "cb6", "cb8", "cb9"};
 
 const QStringList rightAnswers = {
-    QStringLiteral("lapine donneuse d'ovule"),
-    QStringLiteral("lapine donneuse de cellule pancréatique"),
-    QStringLiteral("lapine receveuse de cellule-oeuf"),
-    QStringLiteral("ovule"),
-    QStringLiteral("cellule pancréatique"),
-    QStringLiteral("ovule énucléé"),
-    QStringLiteral("'cellule-oeuf' reconstituée"),
-    QStringLiteral("clone de la lapine B"),
+        QStringLiteral("lapine donneuse d'ovule"),
+        QStringLiteral("lapine donneuse de cellule pancréatique"),
+        QStringLiteral("lapine receveuse de cellule-oeuf"),
+        QStringLiteral("ovule"),
+        QStringLiteral("cellule pancréatique"),
+        QStringLiteral("ovule énucléé"),
+        QStringLiteral("'cellule-oeuf' reconstituée"),
+        QStringLiteral("clone de la lapine B"),
 };
 
 const QStringList repNames = {"lblRep1", "lblRep2", "lblRep3", "lblRep4", "lblRep5", "lblRep6", "lblRep8", "lblRep9"};
 
 const QStringList repTexts = {
-    QStringLiteral("Lapine donneuse d'ovule"),
-    QStringLiteral("Lapine donneuse de cellule pancréatique"),
-    QStringLiteral("Lapine receveuse de cellule-oeuf"),
-    QStringLiteral("Ovule"),
-    QStringLiteral("cellule pancréatique"),
-    QStringLiteral("ovule énucléé"),
-    QStringLiteral("'cellule-oeuf' reconstituée"),
-    QStringLiteral("clone de la lapine B"),
+        QStringLiteral("Lapine donneuse d'ovule"),
+        QStringLiteral("Lapine donneuse de cellule pancréatique"),
+        QStringLiteral("Lapine receveuse de cellule-oeuf"),
+        QStringLiteral("Ovule"),
+        QStringLiteral("cellule pancréatique"),
+        QStringLiteral("ovule énucléé"),
+        QStringLiteral("'cellule-oeuf' reconstituée"),
+        QStringLiteral("clone de la lapine B"),
 };
 
 QStringList withAnswer(int list, const QString &text)
@@ -86,13 +89,16 @@ void Exercice2Test::opensEmptyAndUnlocked()
     QVERIFY(w);
     QCOMPARE(w->objectName(), QStringLiteral("Exercice2"));
     QCOMPARE(w->windowTitle(), QStringLiteral("Génétique 3ème"));
-    QCOMPARE(control<QLabel>(w, "lblInfo")->text(), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
+    QCOMPARE(control<QLabel>(w, "lblInfo")->text(),
+             QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
     QCOMPARE(control<QLabel>(w, "Label1")->text(), QStringLiteral("La localisation du programme génétique (1)"));
     QCOMPARE(control<QLabel>(w, "Label28")->text(), QStringLiteral("Exercice 2"));
-    QCOMPARE(control<QLabel>(w, "lblQuestion")->text(),
-             QStringLiteral("Observe attentivement les différentes étapes de cette expérience et complète sa légende."));
+    QCOMPARE(
+            control<QLabel>(w, "lblQuestion")->text(),
+            QStringLiteral("Observe attentivement les différentes étapes de cette expérience et complète sa légende."));
     QCOMPARE(control<QLabel>(w, "Label15")->text(),
-             QStringLiteral("La lapine noire met bas à 3 lapereaux : un gris parmi deux noirs.  Le lapereau gris est :"));
+             QStringLiteral(
+                     "La lapine noire met bas à 3 lapereaux : un gris parmi deux noirs.  Le lapereau gris est :"));
     QVERIFY(!w->findChild<QComboBox *>("cb7"));
 
     for (const QString &name : listNames) {
@@ -125,17 +131,16 @@ void Exercice2Test::itemsAreAsDesigned_data()
     const QStringList roles = {"lapine donneuse d'ovule", "lapine donneuse de cellule pancréatique",
                                "lapine donneuse de cellule-oeuf", "lapine receveuse d'ovule", "lapine porteuse"};
     const QStringList cells = {"cellule pancréatique", "ovule", "cellule-oeuf"};
+    // clang-format off
     QTest::newRow("cb1") << "cb1" << roles;
     QTest::newRow("cb2") << "cb2" << roles;
-    QTest::newRow("cb3") << "cb3"
-                         << QStringList{"lapine donneuse d'ovule", "lapine donneuse de cellule pancréatique",
-                                        "lapine donneuse de cellule-oeuf", "lapine receveuse d'ovule",
-                                        "lapine receveuse de cellule-oeuf"};
+    QTest::newRow("cb3") << "cb3" << QStringList {"lapine donneuse d'ovule", "lapine donneuse de cellule pancréatique", "lapine donneuse de cellule-oeuf", "lapine receveuse d'ovule", "lapine receveuse de cellule-oeuf"};
     QTest::newRow("cb4") << "cb4" << cells;
     QTest::newRow("cb5") << "cb5" << cells;
-    QTest::newRow("cb6") << "cb6" << QStringList{"cellule pancréatique énucléée", "ovule énucléé", "cellule-oeuf énucléée"};
-    QTest::newRow("cb8") << "cb8" << QStringList{"ovule reconstitué", "cellule pancréatique reconstituée", "'cellule-oeuf' reconstituée"};
-    QTest::newRow("cb9") << "cb9" << QStringList{"clone de la lapine A", "clone de la lapine B", "clone de la lapine C"};
+    QTest::newRow("cb6") << "cb6" << QStringList {"cellule pancréatique énucléée", "ovule énucléé", "cellule-oeuf énucléée"};
+    QTest::newRow("cb8") << "cb8" << QStringList {"ovule reconstitué", "cellule pancréatique reconstituée", "'cellule-oeuf' reconstituée"};
+    QTest::newRow("cb9") << "cb9" << QStringList {"clone de la lapine A", "clone de la lapine B", "clone de la lapine C"};
+    // clang-format on
 }
 
 void Exercice2Test::itemsAreAsDesigned()
@@ -161,8 +166,8 @@ void Exercice2Test::itemsBelongToTheirLists()
         // Every expected answer can be picked in its own list.
         QVERIFY2(texts.contains(rightAnswers.at(listNames.indexOf(name))), qPrintable(name));
     }
-    QCOMPARE(holdingReceiver, QStringList{"cb3"});
-    QCOMPARE(holdingCarrier, (QStringList{"cb1", "cb2"}));
+    QCOMPARE(holdingReceiver, QStringList {"cb3"});
+    QCOMPARE(holdingCarrier, (QStringList {"cb1", "cb2"}));
 }
 
 void Exercice2Test::controlsLieAtTheirBoxes_data()
@@ -170,8 +175,11 @@ void Exercice2Test::controlsLieAtTheirBoxes_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("box");
     const auto row = [](const char *name, Twips t) { QTest::newRow(name) << QString::fromLatin1(name) << px(t); };
+    // clang-format off
     row("imgAbandon", {14520, 120, 390, 405});
+    // clang-format on
     // Natural-size pictures: the artwork has exactly the size of its box.
+    // clang-format off
     row("Image15", {5040, 3720, 795, 840});
     row("Image16", {11400, 3960, 795, 840});
     row("Image8", {5760, 4440, 750, 750});
@@ -186,7 +194,9 @@ void Exercice2Test::controlsLieAtTheirBoxes_data()
     row("Image14", {8640, 6960, 750, 750});
     row("Image26", {9360, 7080, 1110, 525});
     row("Image17", {8880, 7800, 390, 1035});
+    // clang-format on
     // Stretched pictures.
+    // clang-format off
     row("Image1", {3360, 2160, 2220, 2055});
     row("Image3", {11640, 2160, 2220, 2055});
     row("Image19", {4560, 4800, 1170, 180});
@@ -195,7 +205,9 @@ void Exercice2Test::controlsLieAtTheirBoxes_data()
     row("Image7", {12480, 9480, 1290, 1035});
     row("Image24", {9960, 9840, 1410, 420});
     row("Image5", {11040, 9840, 1290, 1035});
+    // clang-format on
     // The lists.
+    // clang-format off
     row("cb1", {3120, 1800, 3975, 360});
     row("cb2", {10920, 1800, 3975, 360});
     row("cb3", {4200, 10440, 3975, 360});
@@ -204,6 +216,7 @@ void Exercice2Test::controlsLieAtTheirBoxes_data()
     row("cb6", {4080, 6000, 3015, 360});
     row("cb8", {5400, 7320, 3135, 360});
     row("cb9", {12000, 8760, 2775, 360});
+    // clang-format on
 }
 
 void Exercice2Test::controlsLieAtTheirBoxes()
@@ -243,11 +256,59 @@ void Exercice2Test::correctionLabelsOverPicturesListsOverAll()
     QVERIFY(overlaps > 0);
 }
 
+// The check alone, over every list and over texts no list offers.
+void Exercice2Test::answerCheck_data()
+{
+    QTest::addColumn<QStringList>("texts"); // cb1, cb2, cb3, cb4, cb5, cb6, cb8, cb9
+    QTest::addColumn<bool>("right");
+
+    // clang-format off
+    QTest::newRow("all right") << rightAnswers << true;
+    QTest::newRow("all empty") << QStringList(8, QString()) << false;
+    QTest::newRow("none at all") << QStringList() << false;
+    QTest::newRow("cb9 missing") << rightAnswers.mid(0, 7) << false;
+    QTest::newRow("one more") << rightAnswers + QStringList {QString()} << false;
+    // clang-format on
+    // Each list on another item of its own.
+    // clang-format off
+    QTest::newRow("cb1 carrier") << withAnswer(0, "lapine porteuse") << false;
+    QTest::newRow("cb2 egg cell donor") << withAnswer(1, "lapine donneuse de cellule-oeuf") << false;
+    QTest::newRow("cb3 egg donor") << withAnswer(2, "lapine donneuse d'ovule") << false;
+    QTest::newRow("cb4 pancreatic cell") << withAnswer(3, "cellule pancréatique") << false;
+    QTest::newRow("cb5 ovum") << withAnswer(4, "ovule") << false;
+    QTest::newRow("cb6 pancreatic cell") << withAnswer(5, "cellule pancréatique énucléée") << false;
+    QTest::newRow("cb8 pancreatic cell") << withAnswer(6, "cellule pancréatique reconstituée") << false;
+    QTest::newRow("cb9 rabbit C") << withAnswer(7, "clone de la lapine C") << false;
+    // clang-format on
+    QStringList rolesSwapped = rightAnswers;
+    rolesSwapped.swapItemsAt(0, 1);
+    // clang-format off
+    QTest::newRow("cb1 and cb2 swapped") << rolesSwapped << false;
+    QTest::newRow("cb8 left empty") << withAnswer(6, QString()) << false;
+    // clang-format on
+    // Texts compared whole: the correction's capitals, a missing accent, a trailing space.
+    // clang-format off
+    QTest::newRow("cb1 as the correction writes it") << withAnswer(0, "Lapine donneuse d'ovule") << false;
+    QTest::newRow("cb6 without accents") << withAnswer(5, "ovule enuclee") << false;
+    QTest::newRow("cb9 with a trailing space") << withAnswer(7, "clone de la lapine B ") << false;
+    QTest::newRow("cb8 without quotes") << withAnswer(6, "cellule-oeuf reconstituée") << false;
+    QTest::newRow("cb6 with combining accents") << withAnswer(5, QStringLiteral("ovule e\u0301nucle\u0301e\u0301")) << true;
+    // clang-format on
+}
+
+void Exercice2Test::answerCheck()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(bool, right);
+    QCOMPARE(exercice2Right(texts), right);
+}
+
 void Exercice2Test::validation_data()
 {
     QTest::addColumn<QStringList>("answers"); // an empty text: the list is left alone
     QTest::addColumn<bool>("right");
 
+    // clang-format off
     QTest::newRow("all empty") << QStringList(8, QString()) << false;
     QTest::newRow("all right") << rightAnswers << true;
     QTest::newRow("cb9 on rabbit A") << withAnswer(7, "clone de la lapine A") << false;
@@ -260,6 +321,7 @@ void Exercice2Test::validation_data()
     QTest::newRow("cb6 egg cell") << withAnswer(5, "cellule-oeuf énucléée") << false;
     QTest::newRow("cb8 ovum") << withAnswer(6, "ovule reconstitué") << false;
     QTest::newRow("cb5 left empty") << withAnswer(4, QString()) << false;
+    // clang-format on
 }
 
 void Exercice2Test::validation()
@@ -272,9 +334,13 @@ void Exercice2Test::validation()
 
     click(control(w, "imgValidation"));
 
-    TestSupport::verifyValidated(w, m_menu, right, QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur Correction. Sinon clique sur Continuer pour passer à la suite."));
+    TestSupport::verifyValidated(
+            w, m_menu, right,
+            QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur "
+                           "Correction. Sinon clique sur Continuer pour passer à la suite."));
     if (right) // the message of success, letter for letter
-        QCOMPARE(TestSupport::infoText(w), QStringLiteral("Tu as réussi cet exercice, clique sur Continuer pour passer à la suite."));
+        QCOMPARE(TestSupport::infoText(w),
+                 QStringLiteral("Tu as réussi cet exercice, clique sur Continuer pour passer à la suite."));
     for (int n : {1, 3})
         QCOMPARE(session().result(n), ExerciseResult::NotAttempted);
     TestSupport::verifyListsKept(w, listNames, answers);

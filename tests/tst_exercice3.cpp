@@ -2,6 +2,7 @@
 // validation, and a correction that names only the fields answered wrongly.
 #include "testsupport.h"
 
+#include "exercises/exercice3.h"
 #include "framework/exercisewindow.h"
 #include "session/sessionstate.h"
 
@@ -10,15 +11,14 @@
 
 using namespace TestSupport;
 
-class Exercice3Test : public QObject
+class Exercice3Test : public TestSupport::MenuCase
 {
     Q_OBJECT
 private slots:
-    void init() { resetRun(); }
-    void cleanupTestCase() { resetRun(); }
-
     void answers_data();
     void answers();
+    void checkWantsFourCaptions_data();
+    void checkWantsFourCaptions();
     void tabLeadsDownTheCaptions();
     void termsOfTheQuestionStandOneUnderTheOther();
     void leaderLinesEndOnTheirParts_data();
@@ -52,7 +52,8 @@ QList<QRect> linesOfInk(QWidget *window, const QRect &area)
 }
 
 // The darkest and the mean grey of the 3 × 3 pixels round a point of an image.
-struct Probe {
+struct Probe
+{
     int darkest = 255;
     int mean = 0;
 };
@@ -75,18 +76,48 @@ Probe probe(const QImage &image, QPoint at)
 
 void Exercice3Test::answers_data()
 {
-    QTest::addColumn<QStringList>("typed");     // Text1 to Text4
+    QTest::addColumn<QStringList>("typed"); // Text1 to Text4
     QTest::addColumn<bool>("right");
-    QTest::addColumn<QString>("corrected");     // the fields whose red answer Correction shows
+    QTest::addColumn<QString>("corrected"); // the fields whose red answer Correction shows
 
-    QTest::newRow("all empty") << QStringList{"", "", "", ""} << false << "1234";
-    QTest::newRow("all right") << QStringList{"noyau", "chromosome", "cytoplasme", "membrane"} << true << "";
-    QTest::newRow("capital nucleus") << QStringList{"Noyau", "chromosome", "cytoplasme", "membrane"} << false << "1";
-    QTest::newRow("plural chromosomes") << QStringList{"noyau", "chromosomes", "cytoplasme", "membrane"} << false << "2";
-    QTest::newRow("trailing space") << QStringList{"noyau", "chromosome", "cytoplasme", "membrane "} << false << "4";
-    QTest::newRow("leading space") << QStringList{"noyau", "chromosome", " cytoplasme", "membrane"} << false << "3";
-    QTest::newRow("membrane and cytoplasm swapped") << QStringList{"noyau", "chromosome", "membrane", "cytoplasme"} << false << "34";
-    QTest::newRow("one misspelt, one missing") << QStringList{"noyau", "chromozome", "", "membrane"} << false << "23";
+    // clang-format off
+    QTest::newRow("all empty") << QStringList {"", "", "", ""} << false << "1234";
+    QTest::newRow("all right") << QStringList {"noyau", "chromosome", "cytoplasme", "membrane"} << true << "";
+    QTest::newRow("capital nucleus") << QStringList {"Noyau", "chromosome", "cytoplasme", "membrane"} << false << "1";
+    QTest::newRow("plural chromosomes") << QStringList {"noyau", "chromosomes", "cytoplasme", "membrane"} << false << "2";
+    QTest::newRow("trailing space") << QStringList {"noyau", "chromosome", "cytoplasme", "membrane "} << false << "4";
+    QTest::newRow("leading space") << QStringList {"noyau", "chromosome", " cytoplasme", "membrane"} << false << "3";
+    QTest::newRow("membrane and cytoplasm swapped") << QStringList {"noyau", "chromosome", "membrane", "cytoplasme"} << false << "34";
+    QTest::newRow("one misspelt, one missing") << QStringList {"noyau", "chromozome", "", "membrane"} << false << "23";
+    QTest::newRow("capital cytoplasm") << QStringList {"noyau", "chromosome", "Cytoplasme", "membrane"} << false << "3";
+    QTest::newRow("all in capitals") << QStringList {"NOYAU", "CHROMOSOME", "CYTOPLASME", "MEMBRANE"} << false << "1234";
+    QTest::newRow("accented membrane") << QStringList {"noyau", "chromosome", "cytoplasme", "membrâne"} << false << "4";
+    QTest::newRow("space inside") << QStringList {"noyau", "chromo some", "cytoplasme", "membrane"} << false << "2";
+    QTest::newRow("all shifted down") << QStringList {"membrane", "noyau", "chromosome", "cytoplasme"} << false << "1234";
+    // clang-format on
+}
+
+// The check alone: a caption that is not given is wrong, and a fifth one is too many.
+void Exercice3Test::checkWantsFourCaptions_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QList<bool>>("captionsRight");
+
+    // clang-format off
+    QTest::newRow("none") << QStringList() << false << QList<bool> {false, false, false, false};
+    QTest::newRow("three") << QStringList {"noyau", "chromosome", "cytoplasme"} << false << QList<bool> {true, true, true, false};
+    QTest::newRow("five") << QStringList {"noyau", "chromosome", "cytoplasme", "membrane", "noyau"} << false << QList<bool> {true, true, true, true};
+    // clang-format on
+}
+
+void Exercice3Test::checkWantsFourCaptions()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(bool, right);
+    QFETCH(QList<bool>, captionsRight);
+    QCOMPARE(exercice3Right(texts), right);
+    QCOMPARE(exercice3CaptionsRight(texts), captionsRight);
 }
 
 void Exercice3Test::answers()
@@ -95,14 +126,19 @@ void Exercice3Test::answers()
     QFETCH(bool, right);
     QFETCH(QString, corrected);
 
-    QWidget *menu = menuAfterStartUp();
-    ExerciseWindow *exercise = openExercise(menu, 3);
+    QCOMPARE(exercice3Right(typed), right);
+    const QList<bool> captionsRight = exercice3CaptionsRight(typed);
+    QCOMPARE(captionsRight.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(captionsRight[i], !corrected.contains(QString::number(i + 1)));
+
+    ExerciseWindow *exercise = openExercise(m_menu, 3);
     QVERIFY(exercise);
     for (int i = 0; i < 4; ++i)
         type(control<QLineEdit>(exercise, fields[i]), typed[i]);
     click(control(exercise, "imgValidation"));
 
-    verifyValidated(exercise, menu, right, Messages::error);
+    verifyValidated(exercise, m_menu, right, Messages::error);
     for (int i = 0; i < 4; ++i) {
         QVERIFY(!control(exercise, fields[i])->isEnabled());
         QVERIFY(!control(exercise, QStringLiteral("lblRep%1").arg(i + 1))->isVisible());
@@ -126,7 +162,7 @@ void Exercice3Test::answers()
 
 void Exercice3Test::tabLeadsDownTheCaptions()
 {
-    ExerciseWindow *exercise = openExercise(menuAfterStartUp(), 3);
+    ExerciseWindow *exercise = openExercise(m_menu, 3);
     QVERIFY(exercise);
     const QStringList words = {"noyau", "chromosome", "cytoplasme", "membrane"};
     for (int i = 0; i < 4; ++i) {
@@ -143,7 +179,7 @@ void Exercice3Test::tabLeadsDownTheCaptions()
 // The question's text is kept as it is; its wide runs of spaces put each term on a line of its own.
 void Exercice3Test::termsOfTheQuestionStandOneUnderTheOther()
 {
-    ExerciseWindow *exercise = openExercise(menuAfterStartUp(), 3);
+    ExerciseWindow *exercise = openExercise(m_menu, 3);
     QVERIFY(exercise);
     auto *question = control<QLabel>(exercise, "lblQuestion");
     auto *terms = control<QLabel>(exercise, "Label4");
@@ -173,21 +209,25 @@ void Exercice3Test::termsOfTheQuestionStandOneUnderTheOther()
 void Exercice3Test::leaderLinesEndOnTheirParts_data()
 {
     QTest::addColumn<QString>("picture");
-    QTest::addColumn<QPoint>("end");            // in the picture's own pixels
-    QTest::addColumn<int>("darkestAtMost");     // -1: no bound
+    QTest::addColumn<QPoint>("end");        // in the picture's own pixels
+    QTest::addColumn<int>("darkestAtMost"); // -1: no bound
     QTest::addColumn<int>("meanAtLeast");
     QTest::addColumn<int>("meanAtMost");
 
     // The microscope view: the chromosomes darkest, the nucleus dark, the wall darker than the cytoplasm.
+    // clang-format off
     QTest::newRow("photo, nucleus") << "Image1" << QPoint(192, 64) << -1 << 0 << 125;
     QTest::newRow("photo, chromosomes") << "Image1" << QPoint(168, 96) << -1 << 0 << 80;
     QTest::newRow("photo, cytoplasm") << "Image1" << QPoint(192, 128) << -1 << 150 << 255;
     QTest::newRow("photo, cell wall") << "Image1" << QPoint(208, 160) << -1 << 0 << 135;
+    // clang-format on
     // The drawing: black lines on white paper.
+    // clang-format off
     QTest::newRow("drawing, rim of the nucleus") << "Image3" << QPoint(88, 40) << 80 << 0 << 255;
     QTest::newRow("drawing, threads") << "Image3" << QPoint(112, 72) << 80 << 0 << 255;
     QTest::newRow("drawing, cytoplasm") << "Image3" << QPoint(48, 104) << -1 << 215 << 255;
     QTest::newRow("drawing, outline") << "Image3" << QPoint(32, 136) << 80 << 0 << 255;
+    // clang-format on
 }
 
 void Exercice3Test::leaderLinesEndOnTheirParts()
@@ -198,7 +238,7 @@ void Exercice3Test::leaderLinesEndOnTheirParts()
     QFETCH(int, meanAtLeast);
     QFETCH(int, meanAtMost);
 
-    ExerciseWindow *exercise = openExercise(menuAfterStartUp(), 3);
+    ExerciseWindow *exercise = openExercise(m_menu, 3);
     QVERIFY(exercise);
     QWidget *image = control(exercise, picture);
     QCOMPARE(image->size(), QSize(245, 191));

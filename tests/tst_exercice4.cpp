@@ -3,6 +3,7 @@
 #include "testsupport.h"
 
 #include "controls/twips.h"
+#include "exercises/exercice4.h"
 #include "framework/exercisewindow.h"
 #include "session/sessionstate.h"
 
@@ -11,15 +12,14 @@
 
 using namespace TestSupport;
 
-class Exercice4Test : public QObject
+class Exercice4Test : public TestSupport::MenuCase
 {
     Q_OBJECT
 private slots:
-    void init() { resetRun(); }
-    void cleanupTestCase() { resetRun(); }
-
     void answers_data();
     void answers();
+    void checkWantsTwoTexts_data();
+    void checkWantsTwoTexts();
     void tabLeadsFromChromatidToCentromere();
     void frameDepartures();
     void leaderLinesEndOnTheirParts_data();
@@ -27,15 +27,6 @@ private slots:
 };
 
 namespace {
-
-// Types a text key by key, letters with accents included, into the control given the focus.
-void typeKeys(QWidget *field, const QString &text)
-{
-    field->setFocus(Qt::OtherFocusReason);
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, field, ch.unicode() < 0x80 ? QTest::asciiToKey(char(ch.unicode())) : Qt::Key_unknown,
-                            QString(ch), Qt::NoModifier);
-}
 
 int meanGrey(const QImage &image, QPoint at)
 {
@@ -59,11 +50,12 @@ int darkestGrey(const QImage &image, QPoint at)
 
 void Exercice4Test::answers_data()
 {
-    QTest::addColumn<QString>("chromatid");     // txt1
-    QTest::addColumn<QString>("centromere");    // txt2
+    QTest::addColumn<QString>("chromatid");  // txt1
+    QTest::addColumn<QString>("centromere"); // txt2
     QTest::addColumn<bool>("right");
 
     // Whatever the answer, Correction shows both red words.
+    // clang-format off
     QTest::newRow("both right, accent") << "chromatide" << "centromère" << true;
     QTest::newRow("both right, no accent") << "chromatide" << "centromere" << true;
     QTest::newRow("all empty") << "" << "" << false;
@@ -75,6 +67,34 @@ void Exercice4Test::answers_data()
     QTest::newRow("trailing space") << "chromatide " << "centromère" << false;
     QTest::newRow("acute accent") << "chromatide" << "centromére" << false;
     QTest::newRow("swapped") << "centromère" << "chromatide" << false;
+    QTest::newRow("first empty") << "" << "centromère" << false;
+    QTest::newRow("leading space") << "chromatide" << " centromere" << false;
+    QTest::newRow("accented chromatid") << "chromatidé" << "centromère" << false;
+    QTest::newRow("circumflex accent") << "chromatide" << "centromêre" << false;
+    QTest::newRow("combining grave accent") << "chromatide" << QStringLiteral("centrome\u0300re") << true;
+    QTest::newRow("all in capitals") << "CHROMATIDE" << "CENTROMERE" << false;
+    // clang-format on
+}
+
+// The check alone: both texts are wanted, and no more.
+void Exercice4Test::checkWantsTwoTexts_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("right");
+
+    // clang-format off
+    QTest::newRow("none") << QStringList() << false;
+    QTest::newRow("first only") << QStringList {"chromatide"} << false;
+    QTest::newRow("both") << QStringList {"chromatide", "centromere"} << true;
+    QTest::newRow("a third") << QStringList {"chromatide", "centromere", "chromatide"} << false;
+    // clang-format on
+}
+
+void Exercice4Test::checkWantsTwoTexts()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(bool, right);
+    QCOMPARE(exercice4Right(texts), right);
 }
 
 void Exercice4Test::answers()
@@ -83,17 +103,18 @@ void Exercice4Test::answers()
     QFETCH(QString, centromere);
     QFETCH(bool, right);
 
-    QWidget *menu = menuAfterStartUp();
-    ExerciseWindow *exercise = openExercise(menu, 4);
+    QCOMPARE(exercice4Right({chromatid, centromere}), right);
+
+    ExerciseWindow *exercise = openExercise(m_menu, 4);
     QVERIFY(exercise);
     auto *txt1 = control<QLineEdit>(exercise, "txt1");
     auto *txt2 = control<QLineEdit>(exercise, "txt2");
-    typeKeys(txt1, chromatid);
-    typeKeys(txt2, centromere);
+    type(txt1, chromatid);
+    type(txt2, centromere);
     QCOMPARE(txt2->text(), centromere);
     click(control(exercise, "imgValidation"));
 
-    verifyValidated(exercise, menu, right, Messages::error);
+    verifyValidated(exercise, m_menu, right, Messages::error);
     QVERIFY(!txt1->isEnabled() && !txt2->isEnabled());
     QVERIFY(!control(exercise, "lblRep1")->isVisible() && !control(exercise, "lblRep2")->isVisible());
     if (right)
@@ -113,7 +134,7 @@ void Exercice4Test::answers()
 
 void Exercice4Test::tabLeadsFromChromatidToCentromere()
 {
-    ExerciseWindow *exercise = openExercise(menuAfterStartUp(), 4);
+    ExerciseWindow *exercise = openExercise(m_menu, 4);
     QVERIFY(exercise);
     QCOMPARE(exercise->focusWidget()->objectName(), QStringLiteral("txt1"));
     QTest::keyClicks(exercise->focusWidget(), "chromatide");
@@ -126,20 +147,22 @@ void Exercice4Test::tabLeadsFromChromatidToCentromere()
 
 void Exercice4Test::frameDepartures()
 {
-    ExerciseWindow *exercise = openExercise(menuAfterStartUp(), 4);
+    ExerciseWindow *exercise = openExercise(m_menu, 4);
     QVERIFY(exercise);
     QVERIFY(exercise->windowTitle().isEmpty());
-    QCOMPARE(control(exercise, "Shape13")->geometry(), px(Twips{180, 600, 14895, 615}));
+    QCOMPARE(control(exercise, "Shape13")->geometry(), px(Twips {180, 600, 14895, 615}));
 }
 
 // The upper lines end on a chromatid, the lower ones at the narrowing of the centromere.
 void Exercice4Test::leaderLinesEndOnTheirParts_data()
 {
     QTest::addColumn<QString>("picture");
-    QTest::addColumn<int>("side");              // +1: the lines arrive from the right
+    QTest::addColumn<int>("side"); // +1: the lines arrive from the right
 
+    // clang-format off
     QTest::newRow("micrograph") << "Image4" << +1;
     QTest::newRow("schematic") << "Image5" << -1;
+    // clang-format on
 }
 
 void Exercice4Test::leaderLinesEndOnTheirParts()
@@ -147,7 +170,7 @@ void Exercice4Test::leaderLinesEndOnTheirParts()
     QFETCH(QString, picture);
     QFETCH(int, side);
 
-    ExerciseWindow *exercise = openExercise(menuAfterStartUp(), 4);
+    ExerciseWindow *exercise = openExercise(m_menu, 4);
     QVERIFY(exercise);
     QWidget *image = control(exercise, picture);
     QCOMPARE(image->size(), QSize(116, 214));

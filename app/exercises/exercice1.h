@@ -23,19 +23,7 @@ protected:
     void showCorrection() override;
 
 private:
-    Picture *Image8;
-    Picture *Image9;
-    Line *Line18;
-    Line *Line17;
-    Line *Line16;
-    Line *Line15;
-    Label *Label4;
-    ComboList *cb1;
-    Picture *imgPhoto3;
-    ComboList *cb2;
-    Label *Label5;
-    ComboList *cb3;
+    ComboList *cb1, *cb2, *cb3;
     Shape *cadreRep;
     Label *lblRep;
-    Label *Label1;
 };

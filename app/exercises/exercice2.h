@@ -4,9 +4,13 @@
 
 #include "framework/exercisewindow.h"
 
-#include <QList>
+#include <QStringList>
 
 class ComboList;
+
+// The answer check over plain texts: cb1, cb2, cb3, cb4, cb5, cb6, cb8 and cb9 in that order;
+// right only when all are the expected ones.
+bool exercice2Right(const QStringList &texts);
 
 class Exercice2 : public ExerciseWindow
 {

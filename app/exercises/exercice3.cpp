@@ -1,39 +1,34 @@
 #include "exercises/exercice3.h"
 
+#include "exercises/exercice3_pictures.h"
+
 #include "controls/accessibility.h"
 #include "controls/fonts.h"
-#include "controls/grain.h"
+#include "controls/inputs.h"
 #include "framework/answers.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTextLayout>
-#include <QtMath>
-#include <algorithm>
-#include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace {
-
-const QColor brown(0x89, 0x41, 0x25);
-const QColor leaderRed(0xc0, 0x00, 0x00);
-const QColor answerRed(0xff, 0x00, 0x00);
 
 FrameDesign design()
 {
     FrameDesign d;
     d.number = 3;
-    d.heading = QStringLiteral("La localisation du programme génétique (2)");
+    d.heading = u"La localisation du programme génétique (2)"_s;
     d.titleBox = {3090, 600, 9075, 510};
     d.rule = "Line9";
     d.messageBackground = "Shape81";
     d.questionFrame = "Shape3";
     d.questionFrameBox = {240, 6240, 2415, 2775};
     d.questionBox = {360, 6360, 2115, 1035};
-    d.question = QStringLiteral("Complète les légendes en utilisant les termes suivants :   - noyau,");
+    d.question = u"Complète les légendes en utilisant les termes suivants :   - noyau,"_s;
     d.contentFrame = "Shape1";
     return d;
 }
@@ -53,11 +48,12 @@ protected:
         if (!label || event->type() != QEvent::Paint)
             return false;
         QPainter p(label);
-        p.setPen(label->palette().color(label->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.setPen(label->palette().color(label->isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                        QPalette::WindowText));
         const QRect area = label->contentsRect();
         const QFontMetricsF fm(label->font());
         qreal y = area.top();
-        static const QRegularExpression wideSpace(QStringLiteral(" {2,}"));
+        static const QRegularExpression wideSpace(u" {2,}"_s);
         for (const QString &part : label->text().split(wideSpace, Qt::SkipEmptyParts)) {
             QTextLayout layout(part, label->font());
             QTextOption option(Qt::AlignLeft);
@@ -76,374 +72,135 @@ protected:
     }
 };
 
-// ---- The pictures. Both share one geometry, in the pixels of their 245 × 191 boxes, so
-// that the leader lines, drawn at fixed heights, end on the parts they name.
+// The expected texts of Text1 to Text4.
+const QStringList expected = {u"noyau"_s, u"chromosome"_s, u"cytoplasme"_s, u"membrane"_s};
 
-constexpr QSize pictureSize(245, 191);
+// The texts too long for the table.
+const QString label4Text = u"- cytoplasme,              - chromosome,           - membrane"_s;
+const QString label2Text = u"Veille à ne pas faire de faute d'orthographe."_s;
+const QString label3Text = u"Cellule de racine d'ail, observée au microscope optique (x520)"_s;
 
-// In the microscope view the lines arrive from the right and end at:
-//   nucleus (192, 64)   chromosomes (168, 96)   cytoplasm (192, 128)   cell wall (208, 160)
-const QPointF photoNucleusCentre(130, 82);
-constexpr double photoNucleusRx = 68, photoNucleusRy = 56;
-
-// In the drawing they arrive from the left and end at:
-//   rim of the nucleus (88, 40)   threads (112, 72)   cytoplasm (48, 104)   outline (32, 136)
-const QPointF drawnNucleusCentre(124, 80);
-constexpr double drawnNucleusRx = 56.4, drawnNucleusRy = 52; // passes through (88, 40)
-
-bool insideEllipse(QPointF p, QPointF centre, double rx, double ry, double scale)
+// A field of the figure's captions: one line, centred.
+TextField *captionField(QWidget *parent, const char *name, const Twips &box, const QString &accessibleName,
+                        const QString &accessibleDescription)
 {
-    const double dx = (p.x() - centre.x()) / (rx * scale);
-    const double dy = (p.y() - centre.y()) / (ry * scale);
-    return dx * dx + dy * dy <= 1.0;
+    return new TextField(parent,
+                         {.name = name,
+                          .box = box,
+                          .font = arial(11.25),
+                          .align = Qt::AlignHCenter,
+                          .accessibleName = accessibleName,
+                          .accessibleDescription = accessibleDescription});
 }
 
-// Where the threads start: spread evenly over the nucleus, each a little off its place.
-QList<QPointF> threadStarts(QRandomGenerator &rng, QPointF centre, double rx, double ry, int columns, int rows)
+// What a screen reader says of each field: which caption it is, and which line it names.
+const QString text1Description =
+        u"Le nom de ce que montre le premier trait rouge, en partant du haut, sur les deux images."_s;
+const QString text2Description =
+        u"Le nom de ce que montre le deuxième trait rouge, en partant du haut, sur les deux images."_s;
+const QString text3Description =
+        u"Le nom de ce que montre le troisième trait rouge, en partant du haut, sur les deux images."_s;
+const QString text4Description =
+        u"Le nom de ce que montre le quatrième trait rouge, en partant du haut, sur les deux images."_s;
+
+// A red answer of the correction, hidden until then.
+Label *answerLabel(QWidget *parent, const char *name, const Twips &box, const QString &text)
 {
-    QList<QPointF> starts;
-    for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < columns; ++column) {
-            const QPointF p(centre.x() + rx * (-1 + (2 * column + 0.5 + rng.generateDouble()) / columns),
-                            centre.y() + ry * (-1 + (2 * row + 0.5 + rng.generateDouble()) / rows));
-            if (insideEllipse(p, centre, rx, ry, 0.78))
-                starts << p;
-        }
-    return starts;
-}
-
-// A condensed chromosome: a wandering thread that stays inside the nucleus.
-QPainterPath wanderingThread(QRandomGenerator &rng, QPointF p, QPointF centre, double rx, double ry,
-                             double keepIn, double length)
-{
-    double angle = rng.generateDouble() * 2 * M_PI;
-    QPainterPath path(p);
-    const double step = 2.5;
-    for (double done = 0; done < length; done += step) {
-        angle += (rng.generateDouble() - 0.5) * 0.9;
-        QPointF next = p + step * QPointF(std::cos(angle), std::sin(angle));
-        for (int turn = 0; turn < 8 && !insideEllipse(next, centre, rx, ry, keepIn); ++turn) {
-            angle += M_PI * 0.45;
-            next = p + step * QPointF(std::cos(angle), std::sin(angle));
-        }
-        if (!insideEllipse(next, centre, rx, ry, keepIn))
-            break;
-        path.lineTo(next);
-        p = next;
-    }
-    return path;
-}
-
-// Whether a point lies within a distance of a closed polygon's edge.
-bool nearEdge(const QPolygonF &edge, QPointF p, double distance)
-{
-    for (qsizetype i = 0; i < edge.size(); ++i) {
-        const QPointF a = edge[i], b = edge[(i + 1) % edge.size()];
-        const QPointF ab = b - a;
-        const double length2 = QPointF::dotProduct(ab, ab);
-        const double t = length2 > 0 ? qBound(0.0, QPointF::dotProduct(p - a, ab) / length2, 1.0) : 0.0;
-        const QPointF d = p - (a + t * ab);
-        if (QPointF::dotProduct(d, d) <= distance * distance)
-            return true;
-    }
-    return false;
-}
-
-// A closed smooth curve through the given points (Catmull-Rom, as cubic Béziers).
-QPainterPath smoothClosed(const QList<QPointF> &pts)
-{
-    const qsizetype n = pts.size();
-    QPainterPath path(pts[0]);
-    for (qsizetype i = 0; i < n; ++i) {
-        const QPointF p0 = pts[(i + n - 1) % n], p1 = pts[i], p2 = pts[(i + 1) % n], p3 = pts[(i + 2) % n];
-        path.cubicTo(p1 + (p2 - p0) / 6.0, p2 - (p3 - p1) / 6.0, p2);
-    }
-    path.closeSubpath();
-    return path;
-}
-
-// The look of a print under the lens, in one go over the grey values: a soft focus (a few
-// passes of a 3 × 3 box filter, each a row pass then a column pass), the grain of the print,
-// and the slight darkening towards the corners of the field.
-void printLook(QImage &image, int passes, quint32 seed, int amplitude, double vignette)
-{
-    const int w = image.width(), h = image.height();
-    std::vector<float> grey(size_t(w) * h), rows(size_t(w) * h);
-    for (int y = 0; y < h; ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < w; ++x)
-            grey[size_t(y) * w + x] = float(qGray(line[x]));
-    }
-    // Each pixel becomes the mean of the 3 × 3 pixels round it that lie in the picture:
-    // one weight for the pixels of the first and last rows, one for the others.
-    std::vector<float> edgeWeight(w), innerWeight(w);
-    for (int x = 0; x < w; ++x) {
-        const int across = 1 + (x > 0 ? 1 : 0) + (x + 1 < w ? 1 : 0);
-        edgeWeight[x] = 1.f / float(across * 2);
-        innerWeight[x] = 1.f / float(across * 3);
-    }
-    for (int pass = 0; pass < passes; ++pass) {
-        for (int y = 0; y < h; ++y) {
-            const float *g = &grey[size_t(y) * w];
-            float *r = &rows[size_t(y) * w];
-            r[0] = g[0] + g[1];
-            for (int x = 1; x + 1 < w; ++x)
-                r[x] = g[x - 1] + g[x] + g[x + 1];
-            r[w - 1] = g[w - 2] + g[w - 1];
-        }
-        for (int y = 0; y < h; ++y) {
-            const float *here = &rows[size_t(y) * w];
-            // In the first and last rows, one of these two is the row itself and the sum
-            // of the pair is that of the two rows there are.
-            const float *above = y > 0 ? here - w : here;
-            const float *below = y + 1 < h ? here + w : here;
-            const bool edge = y == 0 || y + 1 == h;
-            const float *weight = edge ? edgeWeight.data() : innerWeight.data();
-            float *g = &grey[size_t(y) * w];
-            if (edge)
-                for (int x = 0; x < w; ++x)
-                    g[x] = (above[x] + below[x]) * weight[x];
-            else
-                for (int x = 0; x < w; ++x)
-                    g[x] = (above[x] + here[x] + below[x]) * weight[x];
-        }
-    }
-    Grain grain(seed);
-    const double cx = w / 2.0, cy = h / 2.0;
-    const double far = cx * cx + cy * cy;
-    for (int y = 0; y < h; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        const float *g = &grey[size_t(y) * w];
-        for (int x = 0; x < w; ++x) {
-            const double noise = grain.grainValue() * amplitude;
-            const double d = ((x - cx) * (x - cx) + (y - cy) * (y - cy)) / far;
-            const int v = qBound(0, int((g[x] + noise) * (1.0 - vignette * d) + 0.5), 255);
-            line[x] = qRgb(v, v, v);
-        }
-    }
-}
-
-QColor grey(int g) { return QColor(g, g, g); }
-
-// Both drawings are painted at `ratio` device pixels per pixel of their boxes.
-QImage pictureImage(qreal ratio)
-{
-    QImage image(qCeil(pictureSize.width() * ratio), qCeil(pictureSize.height() * ratio), QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    return image;
-}
-
-QImage paintLightMicrograph(qreal ratio)
-{
-    QImage image = pictureImage(ratio);
-    image.fill(grey(172));
-    QRandomGenerator rng(0x0a11);
-    // No antialiasing: the soft focus laid over the whole print afterwards smooths every edge.
-    QPainter p(&image);
-
-    // The cell in the middle of the field and the corners of its neighbours.
-    const QList<QPointF> corners = {{16, 14}, {110, 11}, {214, 10}, {212, 96}, {207, 180}, {100, 179}, {12, 176}, {13, 94}};
-    QPainterPath cell(corners[0]);
-    for (qsizetype i = 1; i < corners.size(); ++i)
-        cell.lineTo(corners[i]);
-    cell.closeSubpath();
-    QRadialGradient cytoplasm(QPointF(118, 96), 130);
-    cytoplasm.setColorAt(0, grey(186));
-    cytoplasm.setColorAt(1, grey(166));
-    p.fillPath(cell, cytoplasm);
-
-    // Granules and small vacuoles of the cytoplasm, in this cell and its neighbours.
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 520; ++i) {
-        const QPointF at(rng.generateDouble() * 245, rng.generateDouble() * 191);
-        const QColor shade = grey(130 + rng.bounded(80));
-        const double r = 0.6 + rng.generateDouble() * 0.9;
-        p.fillRect(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r), shade); // a dot, rounded by the focus
-    }
-    for (const QPointF at : {QPointF(40, 40), QPointF(36, 150), QPointF(186, 150), QPointF(92, 158), QPointF(200, 28)}) {
-        p.setPen(QPen(grey(128), 1));
-        p.setBrush(grey(210));
-        p.drawEllipse(at, 5 + rng.generateDouble() * 4, 4 + rng.generateDouble() * 3);
-    }
-
-    // Nuclei of the neighbouring cells, cut by the edges of the field.
-    p.setPen(Qt::NoPen);
-    p.setBrush(grey(112));
-    p.drawEllipse(QPointF(248, 48), 22, 27);
-    p.drawEllipse(QPointF(54, 202), 30, 15);
-    p.drawEllipse(QPointF(168, -6), 28, 12);
-
-    // The walls: a dark line with a paler core, the whole network of the tissue.
-    const QList<QLineF> walls = {
-        {16, 14, 4, 0}, {214, 10, 222, 0}, {110, 11, 108, 0},
-        {214, 10, 245, 14}, {212, 96, 245, 92}, {207, 180, 245, 186},
-        {16, 14, 0, 16}, {13, 94, 0, 97}, {12, 176, 0, 178},
-        {12, 176, 8, 191}, {100, 179, 98, 191}, {207, 180, 210, 191}};
-    QPainterPath network = cell;
-    for (const QLineF &wall : walls) {
-        network.moveTo(wall.p1());
-        network.lineTo(wall.p2());
-    }
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(grey(204), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(network);
-    p.setPen(QPen(grey(98), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(network);
-    p.setPen(QPen(grey(150), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(network);
-
-    // The nucleus: a pale halo, a dark body and its envelope.
-    const QPointF c = photoNucleusCentre;
-    const double rx = photoNucleusRx, ry = photoNucleusRy;
-    p.setPen(Qt::NoPen);
-    p.setBrush(grey(200));
-    p.drawEllipse(c, rx + 3, ry + 3);
-    QRadialGradient body(c, rx);
-    body.setColorAt(0, grey(140));
-    body.setColorAt(1, grey(112));
-    p.setBrush(body);
-    p.drawEllipse(c, rx, ry);
-    p.setBrush(grey(150)); // nucleolus
-    p.drawEllipse(QPointF(112, 70), 9, 8);
-
-    // The condensed chromosomes, crowding the nucleus: they keep well inside its envelope.
-    // Under the soft focus the joins of their many short steps need no rounding.
-    p.setBrush(Qt::NoBrush);
-    for (const QPointF start : threadStarts(rng, c, rx, ry, 10, 8)) {
-        p.setPen(QPen(grey(30 + rng.bounded(44)), 2.4 + rng.generateDouble() * 1.8, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
-        p.drawPath(wanderingThread(rng, start, c, rx, ry, 0.88, 30 + rng.generateDouble() * 30));
-    }
-    QPainterPath pointed(QPointF(146, 80)); // the thread the chromosome line ends on
-    pointed.cubicTo(QPointF(160, 84), QPointF(170, 90), QPointF(168, 100));
-    pointed.cubicTo(QPointF(166, 108), QPointF(174, 114), QPointF(180, 112));
-    p.setPen(QPen(grey(38), 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(pointed);
-    p.setPen(QPen(grey(72), 2.2));
-    p.drawEllipse(c, rx, ry);
-    p.end();
-
-    // The same soft focus at any ratio: the spread of the blur grows with the square root
-    // of its passes.
-    printLook(image, qRound(3 * ratio * ratio), 0x0a12, 26, 0.16);
-    return image;
-}
-
-QImage paintCellDrawing(qreal ratio)
-{
-    QImage image = pictureImage(ratio);
-    image.fill(Qt::white);
-    QRandomGenerator rng(0x0a13);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-
-    // The outline of the cell: the membrane, irregular, through (32, 136).
-    const QPainterPath outline = smoothClosed({{24, 28}, {78, 14}, {140, 19}, {196, 10}, {230, 34}, {235, 96},
-                                               {228, 150}, {196, 180}, {128, 175}, {64, 182}, {28, 166},
-                                               {32, 136}, {17, 96}});
-    const QPointF c = drawnNucleusCentre;
-    const double rx = drawnNucleusRx, ry = drawnNucleusRy;
-
-    // A light stipple for the cytoplasm, clear of the outline and the nucleus.
-    // One dot, drawn once and then laid down whole at each place.
-    QImage dot(qCeil(4 * ratio), qCeil(4 * ratio), QImage::Format_ARGB32_Premultiplied);
-    dot.setDevicePixelRatio(ratio);
-    dot.fill(Qt::transparent);
-    {
-        QPainter d(&dot);
-        d.setRenderHint(QPainter::Antialiasing);
-        d.setPen(Qt::NoPen);
-        d.setBrush(grey(120));
-        d.drawEllipse(QPointF(2, 2), 0.8, 0.8);
-    }
-    const QPolygonF edge = outline.toFillPolygon();
-    for (int placed = 0; placed < 150;) {
-        const QPointF at(rng.generateDouble() * 245, rng.generateDouble() * 191);
-        if (!edge.containsPoint(at, Qt::OddEvenFill) || insideEllipse(at, c, rx + 4, ry + 4, 1.0) || nearEdge(edge, at, 4))
-            continue;
-        p.drawImage(QPoint(int(std::lround(at.x())) - 2, int(std::lround(at.y())) - 2), dot);
-        ++placed;
-    }
-
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(grey(20), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(outline);
-    p.setBrush(Qt::white);
-    p.drawEllipse(c, rx, ry);
-
-    // The chromosomes: thick tangled threads, kept off the rim of the nucleus.
-    // Their steps turn by small angles: plain joins look as round as rounded ones, for less work.
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(grey(34), 3.4, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
-    for (const QPointF start : threadStarts(rng, c, rx, ry, 7, 6))
-        p.drawPath(wanderingThread(rng, start, c, rx, ry, 0.8, 34 + rng.generateDouble() * 24));
-    QPainterPath pointed(QPointF(92, 84)); // the thread the chromosome line ends on
-    pointed.cubicTo(QPointF(98, 70), QPointF(108, 70), QPointF(112, 72));
-    pointed.cubicTo(QPointF(120, 76), QPointF(128, 68), QPointF(136, 60));
-    p.setPen(QPen(grey(34), 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(pointed);
-    return image;
+    return new Label(parent,
+                     {.name = name,
+                      .text = text,
+                      .box = box,
+                      .font = times(9.75, Bold),
+                      .color = QColor(0xff, 0x00, 0x00),
+                      .hidden = true});
 }
 
 } // namespace
 
+QList<bool> exercice3CaptionsRight(const QStringList &texts)
+{
+    QList<bool> right;
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        right << sameAnswer(texts.value(i), expected.at(i));
+    return right;
+}
+
+bool exercice3Right(const QStringList &texts)
+{
+    return allAnswersRight(texts, expected);
+}
+
 Exercice3::Exercice3()
     : ExerciseWindow("Exercice3", design())
 {
-    auto *Label4 = new Label(this, {.name = "Label4", .text = QStringLiteral("- cytoplasme,              - chromosome,           - membrane"), .box = {360, 7320, 2055, 795}, .font = arial(9.75, Bold), .color = brown});
-    new Label(this, {.name = "Label2", .text = QStringLiteral("Veille à ne pas faire de faute d'orthographe."), .box = {480, 8160, 2175, 855}, .font = arial(9.75, Bold | Underline), .color = brown});
+    const QFont text = arial(9.75, Bold);
+    const QFont warning = arial(9.75, Bold | Underline);
+    const QColor brown(0x89, 0x41, 0x25);
+    const QColor red(0xc0, 0x00, 0x00);
 
-    Image1  = new Picture(this, "Image1", {3840, 2760, 3675, 2865}, imagePaintedOnce(paintLightMicrograph));
-    Image3  = new Picture(this, "Image3", {10920, 3120, 3675, 2865}, imagePaintedOnce(paintCellDrawing));
-    Text1   = new TextField(this, {.name = "Text1", .box = {8160, 3480, 1455, 375}, .font = arial(11.25), .align = Qt::AlignHCenter, .accessibleName = QStringLiteral("Légende 1"), .accessibleDescription = QStringLiteral("Le nom de ce que montre le premier trait rouge, en partant du haut, sur les deux images.")});
-    lblRep1 = new Label(this, {.name = "lblRep1", .text = QStringLiteral("noyau"), .box = {9720, 3480, 510, 225}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
-    new Line(this, {.name = "Line5", .x1 = 6720, .y1 = 3720, .x2 = 8040, .y2 = 3720, .width = 3, .color = leaderRed});
-    new Line(this, {.name = "Line4", .x1 = 9720, .y1 = 3720, .x2 = 12240, .y2 = 3720, .width = 3, .color = leaderRed});
-    Text2   = new TextField(this, {.name = "Text2", .box = {8160, 3960, 1455, 375}, .font = arial(11.25), .align = Qt::AlignHCenter, .accessibleName = QStringLiteral("Légende 2"), .accessibleDescription = QStringLiteral("Le nom de ce que montre le deuxième trait rouge, en partant du haut, sur les deux images.")});
-    lblRep2 = new Label(this, {.name = "lblRep2", .text = QStringLiteral("chromosome"), .box = {9720, 3960, 1065, 225}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
-    new Line(this, {.name = "Line2", .x1 = 6360, .y1 = 4200, .x2 = 8040, .y2 = 4200, .width = 3, .color = leaderRed});
-    new Line(this, {.name = "Line6", .x1 = 9720, .y1 = 4200, .x2 = 12600, .y2 = 4200, .width = 3, .color = leaderRed});
-    Text3   = new TextField(this, {.name = "Text3", .box = {8160, 4440, 1455, 375}, .font = arial(11.25), .align = Qt::AlignHCenter, .accessibleName = QStringLiteral("Légende 3"), .accessibleDescription = QStringLiteral("Le nom de ce que montre le troisième trait rouge, en partant du haut, sur les deux images.")});
-    lblRep3 = new Label(this, {.name = "lblRep3", .text = QStringLiteral("cytoplasme"), .box = {9720, 4440, 945, 225}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
-    new Line(this, {.name = "Line1", .x1 = 6720, .y1 = 4680, .x2 = 8040, .y2 = 4680, .width = 3, .color = leaderRed});
-    new Line(this, {.name = "Line3", .x1 = 9720, .y1 = 4680, .x2 = 11640, .y2 = 4680, .width = 3, .color = leaderRed});
-    Text4   = new TextField(this, {.name = "Text4", .box = {8160, 4920, 1455, 375}, .font = arial(11.25), .align = Qt::AlignHCenter, .accessibleName = QStringLiteral("Légende 4"), .accessibleDescription = QStringLiteral("Le nom de ce que montre le quatrième trait rouge, en partant du haut, sur les deux images.")});
-    lblRep4 = new Label(this, {.name = "lblRep4", .text = QStringLiteral("membrane"), .box = {9720, 4920, 900, 225}, .font = times(9.75, Bold), .color = answerRed, .hidden = true});
-    new Line(this, {.name = "Line7", .x1 = 6960, .y1 = 5160, .x2 = 8040, .y2 = 5160, .width = 3, .color = leaderRed});
-    new Line(this, {.name = "Line8", .x1 = 9600, .y1 = 5160, .x2 = 11400, .y2 = 5160, .width = 3, .color = leaderRed});
-    new Label(this, {.name = "Label3", .text = QStringLiteral("Cellule de racine d'ail, observée au microscope optique (x520)"), .box = {4560, 5760, 2295, 615}, .font = arial(8.25)});
+    // The terms to use, under the question.
+    // clang-format off
+    auto *Label4 = new Label(this, {.name = "Label4", .text = label4Text, .box = {360, 7320, 2055, 795}, .font = text,    .color = brown});
+    new Label(this,                {.name = "Label2", .text = label2Text, .box = {480, 8160, 2175, 855}, .font = warning, .color = brown});
+    // clang-format on
 
-    setAccessibleText(Image1, QStringLiteral("Cellule de racine d'ail, observée au microscope optique"));
-    setAccessibleText(Image3, QStringLiteral("Schéma de la cellule"));
+    // clang-format off
+    auto *Image1 = new Picture(this, "Image1", {3840, 2760, 3675, 2865},  Exercice3Pictures::lightMicrograph());
+    auto *Image3 = new Picture(this, "Image3", {10920, 3120, 3675, 2865}, Exercice3Pictures::cellDrawing());
+    new Label(this, {.name = "Label3", .text = label3Text, .box = {4560, 5760, 2295, 615}, .font = arial(8.25)});
+    // clang-format on
+    setAccessibleText(Image1, u"Cellule de racine d'ail, observée au microscope optique"_s);
+    setAccessibleText(Image3, u"Schéma de la cellule"_s);
 
-    m_captions = {{{Text1, QStringLiteral("noyau"), lblRep1},
-                   {Text2, QStringLiteral("chromosome"), lblRep2},
-                   {Text3, QStringLiteral("cytoplasme"), lblRep3},
-                   {Text4, QStringLiteral("membrane"), lblRep4}}};
+    // The red answers lie under the leader lines that leave their fields, the lines over the pictures.
+    // clang-format off
+    lblRep1 = answerLabel(this, "lblRep1", {9720, 3480, 510, 225},  u"noyau"_s);
+    lblRep2 = answerLabel(this, "lblRep2", {9720, 3960, 1065, 225}, u"chromosome"_s);
+    lblRep3 = answerLabel(this, "lblRep3", {9720, 4440, 945, 225},  u"cytoplasme"_s);
+    lblRep4 = answerLabel(this, "lblRep4", {9720, 4920, 900, 225},  u"membrane"_s);
+
+    new Line(this, {.name = "Line5", .x1 = 6720, .y1 = 3720, .x2 = 8040,  .y2 = 3720, .width = 3, .color = red});
+    new Line(this, {.name = "Line4", .x1 = 9720, .y1 = 3720, .x2 = 12240, .y2 = 3720, .width = 3, .color = red});
+    new Line(this, {.name = "Line2", .x1 = 6360, .y1 = 4200, .x2 = 8040,  .y2 = 4200, .width = 3, .color = red});
+    new Line(this, {.name = "Line6", .x1 = 9720, .y1 = 4200, .x2 = 12600, .y2 = 4200, .width = 3, .color = red});
+    new Line(this, {.name = "Line1", .x1 = 6720, .y1 = 4680, .x2 = 8040,  .y2 = 4680, .width = 3, .color = red});
+    new Line(this, {.name = "Line3", .x1 = 9720, .y1 = 4680, .x2 = 11640, .y2 = 4680, .width = 3, .color = red});
+    new Line(this, {.name = "Line7", .x1 = 6960, .y1 = 5160, .x2 = 8040,  .y2 = 5160, .width = 3, .color = red});
+    new Line(this, {.name = "Line8", .x1 = 9600, .y1 = 5160, .x2 = 11400, .y2 = 5160, .width = 3, .color = red});
+
+    Text1 = captionField(this, "Text1", {8160, 3480, 1455, 375}, u"Légende 1"_s, text1Description);
+    Text2 = captionField(this, "Text2", {8160, 3960, 1455, 375}, u"Légende 2"_s, text2Description);
+    Text3 = captionField(this, "Text3", {8160, 4440, 1455, 375}, u"Légende 3"_s, text3Description);
+    Text4 = captionField(this, "Text4", {8160, 4920, 1455, 375}, u"Légende 4"_s, text4Description);
+    // clang-format on
+
     auto *termsLayout = new TermsOnOwnLines(this);
     lblQuestion->installEventFilter(termsLayout);
     Label4->installEventFilter(termsLayout);
     setInitialFocus(Text1);
 }
 
-bool Exercice3::Caption::right() const
+QStringList Exercice3::typedCaptions() const
 {
-    return sameAnswer(field->text(), expected);
+    return {Text1->text(), Text2->text(), Text3->text(), Text4->text()};
 }
 
 void Exercice3::lockInputs()
 {
-    for (const Caption &caption : m_captions)
-        caption.field->setEnabled(false);
+    for (TextField *field : {Text1, Text2, Text3, Text4})
+        field->setEnabled(false);
 }
 
 bool Exercice3::validate()
 {
-    return std::all_of(m_captions.begin(), m_captions.end(), [](const Caption &c) { return c.right(); });
+    return exercice3Right(typedCaptions());
 }
 
 // Only the fields answered wrongly get their word; the pupil's text stays in place.
 void Exercice3::showCorrection()
 {
-    for (const Caption &caption : m_captions)
-        caption.answer->setVisible(!caption.right());
+    const QList<bool> right = exercice3CaptionsRight(typedCaptions());
+    Label *const answers[] = {lblRep1, lblRep2, lblRep3, lblRep4};
+    for (int i = 0; i < 4; ++i)
+        answers[i]->setVisible(!right.at(i));
 }

@@ -3,9 +3,18 @@
 #pragma once
 
 #include "framework/exercisewindow.h"
-#include "controls/inputs.h"
 
-#include <array>
+#include <QList>
+#include <QStringList>
+
+class TextField;
+
+// Which of the captions Text1 to Text4, given in that order, are right; each is judged on
+// its own, for the correction names only the wrong ones.
+QList<bool> exercice3CaptionsRight(const QStringList &texts);
+
+// The answer check over the same texts: right only when all four captions are.
+bool exercice3Right(const QStringList &texts);
 
 class Exercice3 : public ExerciseWindow
 {
@@ -19,16 +28,8 @@ protected:
     void showCorrection() override;
 
 private:
-    // One caption of the figure: the field typed in, its expected word, its red answer.
-    struct Caption {
-        TextField *field;
-        QString expected;
-        Label *answer;
-        bool right() const;
-    };
+    QStringList typedCaptions() const;
 
-    Picture *Image1, *Image3;
     TextField *Text1, *Text2, *Text3, *Text4;
     Label *lblRep1, *lblRep2, *lblRep3, *lblRep4;
-    std::array<Caption, 4> m_captions;
 };

@@ -3,7 +3,14 @@
 #pragma once
 
 #include "framework/exercisewindow.h"
-#include "controls/inputs.h"
+
+#include <QStringList>
+
+class TextField;
+
+// The answer check over plain texts: txt1 then txt2; right when the first is "chromatide"
+// and the second "centromère", with or without its accent.
+bool exercice4Right(const QStringList &texts);
 
 class Exercice4 : public ExerciseWindow
 {
@@ -17,7 +24,6 @@ protected:
     void showCorrection() override;
 
 private:
-    Picture *Image4, *Image5;
     TextField *txt1, *txt2;
     Label *lblRep1, *lblRep2;
 };
