@@ -55,7 +55,8 @@ void step(QWidget *w, int individual, int times)
 }
 
 // Which molecules a picture shows: blue diamonds for A, yellow triangles for B.
-struct Colours {
+struct Colours
+{
     int blue = 0, yellow = 0, red = 0;
 };
 
@@ -102,9 +103,12 @@ void Exercice10Test::opening()
     QCOMPARE(title->text(), QStringLiteral("Les gènes et leurs allèles"));
     QCOMPARE(title->palette().color(QPalette::WindowText), QColor(0xef, 0xee, 0xe7));
     QCOMPARE(control<QLabel>(w, "lblQuestion")->text(),
-             QStringLiteral("Le tableau ci-dessous indique les combinaisons d'allèles du gène 'groupe sanguin' que possèdent quatre individus. Détermine, pour chacun de ces individus  les globules rouges qu'il possède ainsi que son groupe sanguin."));
+             QStringLiteral("Le tableau ci-dessous indique les combinaisons d'allèles du gène 'groupe sanguin' que "
+                            "possèdent quatre individus. Détermine, pour chacun de ces individus  les globules rouges "
+                            "qu'il possède ainsi que son groupe sanguin."));
     QCOMPARE(control<QLabel>(w, "Label3")->text(),
-             QStringLiteral("La synthèse de ces deux molécules est sous la dépendance du gène 'groupe sanguin' situé sur la paire de chromosomes n°9. "));
+             QStringLiteral("La synthèse de ces deux molécules est sous la dépendance du gène 'groupe sanguin' situé "
+                            "sur la paire de chromosomes n°9. "));
     QCOMPARE(control<QLabel>(w, "Label6")->text(), QStringLiteral("Globules rouges MEB x1000"));
     QCOMPARE(TestSupport::infoText(w), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
     TestSupport::verifyInputsNamed(w);
@@ -112,7 +116,8 @@ void Exercice10Test::opening()
     // No red cell until a button is clicked.
     QCOMPARE(cellsOnView(w), QList<int>({0, 0, 0, 0}));
     for (int n = 1; n <= 4; ++n) {
-        QCOMPARE(control<QLabel>(w, QStringLiteral("Label%1").arg(n + 7))->text(), QStringLiteral("Individu %1").arg(n));
+        QCOMPARE(control<QLabel>(w, QStringLiteral("Label%1").arg(n + 7))->text(),
+                 QStringLiteral("Individu %1").arg(n));
         auto *button = control<QPushButton>(w, QStringLiteral("cmd%1").arg(n));
         QVERIFY(button->isVisible() && button->isEnabled());
         QCOMPARE(button->toolTip(), QStringLiteral("Clique ici"));
@@ -193,7 +198,7 @@ void Exercice10Test::karyotypeAndMicrograph()
     ExerciseWindow *w = TestSupport::openExercise(m_menu, 10);
     QVERIFY(coloursOf(control(w, "Image8")).red > 50);
     QVERIFY(coloursOf(control(w, "Image3")).yellow > 50);
-    for (const auto &[caption, picture] : {std::pair{"Label15", "Image8"}, {"Label6", "Image3"}}) {
+    for (const auto &[caption, picture] : {std::pair {"Label15", "Image8"}, {"Label6", "Image3"}}) {
         QWidget *image = control(w, picture);
         const QRect under = control(w, caption)->geometry().intersected(image->geometry()).translated(-image->pos());
         QVERIFY2(!under.isEmpty(), caption);
@@ -208,8 +213,9 @@ void Exercice10Test::karyotypeAndMicrograph()
 void Exercice10Test::chromosomePictures()
 {
     ExerciseWindow *w = TestSupport::openExercise(m_menu, 10);
-    const QList<std::pair<const char *, char>> alleles = {{"Image9", 'A'}, {"Image10", 'O'}, {"Image11", 'B'}, {"Image12", 'B'},
-                                                           {"Image16", 'A'}, {"Image15", 'B'}, {"Image14", 'O'}, {"Image13", 'O'}};
+    const QList<std::pair<const char *, char>> alleles = {{"Image9", 'A'},  {"Image10", 'O'}, {"Image11", 'B'},
+                                                          {"Image12", 'B'}, {"Image16", 'A'}, {"Image15", 'B'},
+                                                          {"Image14", 'O'}, {"Image13", 'O'}};
     for (const auto &[name, allele] : alleles) {
         QWidget *picture = control(w, name);
         QCOMPARE(picture->size(), QSize(61, 172));
@@ -230,19 +236,23 @@ void Exercice10Test::answerCheck_data()
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<bool>("right");
 
-    auto with = [](int i, const QString &text) { QStringList t = rightGroups; t[i] = text; return t; };
+    auto with = [](int i, const QString &text) {
+        QStringList t = rightGroups;
+        t[i] = text;
+        return t;
+    };
     const auto pick = TestSupport::Entry::Pick;
     const auto type = TestSupport::Entry::Type;
 
-    QTest::newRow("validating at once") << Clicks{0, 0, 0, 0} << pick << QStringList(4, QString()) << false;
+    QTest::newRow("validating at once") << Clicks {0, 0, 0, 0} << pick << QStringList(4, QString()) << false;
     QTest::newRow("all right, picked") << rightClicks << pick << rightGroups << true;
     QTest::newRow("all right, typed") << rightClicks << type << rightGroups << true;
-    QTest::newRow("pictures come round again") << Clicks{5, 7, 6, 8} << pick << rightGroups << true;
-    QTest::newRow("individual 4 never clicked") << Clicks{1, 3, 2, 0} << pick << rightGroups << false;
-    QTest::newRow("individual 4 clicked five times") << Clicks{1, 3, 2, 5} << pick << rightGroups << false;
-    QTest::newRow("individual 1 with both molecules") << Clicks{2, 3, 2, 4} << pick << rightGroups << false;
-    QTest::newRow("individuals 2 and 3 swapped") << Clicks{1, 2, 3, 4} << pick << rightGroups << false;
-    QTest::newRow("lists right, no picture") << Clicks{0, 0, 0, 0} << pick << rightGroups << false;
+    QTest::newRow("pictures come round again") << Clicks {5, 7, 6, 8} << pick << rightGroups << true;
+    QTest::newRow("individual 4 never clicked") << Clicks {1, 3, 2, 0} << pick << rightGroups << false;
+    QTest::newRow("individual 4 clicked five times") << Clicks {1, 3, 2, 5} << pick << rightGroups << false;
+    QTest::newRow("individual 1 with both molecules") << Clicks {2, 3, 2, 4} << pick << rightGroups << false;
+    QTest::newRow("individuals 2 and 3 swapped") << Clicks {1, 2, 3, 4} << pick << rightGroups << false;
+    QTest::newRow("lists right, no picture") << Clicks {0, 0, 0, 0} << pick << rightGroups << false;
     QTest::newRow("pictures right, lists empty") << rightClicks << pick << QStringList(4, QString()) << false;
     QTest::newRow("pictures right, one list wrong") << rightClicks << pick << with(2, groupA) << false;
     QTest::newRow("capital G typed") << rightClicks << type << with(0, "Groupe sanguin A") << false;

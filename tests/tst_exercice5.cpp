@@ -15,7 +15,9 @@ namespace {
 const QString man = QStringLiteral("d'un homme");
 const QString woman = QStringLiteral("d'une femme");
 const QString fortySix = QStringLiteral("46 chromosomes");
-const QString errorMessage = QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur Correction. Sinon clique sur Continuer pour passer à la suite.");
+const QString errorMessage =
+        QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur "
+                       "Correction. Sinon clique sur Continuer pour passer à la suite.");
 const char *const listNames[] = {"cb1", "cb2", "cb3", "cb4", "cb5", "cb6", "cb7"};
 const QStringList lists = {"cb1", "cb2", "cb3", "cb4", "cb5", "cb6", "cb7"};
 
@@ -24,11 +26,15 @@ QComboBox *list(QWidget *w, const char *name)
     return TestSupport::control<QComboBox>(w, QString::fromLatin1(name));
 }
 
-
-
 QStringList rightAnswers()
 {
-    return {man, woman, fortySix, QStringLiteral("22"), QStringLiteral("XY"), QStringLiteral("22"), QStringLiteral("XX")};
+    return {man,
+            woman,
+            fortySix,
+            QStringLiteral("22"),
+            QStringLiteral("XY"),
+            QStringLiteral("22"),
+            QStringLiteral("XX")};
 }
 
 // The share of a picture's pixels that are dark: ink of a drawing on white.
@@ -72,21 +78,30 @@ void Exercice5Test::opening()
         QVERIFY2(!TestSupport::shown(w, name), name);
 
     // The text of the gaps, row by row; each row's labels share one line.
-    const QStringList sentence = {
-        "Le caryotype A est celui ", ". Le caryotype B est celui ", "Dans l'espèce humaine, il y a ",
-        ". La différence entre les deux caryotypes", "porte sur la paire de chromosomes sexuels : L'homme possède ",
-        "paires de", "chromosomes + ", ", la femme possède ", "paires de chromosomes + ", "."};
+    const QStringList sentence = {"Le caryotype A est celui ",
+                                  ". Le caryotype B est celui ",
+                                  "Dans l'espèce humaine, il y a ",
+                                  ". La différence entre les deux caryotypes",
+                                  "porte sur la paire de chromosomes sexuels : L'homme possède ",
+                                  "paires de",
+                                  "chromosomes + ",
+                                  ", la femme possède ",
+                                  "paires de chromosomes + ",
+                                  "."};
     for (int i = 0; i < sentence.size(); ++i) {
         auto *label = TestSupport::control<QLabel>(w, QStringLiteral("Label%1").arg(i + 4));
         QCOMPARE(label->text(), sentence[i]);
         QVERIFY2(label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text()).height()
-                     < 2 * label->fontMetrics().lineSpacing(), qPrintable(label->text()));
+                         < 2 * label->fontMetrics().lineSpacing(),
+                 qPrintable(label->text()));
     }
 
     // Along each row, every text ends before the next list begins, and every list before
     // the next text (cb7 touches the final point by one pixel, as designed).
-    const QList<QStringList> rows = {{"Label4", "cb1", "Label5", "cb2"}, {"Label6", "cb3", "Label7"},
-                                     {"Label8", "cb4", "Label9"}, {"Label10", "cb5", "Label11", "cb6", "Label12", "cb7", "Label13"}};
+    const QList<QStringList> rows = {{"Label4", "cb1", "Label5", "cb2"},
+                                     {"Label6", "cb3", "Label7"},
+                                     {"Label8", "cb4", "Label9"},
+                                     {"Label10", "cb5", "Label11", "cb6", "Label12", "cb7", "Label13"}};
     for (const QStringList &row : rows) {
         for (int i = 0; i + 1 < row.size(); ++i) {
             QWidget *left = TestSupport::control(w, row[i]);
@@ -104,7 +119,8 @@ void Exercice5Test::opening()
         chromosomes << QString::number(n) + QStringLiteral(" chromosomes");
     for (int n = 1; n <= 23; ++n)
         pairs << QString::number(n);
-    const QList<QStringList> items = {{man, woman}, {man, woman}, chromosomes, pairs, {"XX", "XY"}, pairs, {"XX", "XY"}};
+    const QList<QStringList> items = {{man, woman}, {man, woman}, chromosomes, pairs,
+                                      {"XX", "XY"}, pairs,        {"XX", "XY"}};
     for (int i = 0; i < 7; ++i) {
         QComboBox *box = list(w, listNames[i]);
         QVERIFY(box->isEditable());
@@ -147,7 +163,11 @@ void Exercice5Test::answerCheck_data()
     QTest::addColumn<bool>("right");
 
     const QStringList good = rightAnswers();
-    auto with = [&](int i, const QString &text) { QStringList t = good; t[i] = text; return t; };
+    auto with = [&](int i, const QString &text) {
+        QStringList t = good;
+        t[i] = text;
+        return t;
+    };
     QStringList swappedKaryotypes = good;
     swappedKaryotypes.swapItemsAt(0, 1);
     QStringList swappedSex = good;
@@ -167,7 +187,8 @@ void Exercice5Test::answerCheck_data()
     QTest::newRow("capital typed") << TestSupport::Entry::Type << with(0, "D'un homme") << false;
     QTest::newRow("trailing space typed") << TestSupport::Entry::Type << with(1, "d'une femme ") << false;
     QTest::newRow("lower-case letters typed") << TestSupport::Entry::Type << with(4, "xy") << false;
-    QTest::newRow("typed apostrophe of another kind") << TestSupport::Entry::Type << with(0, "d\u2019un homme") << false;
+    QTest::newRow("typed apostrophe of another kind")
+            << TestSupport::Entry::Type << with(0, "d\u2019un homme") << false;
 }
 
 void Exercice5Test::answerCheck()
@@ -204,10 +225,15 @@ void Exercice5Test::correctionKeepsTheErrorMessage()
     auto *lblRep = TestSupport::control<QLabel>(w, "lblRep");
     QVERIFY(lblRep->isVisible());
     QVERIFY(TestSupport::shown(w, "cadreRep"));
-    QCOMPARE(lblRep->text(), QStringLiteral("Le caryotype A est celui d'un homme. Le caryotype B est celui d'une femme. Dans l'espèce humaine, il y a 46 chromosomes. La différence entre les deux caryotypes porte sur la paire de chromosomes sexuels : L'homme possède 22 paires de chromosomes + XY, la femme possède 22 paires de chromosomes + XX."));
+    QCOMPARE(lblRep->text(),
+             QStringLiteral("Le caryotype A est celui d'un homme. Le caryotype B est celui d'une femme. Dans l'espèce "
+                            "humaine, il y a 46 chromosomes. La différence entre les deux caryotypes porte sur la "
+                            "paire de chromosomes sexuels : L'homme possède 22 paires de chromosomes + XY, la femme "
+                            "possède 22 paires de chromosomes + XX."));
     QCOMPARE(lblRep->palette().color(QPalette::WindowText), QColor(0xd6, 0x10, 0x10));
     // The paragraph lies inside its red frame.
-    const QRect text = lblRep->fontMetrics().boundingRect(QRect(QPoint(), lblRep->size()), Qt::TextWordWrap, lblRep->text());
+    const QRect text =
+            lblRep->fontMetrics().boundingRect(QRect(QPoint(), lblRep->size()), Qt::TextWordWrap, lblRep->text());
     QVERIFY(text.height() <= lblRep->height());
     QVERIFY(TestSupport::control(w, "cadreRep")->geometry().contains(text.translated(lblRep->pos())));
     QVERIFY(!TestSupport::shown(w, "imgfaux"));

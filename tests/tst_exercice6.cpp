@@ -14,26 +14,27 @@ namespace {
 
 const char *const listNames[] = {"cb1", "cb2", "cb3", "cb4", "cb5", "cb6"};
 const QStringList lists = {"cb1", "cb2", "cb3", "cb4", "cb5", "cb6"};
-const QString errorMessage = QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur Correction. Sinon clique sur Continuer pour passer à la suite.");
+const QString errorMessage =
+        QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur "
+                       "Correction. Sinon clique sur Continuer pour passer à la suite.");
 
 QComboBox *list(QWidget *w, const char *name)
 {
     return TestSupport::control<QComboBox>(w, QString::fromLatin1(name));
 }
 
-
-
 QStringList rightAnswers()
 {
     return {QStringLiteral("caryotype"), QStringLiteral("féminin"), QStringLiteral("21"),
-            QStringLiteral("3"), QStringLiteral("21"), QStringLiteral("2")};
+            QStringLiteral("3"),         QStringLiteral("21"),      QStringLiteral("2")};
 }
 
 // What the pupil sees of the window's state.
 QStringList shownState(ExerciseWindow *w)
 {
-    QStringList state{TestSupport::infoText(w), QString::number(int(w->phase()))};
-    for (const char *name : {"imgValidation", "imgCorrection", "imgContinuer", "imgAbandon", "imgBon", "imgfaux", "lblRep", "cadreRep"})
+    QStringList state {TestSupport::infoText(w), QString::number(int(w->phase()))};
+    for (const char *name :
+         {"imgValidation", "imgCorrection", "imgContinuer", "imgAbandon", "imgBon", "imgfaux", "lblRep", "cadreRep"})
         state << QStringLiteral("%1=%2").arg(name).arg(TestSupport::shown(w, name));
     for (const char *name : listNames)
         state << list(w, name)->currentText() + QString::number(list(w, name)->isEnabled());
@@ -84,22 +85,36 @@ void Exercice6Test::opening()
             ink += drawn.pixelColor(x, y).lightness() < 128;
     QVERIFY(ink > drawn.width() * drawn.height() / 40);
 
-    const QStringList sentence = {"Ce", "est celui d'un", "individu de sexe", ".", "L'anomalie chromosomique",
-                                  "observable est une trisomie", ",", "il y a", "chromosomes", "au lieu de ", "."};
-    const char *labels[] = {"Label2Exo8", "Label9Exo7", "Label3Exo8", "Label5Exo8", "Label4Exo8", "Label10Exo8",
+    const QStringList sentence = {"Ce",
+                                  "est celui d'un",
+                                  "individu de sexe",
+                                  ".",
+                                  "L'anomalie chromosomique",
+                                  "observable est une trisomie",
+                                  ",",
+                                  "il y a",
+                                  "chromosomes",
+                                  "au lieu de ",
+                                  "."};
+    const char *labels[] = {"Label2Exo8",  "Label9Exo7", "Label3Exo8", "Label5Exo8", "Label4Exo8", "Label10Exo8",
                             "Label11Exo8", "Label6Exo8", "Label7Exo8", "Label8Exo8", "Label12Exo8"};
     for (int i = 0; i < sentence.size(); ++i) {
         auto *label = TestSupport::control<QLabel>(frame1, labels[i]);
         QCOMPARE(label->text(), sentence[i]);
         QVERIFY2(label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text()).height()
-                     < 2 * label->fontMetrics().lineSpacing(), labels[i]);
+                         < 2 * label->fontMetrics().lineSpacing(),
+                 labels[i]);
     }
 
     QStringList numbers;
     for (int n = 1; n <= 23; ++n)
         numbers << QString::number(n);
-    const QList<QStringList> items = {{"stéréotype", "prototype", "caryotype"}, {"féminin", "masculin", "inconnu"},
-                                      numbers, numbers, numbers, numbers};
+    const QList<QStringList> items = {{"stéréotype", "prototype", "caryotype"},
+                                      {"féminin", "masculin", "inconnu"},
+                                      numbers,
+                                      numbers,
+                                      numbers,
+                                      numbers};
     for (int i = 0; i < 6; ++i) {
         QComboBox *box = list(w, listNames[i]);
         QCOMPARE(box->parentWidget(), frame1);
@@ -116,7 +131,11 @@ void Exercice6Test::answerCheck_data()
     QTest::addColumn<bool>("right");
 
     const QStringList good = rightAnswers();
-    auto with = [&](int i, const QString &text) { QStringList t = good; t[i] = text; return t; };
+    auto with = [&](int i, const QString &text) {
+        QStringList t = good;
+        t[i] = text;
+        return t;
+    };
     QStringList swappedCounts = good;
     swappedCounts[3] = QStringLiteral("2");
     swappedCounts[5] = QStringLiteral("3");
@@ -165,13 +184,17 @@ void Exercice6Test::correction()
     TestSupport::click(TestSupport::control(w, "imgCorrection"));
 
     QCOMPARE(w->phase(), ExercisePhase::ShowingCorrection);
-    QCOMPARE(TestSupport::infoText(w), QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
+    QCOMPARE(TestSupport::infoText(w),
+             QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
     auto *lblRep = TestSupport::control<QLabel>(w, "lblRep");
     QVERIFY(lblRep->isVisible());
     QVERIFY(TestSupport::shown(w, "cadreRep"));
-    QCOMPARE(lblRep->text(), QStringLiteral(" Ce caryotype est celui d'un individu de sexe féminin. L'anomalie chromosomique observable est une trisomie 21, il y a 3 chromosomes 21 au lieu de 2."));
+    QCOMPARE(lblRep->text(),
+             QStringLiteral(" Ce caryotype est celui d'un individu de sexe féminin. L'anomalie chromosomique "
+                            "observable est une trisomie 21, il y a 3 chromosomes 21 au lieu de 2."));
     QCOMPARE(lblRep->palette().color(QPalette::WindowText), QColor(0xd6, 0x10, 0x10));
-    const QRect text = lblRep->fontMetrics().boundingRect(QRect(QPoint(), lblRep->size()), Qt::TextWordWrap, lblRep->text());
+    const QRect text =
+            lblRep->fontMetrics().boundingRect(QRect(QPoint(), lblRep->size()), Qt::TextWordWrap, lblRep->text());
     QVERIFY(text.height() <= lblRep->height());
     QVERIFY(TestSupport::control(w, "cadreRep")->geometry().contains(text.translated(lblRep->pos())));
     // Beside the figure, not under the white frame.
@@ -191,7 +214,8 @@ void Exercice6Test::questionMarkDoesNothing()
 {
     QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 6);
     QWidget *help = TestSupport::control(w, "Image2");
-    TestSupport::fillLists(w, lists, TestSupport::Entry::Pick, {QStringLiteral("caryotype"), QStringLiteral("inconnu")});
+    TestSupport::fillLists(w, lists, TestSupport::Entry::Pick,
+                           {QStringLiteral("caryotype"), QStringLiteral("inconnu")});
     for (int step = 0; step < 3; ++step) {
         const QStringList before = shownState(w);
         TestSupport::click(help);

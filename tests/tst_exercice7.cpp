@@ -16,10 +16,12 @@
 
 namespace {
 
-const QString errorMessage = QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur Correction. Sinon clique sur Continuer pour passer à la suite.");
+const QString errorMessage =
+        QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur "
+                       "Correction. Sinon clique sur Continuer pour passer à la suite.");
 const QStringList titles = {QStringLiteral("Caryotype 1"), QStringLiteral("Caryotype 2"), QStringLiteral("Caryotype 3"),
-                            QStringLiteral("Caryotype de cellule-oeuf"), QStringLiteral("Caryotype de cellule embryonnaire")};
-
+                            QStringLiteral("Caryotype de cellule-oeuf"),
+                            QStringLiteral("Caryotype de cellule embryonnaire")};
 
 QString caryo(QWidget *w)
 {
@@ -41,7 +43,8 @@ QList<int> enlargedOnView(QWidget *w)
 void press(QWidget *w, const QString &token)
 {
     const Qt::MouseButton button = token.endsWith(QLatin1Char('R')) ? Qt::RightButton
-                                   : token.endsWith(QLatin1Char('M')) ? Qt::MiddleButton : Qt::LeftButton;
+            : token.endsWith(QLatin1Char('M'))                      ? Qt::MiddleButton
+                                                                    : Qt::LeftButton;
     QWidget *picture = TestSupport::control(w, QStringLiteral("img") + token.left(1));
     QTest::mouseClick(picture, button, Qt::NoModifier, picture->rect().center());
 }
@@ -77,9 +80,15 @@ void Exercice7Test::opening()
     QCOMPARE(w->objectName(), QStringLiteral("Exercice7"));
     QCOMPARE(w->windowTitle(), QStringLiteral("Génétique 3ème"));
     QCOMPARE(TestSupport::control<QLabel>(w, "Label28")->text(), QStringLiteral("Exercice 7"));
-    QCOMPARE(TestSupport::control<QLabel>(w, "Label1")->text(), QStringLiteral("Programme génétique et divisions cellulaires"));
-    QCOMPARE(TestSupport::control<QLabel>(w, "Label5")->text(), QStringLiteral("Voici les caryotypes d'une cellule-oeuf, d'une cellule embryonnaire issue de cette cellule-oeuf. Retrouve le caryotype que doit posséder une cellule épidermique du nouveau-né lui-même issu du développement de cette cellule-oeuf en cliquant sur l'une des propositions de caryotypes."));
-    QCOMPARE(TestSupport::control<QLabel>(w, "lblInfo")->text(), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
+    QCOMPARE(TestSupport::control<QLabel>(w, "Label1")->text(),
+             QStringLiteral("Programme génétique et divisions cellulaires"));
+    QCOMPARE(TestSupport::control<QLabel>(w, "Label5")->text(),
+             QStringLiteral(
+                     "Voici les caryotypes d'une cellule-oeuf, d'une cellule embryonnaire issue de cette cellule-oeuf. "
+                     "Retrouve le caryotype que doit posséder une cellule épidermique du nouveau-né lui-même issu du "
+                     "développement de cette cellule-oeuf en cliquant sur l'une des propositions de caryotypes."));
+    QCOMPARE(TestSupport::control<QLabel>(w, "lblInfo")->text(),
+             QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
     for (const char *name : {"Shape1", "Shape2", "Shape6", "Shape13", "Shape81", "Line4"})
         QVERIFY2(TestSupport::shown(w, name), name);
     for (const char *name : {"imgCorrection", "imgContinuer", "imgBon", "imgfaux", "frameRep"})
@@ -88,8 +97,8 @@ void Exercice7Test::opening()
 
     // The captions.
     const QList<std::pair<const char *, QString>> captions = {
-        {"Label8", titles[0]}, {"Label11", titles[1]}, {"Label12", titles[2]}, {"Label2", titles[3]},
-        {"Label3", titles[4]}, {"Label4", QStringLiteral("Propositions de caryotypes")}};
+            {"Label8", titles[0]}, {"Label11", titles[1]}, {"Label12", titles[2]},
+            {"Label2", titles[3]}, {"Label3", titles[4]},  {"Label4", QStringLiteral("Propositions de caryotypes")}};
     for (const auto &[name, text] : captions)
         QCOMPARE(TestSupport::control<QLabel>(w, name)->text(), text);
     QVERIFY(TestSupport::control<QLabel>(w, "Label4")->font().underline());
@@ -127,7 +136,8 @@ void Exercice7Test::karyotypes()
 {
     const auto count = [](int picture, int id) {
         int n = 0;
-        for (const PlacedChromosome &c : layoutKaryotype(Exercice7Pictures::karyotype(picture), QRectF(0, 0, 261, 287)).chromosomes)
+        for (const PlacedChromosome &c :
+             layoutKaryotype(Exercice7Pictures::karyotype(picture), QRectF(0, 0, 261, 287)).chromosomes)
             n += c.id == id;
         return n;
     };
@@ -173,21 +183,21 @@ void Exercice7Test::presses_data()
 {
     QTest::addColumn<QStringList>("pressed");
     QTest::addColumn<int>("onView");
-    QTest::addColumn<int>("chosen");    // the last proposal pressed, as the check is given it
+    QTest::addColumn<int>("chosen"); // the last proposal pressed, as the check is given it
     QTest::addColumn<bool>("right");
 
     QTest::newRow("nothing pressed") << QStringList() << 0 << 0 << false;
-    QTest::newRow("1") << QStringList{"1"} << 1 << 1 << true;
-    QTest::newRow("2") << QStringList{"2"} << 2 << 2 << false;
-    QTest::newRow("3") << QStringList{"3"} << 3 << 3 << false;
-    QTest::newRow("1 then 2: the last proposal counts") << QStringList{"1", "2"} << 2 << 2 << false;
-    QTest::newRow("2, 1, then the embryonic cell") << QStringList{"2", "1", "5"} << 5 << 1 << true;
-    QTest::newRow("1 then the egg cell") << QStringList{"1", "4"} << 4 << 1 << true;
-    QTest::newRow("only the two cells") << QStringList{"4", "5"} << 5 << 0 << false;
-    QTest::newRow("1 with the right button") << QStringList{"1R"} << 1 << 1 << true;
-    QTest::newRow("1 with the middle button") << QStringList{"1M"} << 1 << 1 << true;
-    QTest::newRow("3 with the right button after 1") << QStringList{"1", "3R"} << 3 << 3 << false;
-    QTest::newRow("the same picture twice") << QStringList{"1", "1"} << 1 << 1 << true;
+    QTest::newRow("1") << QStringList {"1"} << 1 << 1 << true;
+    QTest::newRow("2") << QStringList {"2"} << 2 << 2 << false;
+    QTest::newRow("3") << QStringList {"3"} << 3 << 3 << false;
+    QTest::newRow("1 then 2: the last proposal counts") << QStringList {"1", "2"} << 2 << 2 << false;
+    QTest::newRow("2, 1, then the embryonic cell") << QStringList {"2", "1", "5"} << 5 << 1 << true;
+    QTest::newRow("1 then the egg cell") << QStringList {"1", "4"} << 4 << 1 << true;
+    QTest::newRow("only the two cells") << QStringList {"4", "5"} << 5 << 0 << false;
+    QTest::newRow("1 with the right button") << QStringList {"1R"} << 1 << 1 << true;
+    QTest::newRow("1 with the middle button") << QStringList {"1M"} << 1 << 1 << true;
+    QTest::newRow("3 with the right button after 1") << QStringList {"1", "3R"} << 3 << 3 << false;
+    QTest::newRow("the same picture twice") << QStringList {"1", "1"} << 1 << 1 << true;
 }
 
 // Every press shows its picture enlarged, alone, under its title; Validation keeps it on view.
@@ -205,17 +215,17 @@ void Exercice7Test::presses()
     for (const QString &token : pressed) {
         press(w, token);
         const int n = token.left(1).toInt();
-        QCOMPARE(enlargedOnView(w), QList<int>{n});
+        QCOMPARE(enlargedOnView(w), QList<int> {n});
         QCOMPARE(caryo(w), titles[n - 1]);
         auto *lblCaryo = TestSupport::control<QLabel>(w, "lblCaryo");
         QVERIFY(lblCaryo->fontMetrics().horizontalAdvance(caryo(w)) <= lblCaryo->contentsRect().width());
     }
-    QCOMPARE(enlargedOnView(w), onView ? QList<int>{onView} : QList<int>());
+    QCOMPARE(enlargedOnView(w), onView ? QList<int> {onView} : QList<int>());
 
     const QImage before = TestSupport::control(w, "img2")->grab().toImage();
     TestSupport::click(TestSupport::control(w, "imgValidation"));
     TestSupport::verifyValidated(w, m_menu, right, errorMessage);
-    QCOMPARE(enlargedOnView(w), onView ? QList<int>{onView} : QList<int>());
+    QCOMPARE(enlargedOnView(w), onView ? QList<int> {onView} : QList<int>());
     QCOMPARE(caryo(w), onView ? titles[onView - 1] : QString());
 
     // The pictures no longer react, whatever the button; they keep their colours.
@@ -224,7 +234,7 @@ void Exercice7Test::presses()
         press(w, token);
     }
     QCOMPARE(TestSupport::control(w, "img2")->grab().toImage(), before);
-    QCOMPARE(enlargedOnView(w), onView ? QList<int>{onView} : QList<int>());
+    QCOMPARE(enlargedOnView(w), onView ? QList<int> {onView} : QList<int>());
     QCOMPARE(caryo(w), onView ? titles[onView - 1] : QString());
     QCOMPARE(session().result(7), right ? ExerciseResult::Succeeded : ExerciseResult::Failed);
 }
@@ -242,7 +252,7 @@ void Exercice7Test::correction()
     QVERIFY(!TestSupport::shown(w, "imgfaux"));
     QVERIFY(!TestSupport::shown(w, "imgCorrection"));
     QVERIFY(TestSupport::shown(w, "imgContinuer"));
-    QCOMPARE(enlargedOnView(w), QList<int>{3});
+    QCOMPARE(enlargedOnView(w), QList<int> {3});
 
     // The panel, in the lower right part of the figure, beside the viewing area.
     QWidget *frameRep = TestSupport::control(w, "frameRep");
@@ -253,8 +263,11 @@ void Exercice7Test::correction()
     QCOMPARE(frameRep->palette().color(QPalette::Window), QColor(Qt::white));
     const QColor red(0xd6, 0x10, 0x10);
     const QList<std::pair<const char *, QString>> texts = {
-        {"Label9", QStringLiteral("Toutes les cellules de l'organisme, à l'exception des gamètes, possèdent les mêmes chromosomes que la cellule-oeuf donc la même programme génétique.")},
-        {"Label6", QStringLiteral("Caryotype 1")}, {"Label7", QStringLiteral("44 chromosomes + XY")}};
+            {"Label9",
+             QStringLiteral("Toutes les cellules de l'organisme, à l'exception des gamètes, possèdent les mêmes "
+                            "chromosomes que la cellule-oeuf donc la même programme génétique.")},
+            {"Label6", QStringLiteral("Caryotype 1")},
+            {"Label7", QStringLiteral("44 chromosomes + XY")}};
     for (const auto &[name, text] : texts) {
         auto *label = TestSupport::control<QLabel>(frameRep, name);
         QVERIFY(label->isVisible());
@@ -288,7 +301,8 @@ void Exercice7Test::correctionCirclesXAndY()
                 return false;
         return true;
     };
-    const KaryotypeLayout layout = layoutKaryotype(Exercice7Pictures::karyotype(1), Exercice7Pictures::correctionKaryotypeBox(QRectF(picture->rect())));
+    const KaryotypeLayout layout = layoutKaryotype(Exercice7Pictures::karyotype(1),
+                                                   Exercice7Pictures::correctionKaryotypeBox(QRectF(picture->rect())));
     int sexChromosomes = 0;
     for (const PlacedChromosome &c : layout.chromosomes) {
         const bool sex = c.id == Chromosome::X || c.id == Chromosome::Y;
@@ -310,7 +324,8 @@ void Exercice7Test::correctionCirclesXAndY()
     auto *label7 = TestSupport::control<QLabel>(frameRep, "Label7");
     for (const char *name : {"Label6", "Label7"}) {
         auto *label = TestSupport::control<QLabel>(frameRep, name);
-        const QRect text(label->pos() - picture->pos(), QSize(label->fontMetrics().horizontalAdvance(label->text()), label->height()));
+        const QRect text(label->pos() - picture->pos(),
+                         QSize(label->fontMetrics().horizontalAdvance(label->text()), label->height()));
         QVERIFY2(!hasInk(image, text), name);
     }
     QWidget *line = TestSupport::control(frameRep, "Line1");

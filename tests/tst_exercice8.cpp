@@ -15,7 +15,9 @@
 
 namespace {
 
-const QString errorMessage = QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur Correction. Sinon clique sur Continuer pour passer à la suite.");
+const QString errorMessage =
+        QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur "
+                       "Correction. Sinon clique sur Continuer pour passer à la suite.");
 const QStringList mothers = {"6", "7", "8", "10"};
 
 QCheckBox *box(QWidget *w, int chromosome, int daughter)
@@ -27,7 +29,6 @@ QWidget *bar(QWidget *w, int chromosome, int daughter)
 {
     return TestSupport::control(w, QStringLiteral("chr%1C%2").arg(chromosome).arg(daughter));
 }
-
 
 // The boxes named "6C1", "10C2", ... as the pupil would tick them, in any order.
 QList<bool> ticksOf(const QStringList &names)
@@ -76,22 +77,29 @@ void Exercice8Test::opening()
     QVERIFY(w);
     QCOMPARE(w->objectName(), QStringLiteral("Exercice8"));
     QCOMPARE(TestSupport::control<QLabel>(w, "Label28")->text(), QStringLiteral("Exercice 8"));
-    QCOMPARE(TestSupport::control<QLabel>(w, "Label1")->text(), QStringLiteral("Division cellulaire et transmission des chromosomes"));
-    QCOMPARE(TestSupport::control<QLabel>(w, "lblQuestion")->text(), QStringLiteral("Sélectionne les chromosomes que possède chaque cellule-fille à l'issue de la division cellulaire."));
-    QCOMPARE(TestSupport::control<QLabel>(w, "Label2")->text(), QStringLiteral("Voici une cellule-mère possédant 4 chromosomes :"));
+    QCOMPARE(TestSupport::control<QLabel>(w, "Label1")->text(),
+             QStringLiteral("Division cellulaire et transmission des chromosomes"));
+    QCOMPARE(TestSupport::control<QLabel>(w, "lblQuestion")->text(),
+             QStringLiteral("Sélectionne les chromosomes que possède chaque cellule-fille à l'issue de la division "
+                            "cellulaire."));
+    QCOMPARE(TestSupport::control<QLabel>(w, "Label2")->text(),
+             QStringLiteral("Voici une cellule-mère possédant 4 chromosomes :"));
     QCOMPARE(TestSupport::control<QLabel>(w, "Label4Exo7")->text(), QStringLiteral("Cellule-mère"));
     QCOMPARE(TestSupport::control<QLabel>(w, "Label5Exo7")->text(), QStringLiteral("Cellules filles"));
     QVERIFY(TestSupport::control<QLabel>(w, "Label5Exo7")->font().underline());
-    QCOMPARE(TestSupport::control<QLabel>(w, "lblInfo")->text(), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
-    for (const char *name : {"Shape24", "Shape26", "Shape28", "Shape81", "Line7", "Shape3", "Shape32", "Shape1", "Shape33", "Shape2", "Shape35"})
+    QCOMPARE(TestSupport::control<QLabel>(w, "lblInfo")->text(),
+             QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
+    for (const char *name : {"Shape24", "Shape26", "Shape28", "Shape81", "Line7", "Shape3", "Shape32", "Shape1",
+                             "Shape33", "Shape2", "Shape35"})
         QVERIFY2(TestSupport::shown(w, name), name);
     for (const char *name : {"imgCorrection", "imgContinuer", "imgBon", "imgfaux", "frameRep"})
         QVERIFY2(!TestSupport::shown(w, name), name);
 
     // The mother cell's four chromosomes.
-    const QList<std::pair<const char *, QColor>> mother = {
-        {"Chr6CM", QColor(0xff, 0x00, 0x00)}, {"Chr7CM", QColor(0xff, 0xff, 0xc0)},
-        {"Chr8CM", QColor(0xff, 0xc0, 0xff)}, {"Chr10CM", QColor(0x80, 0x80, 0xff)}};
+    const QList<std::pair<const char *, QColor>> mother = {{"Chr6CM", QColor(0xff, 0x00, 0x00)},
+                                                           {"Chr7CM", QColor(0xff, 0xff, 0xc0)},
+                                                           {"Chr8CM", QColor(0xff, 0xc0, 0xff)},
+                                                           {"Chr10CM", QColor(0x80, 0x80, 0xff)}};
     for (const auto &[name, colour] : mother) {
         auto *shape = TestSupport::control<Shape>(w, name);
         QVERIFY(shape->isVisible());
@@ -113,8 +121,10 @@ void Exercice8Test::opening()
 void Exercice8Test::grids()
 {
     ExerciseWindow *w = TestSupport::openExercise(m_menu, 8);
-    const char *samples[2][10] = {{"Shape5", "Shape6", "Shape7", "Shape12", "Shape10", "Shape8", "Shape13", "Shape4", "Shape11", "Shape14"},
-                                  {"Shape15", "Shape16", "Shape17", "Shape21", "Shape19", "Shape18", "Shape22", "Shape9", "Shape20", "Shape23"}};
+    const char *samples[2][10] = {
+            {"Shape5", "Shape6", "Shape7", "Shape12", "Shape10", "Shape8", "Shape13", "Shape4", "Shape11", "Shape14"},
+            {"Shape15", "Shape16", "Shape17", "Shape21", "Shape19", "Shape18", "Shape22", "Shape9", "Shape20",
+             "Shape23"}};
     const int lengths[10] = {855, 855, 855, 495, 495, 855, 495, 855, 495, 495};
     QSet<QString> names;
     for (int j = 1; j <= 2; ++j) {
@@ -126,9 +136,9 @@ void Exercice8Test::grids()
             QCOMPARE(check->text(), QString());
             const int left = i % 2 ? 12000 : 13440;
             const int top = (j == 1 ? 2400 : 5760) + 360 * ((i - 1) / 2);
-            QCOMPARE(check->geometry(), px(Twips{left, top, 255, 255}));
+            QCOMPARE(check->geometry(), px(Twips {left, top, 255, 255}));
             auto *sample = TestSupport::control<Shape>(w, samples[j - 1][i - 1]);
-            QCOMPARE(sample->geometry(), px(Twips{left + 360, top + 120, lengths[i - 1], 135}));
+            QCOMPARE(sample->geometry(), px(Twips {left + 360, top + 120, lengths[i - 1], 135}));
             auto *inCell = qobject_cast<Shape *>(bar(w, i, j));
             QVERIFY(!inCell->isVisible());
             QCOMPARE(sample->fillColor(), inCell->fillColor());
@@ -137,7 +147,7 @@ void Exercice8Test::grids()
         }
     }
     QCOMPARE(names.size(), 20);
-    QCOMPARE(TestSupport::control(w, "chr1C2")->geometry(), px(Twips{9360, 6840, 855, 135}));
+    QCOMPARE(TestSupport::control(w, "chr1C2")->geometry(), px(Twips {9360, 6840, 855, 135}));
 }
 
 // Each toggle, by mouse or by the space bar, shows or hides the box's own bar and no other.
@@ -153,7 +163,7 @@ void Exercice8Test::tickingShowsAndHidesBars()
         return shown;
     };
     TestSupport::click(box(w, 6, 1));
-    QCOMPARE(barsShown(), QStringList{"6C1"});
+    QCOMPARE(barsShown(), QStringList {"6C1"});
     TestSupport::click(box(w, 6, 1));
     QCOMPARE(barsShown(), QStringList());
     QVERIFY(!box(w, 6, 1)->isChecked());
@@ -162,14 +172,14 @@ void Exercice8Test::tickingShowsAndHidesBars()
     box(w, 3, 2)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(box(w, 3, 2), Qt::Key_Space);
     QVERIFY(box(w, 3, 2)->isChecked());
-    QCOMPARE(barsShown(), QStringList{"3C2"});
+    QCOMPARE(barsShown(), QStringList {"3C2"});
     QTest::keyClick(box(w, 3, 2), Qt::Key_Space);
     QCOMPARE(barsShown(), QStringList());
 
     // The order of the clicks does not matter: what ends ticked is drawn.
     for (int i : {10, 1, 8, 1, 6, 7})
         TestSupport::click(box(w, i, 2));
-    QCOMPARE(barsShown(), (QStringList{"6C2", "7C2", "8C2", "10C2"}));
+    QCOMPARE(barsShown(), (QStringList {"6C2", "7C2", "8C2", "10C2"}));
 }
 
 void Exercice8Test::answerCheck_data()
@@ -188,11 +198,13 @@ void Exercice8Test::answerCheck_data()
     QTest::newRow("the four in cell 1 only") << inCell(mothers, 1) << false;
     QTest::newRow("the four in cell 2 only") << inCell(mothers, 2) << false;
     QTest::newRow("all twenty ticked") << everything << false;
-    QTest::newRow("the four plus one more in cell 2") << both + QStringList{"1C2"} << false;
-    QTest::newRow("the four plus magenta in cell 1") << both + QStringList{"9C1"} << false;
+    QTest::newRow("the four plus one more in cell 2") << both + QStringList {"1C2"} << false;
+    QTest::newRow("the four plus magenta in cell 1") << both + QStringList {"9C1"} << false;
     QTest::newRow("blue missing in cell 2") << (inCell(mothers, 1) + inCell({"6", "7", "8"}, 2)) << false;
-    QTest::newRow("red swapped for light grey") << (inCell({"1", "7", "8", "10"}, 1) + inCell({"1", "7", "8", "10"}, 2)) << false;
-    QTest::newRow("the four, typed in another order") << QStringList{"10C2", "7C1", "8C2", "6C1", "6C2", "10C1", "7C2", "8C1"} << true;
+    QTest::newRow("red swapped for light grey")
+            << (inCell({"1", "7", "8", "10"}, 1) + inCell({"1", "7", "8", "10"}, 2)) << false;
+    QTest::newRow("the four, typed in another order")
+            << QStringList {"10C2", "7C1", "8C2", "6C1", "6C2", "10C1", "7C2", "8C1"} << true;
 }
 
 void Exercice8Test::answerCheck()
@@ -230,30 +242,34 @@ void Exercice8Test::answerCheck()
 void Exercice8Test::correction()
 {
     QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 8);
-    for (const QString &name : inCell(mothers, 1) + QStringList{"6C2", "3C2"})
+    for (const QString &name : inCell(mothers, 1) + QStringList {"6C2", "3C2"})
         TestSupport::click(TestSupport::control(w, QStringLiteral("chk") + name));
     TestSupport::click(TestSupport::control(w, "imgValidation"));
     TestSupport::click(TestSupport::control(w, "imgCorrection"));
 
     QCOMPARE(w->phase(), ExercisePhase::ShowingCorrection);
-    QCOMPARE(TestSupport::control<QLabel>(w, "lblInfo")->text(), QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
+    QCOMPARE(TestSupport::control<QLabel>(w, "lblInfo")->text(),
+             QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
     QVERIFY(TestSupport::shown(w, "imgfaux"));
     QVERIFY(!TestSupport::shown(w, "imgCorrection"));
     QVERIFY(TestSupport::shown(w, "imgContinuer"));
 
     QWidget *frameRep = TestSupport::control(w, "frameRep");
     QVERIFY(frameRep->isVisible());
-    QCOMPARE(frameRep->geometry(), px(Twips{4440, 7440, 4215, 3255}));
+    QCOMPARE(frameRep->geometry(), px(Twips {4440, 7440, 4215, 3255}));
     auto *lblRep = TestSupport::control<QLabel>(frameRep, "lblRep");
     QVERIFY(lblRep->isVisible());
-    QCOMPARE(lblRep->text(), QStringLiteral(" Les deux cellules-filles possèdent les mêmes chromosomes que la cellule-mère."));
+    QCOMPARE(lblRep->text(),
+             QStringLiteral(" Les deux cellules-filles possèdent les mêmes chromosomes que la cellule-mère."));
     QCOMPARE(lblRep->palette().color(QPalette::WindowText), QColor(0xd6, 0x10, 0x10));
     // The text is whole inside the panel, which clips its label's right edge.
-    const QRect text = lblRep->fontMetrics().boundingRect(lblRep->rect(), int(lblRep->alignment()) | Qt::TextWordWrap, lblRep->text());
+    const QRect text = lblRep->fontMetrics().boundingRect(lblRep->rect(), int(lblRep->alignment()) | Qt::TextWordWrap,
+                                                          lblRep->text());
     QVERIFY(frameRep->rect().contains(text.translated(lblRep->pos())));
-    const QList<std::pair<const char *, QColor>> corrected = {
-        {"Shape25", QColor(0xff, 0x00, 0x00)}, {"Shape29", QColor(0x80, 0x80, 0xff)},
-        {"Shape31", QColor(0xff, 0xff, 0xc0)}, {"Shape30", QColor(0xff, 0xc0, 0xff)}};
+    const QList<std::pair<const char *, QColor>> corrected = {{"Shape25", QColor(0xff, 0x00, 0x00)},
+                                                              {"Shape29", QColor(0x80, 0x80, 0xff)},
+                                                              {"Shape31", QColor(0xff, 0xff, 0xc0)},
+                                                              {"Shape30", QColor(0xff, 0xc0, 0xff)}};
     for (const auto &[name, colour] : corrected) {
         QCOMPARE(TestSupport::control<Shape>(frameRep, name)->fillColor(), colour);
         QVERIFY(stackIndex(frameRep, "Shape34") < stackIndex(frameRep, name));
@@ -261,7 +277,7 @@ void Exercice8Test::correction()
     }
 
     // The pupil's ticks and bars are left as they were.
-    const QList<bool> ticks = ticksOf(inCell(mothers, 1) + QStringList{"6C2", "3C2"});
+    const QList<bool> ticks = ticksOf(inCell(mothers, 1) + QStringList {"6C2", "3C2"});
     for (int k = 0; k < 20; ++k) {
         QCOMPARE(box(w, k % 10 + 1, k / 10 + 1)->isChecked(), ticks[k]);
         QCOMPARE(bar(w, k % 10 + 1, k / 10 + 1)->isVisible(), ticks[k]);

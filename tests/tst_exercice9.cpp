@@ -25,13 +25,14 @@ const QColor lightGreen(0xa4, 0xce, 0xa5);
 
 QStringList rightAnswers()
 {
-    return {"A", "D", "B", "C", longSingle, shortDouble, shortSingle, longDouble,
-            "interphase", "division cellulaire", "duplication"};
+    return {"A",          "D",         "B",        "C",          longSingle,
+            shortDouble,  shortSingle, longDouble, "interphase", "division cellulaire",
+            "duplication"};
 }
 
 // The red answer beside each list, in the order of the lists.
 const QStringList answerLabels = {"lblRep9", "lblRep7", "lblRep8", "lblRep10", "lblRep3", "lblRep4",
-                                  "lblRep5", "lblRep6", "lblRep1", "lblRep2", "lblRep11"};
+                                  "lblRep5", "lblRep6", "lblRep1", "lblRep2",  "lblRep11"};
 
 QComboBox *list(QWidget *w, const QString &name)
 {
@@ -40,7 +41,8 @@ QComboBox *list(QWidget *w, const QString &name)
 
 // One column of the graph under an arrow: the colour of the area under the curve there,
 // and its top and bottom, in the window's pixels.
-struct Column {
+struct Column
+{
     QColor colour;
     int top = -1, bottom = -1;
     int height() const { return bottom - top + 1; }
@@ -91,10 +93,12 @@ void Exercice9Test::opening()
     QCOMPARE(control<QLabel>(w, "Label28")->text(), QStringLiteral("Exercice 9"));
     QCOMPARE(control<QLabel>(w, "Label1")->text(), QStringLiteral("Les étapes de la division cellulaire"));
     QCOMPARE(control<QLabel>(w, "lblQuestion")->text(),
-             QStringLiteral("Le graphique représente la quantité de matériel chromosomique (en unités arbitraires) d'une cellule au cours du temps. Complète sa légende ."));
+             QStringLiteral("Le graphique représente la quantité de matériel chromosomique (en unités arbitraires) "
+                            "d'une cellule au cours du temps. Complète sa légende ."));
     QCOMPARE(TestSupport::infoText(w), QStringLiteral("Réponds aux questions posées puis clique sur Validation."));
     TestSupport::verifyInputsNamed(w);
-    for (const char *name : {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "Shape6", "Shape13", "Shape81", "Image2", "Image3", "Image4", "Image5", "Image6", "Image7", "Image8", "Image9", "Image10"})
+    for (const char *name : {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "Shape6", "Shape13", "Shape81", "Image2",
+                             "Image3", "Image4", "Image5", "Image6", "Image7", "Image8", "Image9", "Image10"})
         QVERIFY2(shown(w, name), name);
     for (const char *name : {"imgCorrection", "imgContinuer", "imgBon", "imgfaux"})
         QVERIFY2(!shown(w, name), name);
@@ -104,8 +108,17 @@ void Exercice9Test::opening()
     const QStringList letters = {"A", "B", "C", "D"};
     const QStringList aspects = {longSingle, longDouble, shortSingle, shortDouble};
     const QStringList phases = {"division cellulaire", "interphase"};
-    const QList<QStringList> items = {letters, letters, letters, letters, aspects, aspects, aspects, aspects,
-                                      phases, phases, {"réduction", "duplication", "multiplication", "diminution"}};
+    const QList<QStringList> items = {letters,
+                                      letters,
+                                      letters,
+                                      letters,
+                                      aspects,
+                                      aspects,
+                                      aspects,
+                                      aspects,
+                                      phases,
+                                      phases,
+                                      {"réduction", "duplication", "multiplication", "diminution"}};
     for (int i = 0; i < lists.size(); ++i) {
         QComboBox *box = list(w, lists[i]);
         QVERIFY(box->isEditable());
@@ -144,7 +157,9 @@ void Exercice9Test::chosenAspectsShowWhole()
             QLineEdit *edit = box->lineEdit();
             edit->end(false);
             edit->grab(); // the line scrolls when it is painted
-            QVERIFY2(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() >= edit->fontMetrics().horizontalAdvance(box->itemText(i)), name);
+            QVERIFY2(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x()
+                             >= edit->fontMetrics().horizontalAdvance(box->itemText(i)),
+                     name);
         }
     }
     // The lists beside the cells B and D stay clear of them.
@@ -159,9 +174,7 @@ void Exercice9Test::arrowsPointAtTheirMoments()
 {
     ExerciseWindow *w = TestSupport::openExercise(m_menu, 9);
     QWidget *graph = control(w, "Image2");
-    auto underArrow = [&](const char *arrow) {
-        return columnAt(graph, control(w, arrow)->geometry().center().x());
-    };
+    auto underArrow = [&](const char *arrow) { return columnAt(graph, control(w, arrow)->geometry().center().x()); };
     const Column first = underArrow("Image7"), second = underArrow("Image9");
     const Column third = underArrow("Image10"), fourth = underArrow("Image8");
     QCOMPARE(first.colour, darkGreen);
@@ -176,26 +189,28 @@ void Exercice9Test::arrowsPointAtTheirMoments()
     QVERIFY(qAbs(fourth.height() - first.height()) <= 1);
 
     // The arrows from above end on the curve; those from below end inside the area, under it.
-    for (const auto &[arrow, column] : {std::pair{"Image9", second}, {"Image10", third}}) {
+    for (const auto &[arrow, column] : {std::pair {"Image9", second}, {"Image10", third}}) {
         const int tip = control(w, arrow)->geometry().bottom();
         QVERIFY2(tip < column.top && column.top - tip <= 4, arrow);
     }
-    for (const auto &[arrow, column] : {std::pair{"Image7", first}, {"Image8", fourth}}) {
+    for (const auto &[arrow, column] : {std::pair {"Image7", first}, {"Image8", fourth}}) {
         const int tip = control(w, arrow)->geometry().top();
         QVERIFY2(tip > column.top && tip < column.bottom, arrow);
     }
     // The lists sit at the tails of their arrows.
-    for (const auto &[arrow, box] : {std::pair{"Image9", "cb2"}, {"Image10", "cb3"}})
-        QVERIFY(list(w, box)->geometry().contains(control(w, arrow)->geometry().center().x(), control(w, arrow)->y() - 2));
-    for (const auto &[arrow, box] : {std::pair{"Image7", "cb1"}, {"Image8", "cb4"}})
-        QVERIFY(list(w, box)->geometry().contains(control(w, arrow)->geometry().center().x(), control(w, arrow)->geometry().bottom() + 2));
+    for (const auto &[arrow, box] : {std::pair {"Image9", "cb2"}, {"Image10", "cb3"}})
+        QVERIFY(list(w, box)->geometry().contains(control(w, arrow)->geometry().center().x(),
+                                                  control(w, arrow)->y() - 2));
+    for (const auto &[arrow, box] : {std::pair {"Image7", "cb1"}, {"Image8", "cb4"}})
+        QVERIFY(list(w, box)->geometry().contains(control(w, arrow)->geometry().center().x(),
+                                                  control(w, arrow)->geometry().bottom() + 2));
 }
 
 void Exercice9Test::keyColoursAreTheGraphs()
 {
     ExerciseWindow *w = TestSupport::openExercise(m_menu, 9);
     const QImage window = w->grab().toImage();
-    for (const auto &[swatch, colour] : {std::pair{"Shape3", darkGreen}, {"Shape4", lightGreen}}) {
+    for (const auto &[swatch, colour] : {std::pair {"Shape3", darkGreen}, {"Shape4", lightGreen}}) {
         const QRect box = control(w, swatch)->geometry();
         QCOMPARE(window.pixelColor(box.center()), colour);
     }
@@ -225,7 +240,8 @@ void Exercice9Test::fourDifferentCells()
         for (int k = i + 1; k < cells.size(); ++k)
             QVERIFY(cells[i] != cells[k]);
     // Each letter lies over a corner its cell leaves empty.
-    for (const auto &[letter, picture] : {std::pair{"Label2", "Image3"}, {"Label3", "Image6"}, {"Label4", "Image5"}, {"Label5", "Image4"}}) {
+    for (const auto &[letter, picture] :
+         {std::pair {"Label2", "Image3"}, {"Label3", "Image6"}, {"Label4", "Image5"}, {"Label5", "Image4"}}) {
         QWidget *cell = control(w, picture);
         const QRect under = control(w, letter)->geometry().intersected(cell->geometry()).translated(-cell->pos());
         QVERIFY2(!under.isEmpty(), letter);
@@ -244,8 +260,16 @@ void Exercice9Test::answerCheck_data()
     QTest::addColumn<bool>("right");
 
     const QStringList good = rightAnswers();
-    auto with = [&](int i, const QString &text) { QStringList t = good; t[i] = text; return t; };
-    auto swapped = [&](int i, int k) { QStringList t = good; t.swapItemsAt(i, k); return t; };
+    auto with = [&](int i, const QString &text) {
+        QStringList t = good;
+        t[i] = text;
+        return t;
+    };
+    auto swapped = [&](int i, int k) {
+        QStringList t = good;
+        t.swapItemsAt(i, k);
+        return t;
+    };
 
     QTest::newRow("nothing chosen") << TestSupport::Entry::Pick << QStringList(11, QString()) << false;
     QTest::newRow("all picked right") << TestSupport::Entry::Pick << good << true;
@@ -258,7 +282,8 @@ void Exercice9Test::answerCheck_data()
     QTest::newRow("lower-case letter typed") << TestSupport::Entry::Type << with(0, "a") << false;
     QTest::newRow("capital typed") << TestSupport::Entry::Type << with(8, "Interphase") << false;
     QTest::newRow("trailing space typed") << TestSupport::Entry::Type << with(10, "duplication ") << false;
-    QTest::newRow("accent left out") << TestSupport::Entry::Type << with(6, "cellule a 4 chromosomes sous l'aspect de bâtonnets simples") << false;
+    QTest::newRow("accent left out") << TestSupport::Entry::Type
+                                     << with(6, "cellule a 4 chromosomes sous l'aspect de bâtonnets simples") << false;
 }
 
 void Exercice9Test::answerCheck()
@@ -292,7 +317,8 @@ void Exercice9Test::correctionShowsAllElevenAnswers()
     TestSupport::click(control(w, "imgCorrection"));
 
     QCOMPARE(w->phase(), ExercisePhase::ShowingCorrection);
-    QCOMPARE(TestSupport::infoText(w), QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
+    QCOMPARE(TestSupport::infoText(w),
+             QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
     QVERIFY(!shown(w, "imgfaux"));
     QVERIFY(!shown(w, "imgCorrection"));
     QVERIFY(shown(w, "imgContinuer"));

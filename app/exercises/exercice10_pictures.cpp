@@ -29,8 +29,8 @@ void thickArrow(QPainter &p, QPointF from, QPointF to, double width, const QColo
     const QPointF across(-along.y(), along.x());
     const double head = width * 2.2, headHalf = width * 1.4;
     const QPointF base = to - along * head;
-    const QPolygonF shape{from + across * width / 2, base + across * width / 2, base + across * headHalf, to,
-                          base - across * headHalf, base - across * width / 2, from - across * width / 2};
+    const QPolygonF shape {from + across * width / 2, base + across * width / 2, base + across * headHalf, to,
+                           base - across * headHalf,  base - across * width / 2, from - across * width / 2};
     p.setPen(edge.isValid() ? QPen(edge, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin) : QPen(Qt::NoPen));
     p.setBrush(fill);
     p.drawPolygon(shape);
@@ -60,13 +60,13 @@ void moleculeAt(QPainter &p, double degrees, bool isA)
     p.setPen(QPen(isA ? moleculeBlue.darker(150) : QColor(0x9a, 0x76, 0x00), 0.8));
     if (isA) {
         p.setBrush(moleculeBlue);
-        p.drawPolygon(QPolygonF{centre + normal * size, centre + tangent * size * 0.8, centre - normal * size,
-                                centre - tangent * size * 0.8});
+        p.drawPolygon(QPolygonF {centre + normal * size, centre + tangent * size * 0.8, centre - normal * size,
+                                 centre - tangent * size * 0.8});
     } else {
         // Standing on the membrane, its point outwards.
         const QPointF base = rim - normal * 0.6;
         p.setBrush(moleculeYellow);
-        p.drawPolygon(QPolygonF{base + tangent * size, base + normal * size * 2, base - tangent * size});
+        p.drawPolygon(QPolygonF {base + tangent * size, base + normal * size * 2, base - tangent * size});
     }
 }
 
@@ -91,7 +91,8 @@ void paintRedCell(QPainter &p, Molecules molecules)
     // The raised rim, lit from the upper left.
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(0xf4, 0x8a, 0x86, 150), 3));
-    p.drawArc(QRectF(cellCentre.x() - cellRx + 5, cellCentre.y() - cellRy + 5, 2 * cellRx - 10, 2 * cellRy - 10), 95 * 16, 80 * 16);
+    p.drawArc(QRectF(cellCentre.x() - cellRx + 5, cellCentre.y() - cellRy + 5, 2 * cellRx - 10, 2 * cellRy - 10),
+              95 * 16, 80 * 16);
 
     if (molecules == Molecules::None)
         return;
@@ -105,12 +106,13 @@ void paintRedCell(QPainter &p, Molecules molecules)
 
 PictureDrawing redCell(Molecules molecules)
 {
-    return drawingKept(QStringLiteral("Exercice10/redCell%1").arg(int(molecules)), [molecules](QPainter &p, const QRectF &box) {
-        p.save();
-        scaledTo(p, box, cellSize);
-        paintRedCell(p, molecules);
-        p.restore();
-    });
+    return drawingKept(QStringLiteral("Exercice10/redCell%1").arg(int(molecules)),
+                       [molecules](QPainter &p, const QRectF &box) {
+                           p.save();
+                           scaledTo(p, box, cellSize);
+                           paintRedCell(p, molecules);
+                           p.restore();
+                       });
 }
 
 // ---- The chromosomes 9, in the pixels of their 61 × 172 design.
@@ -155,10 +157,12 @@ void paintChromosome9(QPainter &p, QChar allele)
         p.save();
         p.setClipPath(rod);
         // A few darker bands, the same on both chromatids.
-        for (const auto &[y, h] : {std::pair{18.0, 7.0}, {38.0, 6.0}, {74.0, 9.0}, {96.0, 6.0}, {112.0, 8.0}, {152.0, 5.0}})
+        for (const auto &[y, h] :
+             {std::pair {18.0, 7.0}, {38.0, 6.0}, {74.0, 9.0}, {96.0, 6.0}, {112.0, 8.0}, {152.0, 5.0}})
             p.fillRect(QRectF(left - 1, y, width + 2, h), band);
         const QColor gene = allele == QLatin1Char('A') ? QColor(0xe0, 0x1a, 0x22)
-                          : allele == QLatin1Char('B') ? QColor(0xf8, 0xd4, 0x10) : QColor(Qt::white);
+                : allele == QLatin1Char('B')           ? QColor(0xf8, 0xd4, 0x10)
+                                                       : QColor(Qt::white);
         p.fillRect(QRectF(left - 1, geneTop, width + 2, geneHeight), gene);
         p.setPen(QPen(edge, 0.9));
         p.drawLine(QPointF(left - 1, geneTop), QPointF(left + width + 1, geneTop));
@@ -199,7 +203,7 @@ PictureDrawing chromosome9(QChar allele)
 
 PictureDrawing karyotypePair9()
 {
-    static const KaryotypeSpec manKaryotype{.makeUp = QStringLiteral("46,XY")};
+    static const KaryotypeSpec manKaryotype {.makeUp = QStringLiteral("46,XY")};
     return drawingKept(QStringLiteral("Exercice10/karyotype"), [](QPainter &p, const QRectF &box) {
         // The lowest strip stays free for the caption laid over it, the right one for the arrow
         // (and the edge of the individuals' panels, which lie over it).
@@ -237,7 +241,11 @@ QImage paintMicrograph(qreal ratio)
     Grain grain(0x9e10);
 
     // The cells, in depth order: the farther ones first, darker and partly hidden.
-    struct Disc { QPointF at; double rx, ry, angle, depth; };
+    struct Disc
+    {
+        QPointF at;
+        double rx, ry, angle, depth;
+    };
     std::vector<Disc> discs;
     for (int row = 0; row < 5; ++row)
         for (int column = 0; column < 7; ++column) {
@@ -253,7 +261,10 @@ QImage paintMicrograph(qreal ratio)
         const QPointF light(-std::cos(turn) - std::sin(turn), std::sin(turn) - std::cos(turn)); // (-1, -1) turned back
         const QPointF toLight = light / std::hypot(light.x(), light.y());
         const int lit = 150 + int(d.depth * 80);
-        auto grey = [](int v, int alpha = 255) { v = qBound(0, v, 255); return QColor(v, v, v, alpha); };
+        auto grey = [](int v, int alpha = 255) {
+            v = qBound(0, v, 255);
+            return QColor(v, v, v, alpha);
+        };
         p.save();
         p.translate(d.at);
         p.rotate(d.angle);
@@ -288,7 +299,8 @@ QImage paintMicrograph(qreal ratio)
         }
     }
 
-    QImage image(qCeil(micrographSize.width() * ratio), qCeil(micrographSize.height() * ratio), QImage::Format_ARGB32_Premultiplied);
+    QImage image(qCeil(micrographSize.width() * ratio), qCeil(micrographSize.height() * ratio),
+                 QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter q(&image);
@@ -313,7 +325,7 @@ QIcon downTriangle()
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
-    p.drawPolygon(QPolygonF{{0, 0}, {9, 0}, {4.5, 5}});
+    p.drawPolygon(QPolygonF {{0, 0}, {9, 0}, {4.5, 5}});
     p.end();
     return QIcon(face); // the style greys it on a disabled button
 }

@@ -18,7 +18,10 @@ void scaledTo(QPainter &p, const QRectF &box, const QSizeF &design)
     p.scale(box.width() / design.width(), box.height() / design.height());
 }
 
-double levelY(double level) { return Graph::axisY - level * Graph::unit; }
+double levelY(double level)
+{
+    return Graph::axisY - level * Graph::unit;
+}
 
 // A filled arrowhead with its tip at `tip`, pointing along `direction` (a unit vector).
 void arrowHead(QPainter &p, QPointF tip, QPointF direction, double length, double halfWidth, const QColor &colour)
@@ -27,7 +30,7 @@ void arrowHead(QPainter &p, QPointF tip, QPointF direction, double length, doubl
     const QPointF across(-direction.y() * halfWidth, direction.x() * halfWidth);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
-    p.drawPolygon(QPolygonF{tip, back + across, back - across});
+    p.drawPolygon(QPolygonF {tip, back + across, back - across});
 }
 
 } // namespace
@@ -67,10 +70,10 @@ PictureDrawing graph()
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(interphaseGreen, 2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
-        p.drawPolyline(QPolygonF{{axisX, one}, {riseFrom, one}, {riseTo, two}, {divisionFrom, two}});
+        p.drawPolyline(QPolygonF {{axisX, one}, {riseFrom, one}, {riseTo, two}, {divisionFrom, two}});
         p.drawLine(QPointF(divisionTo, one), QPointF(end, one));
         p.setPen(QPen(divisionGreen, 2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
-        p.drawPolyline(QPolygonF{{divisionFrom, two}, {fallFrom, two}, {fallTo, one}, {divisionTo, one}});
+        p.drawPolyline(QPolygonF {{divisionFrom, two}, {fallFrom, two}, {fallTo, one}, {divisionTo, one}});
 
         // The two dashed lines that bound the division.
         QPen dashed(Qt::black, 1, Qt::CustomDashLine);
@@ -91,7 +94,8 @@ PictureDrawing graph()
             p.drawLine(QPointF(axisX - 4, levelY(level)), QPointF(axisX, levelY(level)));
         p.setFont(arial(8.25, Bold));
         for (const int level : {0, 1, 2})
-            p.drawText(QRectF(axisX - 22, levelY(level) - 8, 16, 16), Qt::AlignRight | Qt::AlignVCenter, QString::number(level));
+            p.drawText(QRectF(axisX - 22, levelY(level) - 8, 16, 16), Qt::AlignRight | Qt::AlignVCenter,
+                       QString::number(level));
         p.setFont(arial(7.5, Bold));
         p.drawText(QRectF(312, axisY + 2, 56, 14), Qt::AlignRight | Qt::AlignTop, QStringLiteral("Temps"));
         p.save();
@@ -126,12 +130,14 @@ void dashedArrow(QPainter &p, const QRectF &box, bool down)
 
 PictureDrawing arrowDown()
 {
-    return drawingKept(QStringLiteral("Exercice9/arrowDown"), [](QPainter &p, const QRectF &box) { dashedArrow(p, box, true); });
+    return drawingKept(QStringLiteral("Exercice9/arrowDown"),
+                       [](QPainter &p, const QRectF &box) { dashedArrow(p, box, true); });
 }
 
 PictureDrawing arrowUp()
 {
-    return drawingKept(QStringLiteral("Exercice9/arrowUp"), [](QPainter &p, const QRectF &box) { dashedArrow(p, box, false); });
+    return drawingKept(QStringLiteral("Exercice9/arrowUp"),
+                       [](QPainter &p, const QRectF &box) { dashedArrow(p, box, false); });
 }
 
 // ---- The cells, designed at 133 × 99 pixels. Each letter lies over a corner of its
@@ -176,14 +182,19 @@ QPainterPath smoothThrough(const QList<QPointF> &pts)
 }
 
 // The four long threads of an interphase nucleus: two red, then two pink.
+// clang-format off
 const QList<QList<QPointF>> threads = {
     {{42, 42}, {50, 31}, {60, 37}, {66, 26}, {77, 31}},
     {{48, 69}, {56, 58}, {66, 66}, {76, 56}, {86, 62}},
     {{45, 53}, {54, 45}, {64, 51}, {74, 42}, {88, 44}},
     {{58, 75}, {68, 71}, {79, 73}, {86, 60}, {91, 51}},
 };
+// clang-format on
 
-QColor threadColour(qsizetype i) { return i < 2 ? chromosomeRed : chromosomePink; }
+QColor threadColour(qsizetype i)
+{
+    return i < 2 ? chromosomeRed : chromosomePink;
+}
 
 // One thread doubled: two chromatids side by side, joined at the centromere halfway along.
 void doubledThread(QPainter &p, const QPainterPath &path, const QColor &colour)
@@ -237,7 +248,7 @@ void rod(QPainter &p, QPointF at, double degrees, double length, double width, c
     p.restore();
 }
 
-template <class Paint>
+template<class Paint>
 PictureDrawing cell(const char *name, Paint paint)
 {
     return drawingKept(QStringLiteral("Exercice9/") + QLatin1String(name), [paint](QPainter &p, const QRectF &box) {

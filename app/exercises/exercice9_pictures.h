@@ -10,8 +10,8 @@
 namespace Exercice9Pictures {
 
 // The two greens of the graph, which its key repeats exactly.
-inline const QColor interphaseGreen{0x42, 0x82, 0x57};
-inline const QColor divisionGreen{0xa4, 0xce, 0xa5};
+inline const QColor interphaseGreen {0x42, 0x82, 0x57};
+inline const QColor divisionGreen {0xa4, 0xce, 0xa5};
 
 // The graph is designed at this size, in pixels.
 constexpr QSize graphSize(372, 267);
@@ -20,13 +20,13 @@ constexpr QSize graphSize(372, 267);
 // first level-1 stretch, the rise, the level-2 plateau, the division band (the level holds
 // at 2, then falls to 1) and the level-1 stretch after it.
 namespace Graph {
-constexpr double axisX = 40, axisY = 250;          // the origin
-constexpr double unit = 64;                        // one arbitrary unit, in pixels
+constexpr double axisX = 40, axisY = 250; // the origin
+constexpr double unit = 64;               // one arbitrary unit, in pixels
 constexpr double riseFrom = 120, riseTo = 175;
 constexpr double divisionFrom = 232, divisionTo = 300;
 constexpr double fallFrom = 262, fallTo = 268;
 constexpr double end = 358;
-}
+} // namespace Graph
 
 PictureDrawing graph();
 PictureDrawing arrowDown();
