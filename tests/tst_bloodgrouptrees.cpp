@@ -5,6 +5,10 @@
 #include "testsupport.h"
 
 #include "controls/shape.h"
+#include "exercises/exercice11.h"
+#include "exercises/exercice12.h"
+#include "exercises/exercice13.h"
+#include "exercises/exercice14.h"
 #include "framework/exercisewindow.h"
 #include "session/sessionstate.h"
 #include "shell/exerciseregistry.h"
@@ -18,6 +22,8 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -41,14 +47,16 @@ QString phenotype(const QString &genotype)
 }
 
 // Father, mother, son, first daughter, second daughter.
-using Groups = std::array<QString, 5>;           // the groups shown; empty: not shown
-using Solution = std::array<QSet<QString>, 5>;   // the genotypes each person may have
+using Groups = std::array<QString, 5>;         // the groups shown; empty: not shown
+using Solution = std::array<QSet<QString>, 5>; // the genotypes each person may have
 
 // Every genotype of every person that fits the whole family: the parents' genotypes, the
 // allele each child receives from each parent, and the groups shown.
 Solution solve(const Groups &shown)
 {
-    auto fits = [&](int person, const QString &genotype) { return shown[person].isEmpty() || phenotype(genotype) == shown[person]; };
+    auto fits = [&](int person, const QString &genotype) {
+        return shown[person].isEmpty() || phenotype(genotype) == shown[person];
+    };
     Solution solution;
     for (const QString &father : genotypes) {
         for (const QString &mother : genotypes) {
@@ -116,17 +124,18 @@ const char *const allele1Lists[] = {"cbPAl1", "cbMAl1", "cbGAl1", "cbF1Al1", "Cb
 const char *const allele2Lists[] = {"cbPAl2", "cbMAl2", "cbGAl2", "cbF1Al2", "cbF2Al2"};
 const char *const groupLists[] = {nullptr, nullptr, "cbGgroupe", "cbF1groupe", "cbF2groupe"};
 
-struct FamilyWindow {
+struct FamilyWindow
+{
     int number;
     const char *numberLabel, *questionLabel, *questionFrame, *note;
     QString title;
-    Abo::Groups shown;                           // the groups the tree gives
-    std::array<const char *, 5> givenLabels;      // nullptr where the group is asked
+    Abo::Groups shown;                       // the groups the tree gives
+    std::array<const char *, 5> givenLabels; // nullptr where the group is asked
     std::array<const char *, 5> equalsSigns;
     std::array<std::array<const char *, 3>, 5> corrected; // group, upper allele, lower allele
-    int designedLeft;                             // of both panels, in twips
+    int designedLeft;                                     // of both panels, in twips
     bool centred;
-    bool framed;                                  // cadreRep shown with the correction
+    bool framed; // cadreRep shown with the correction
     QColor frameColor;
     bool crossStays;
     QString startMessage;
@@ -135,32 +144,34 @@ struct FamilyWindow {
 const QString withPoint = QStringLiteral("Réponds aux questions posées puis clique sur Validation.");
 const QString withoutPoint = QStringLiteral("Réponds aux questions posées puis clique sur Validation");
 
+// clang-format off
 const std::array<FamilyWindow, 4> families = {{
-    {11, "Label28", "lblQuestion", "Shape11", "Label27", QStringLiteral("La transmission des allèles des groupes sanguins (1)"),
+    {11, "Label28", "lblQuestion", "Shape11", "Label27", u"La transmission des allèles des groupes sanguins (1)"_s,
      {"O", "O", "", "", ""}, {"lblGroupeP", "lblGroupeM", nullptr, nullptr, nullptr},
      {"Label12", "Label13", "Label14", "Label15", "Label16"},
      {{{"Label2", "Label7", "Label18"}, {"Label3", "Label8", "Label23"}, {"Label4", "Label9", "Label24"},
        {"Label5", "Label10", "Label25"}, {"Label6", "Label11", "Label26"}}},
      3360, false, true, QColor(0xd6, 0x10, 0x10), false, withPoint},
-    {12, "Label11", "lblQuestion", "Shape11", "Label27", QStringLiteral("La transmission des allèles des groupes sanguins (2)"),
+    {12, "Label11", "lblQuestion", "Shape11", "Label27", u"La transmission des allèles des groupes sanguins (2)"_s,
      {"A", "B", "O", "A", ""}, {"lblGroupeP", "lblGroupeM", "lblGroupeG", "lblGroupeF1", nullptr},
      {"Label12", "Label13", "Label14", "Label15", "Label16"},
      {{{"Label2", "Label22", "Label7"}, {"Label3", "Label19", "Label18"}, {"Label4", "Label20", "Label8"},
        {"Label5", "Label25", "Label23"}, {"Label6", "Label28", "Label10"}}},
      3360, false, true, QColor(0xc0, 0x00, 0x00), false, withPoint},
-    {13, "Label11", "lblQuestion", "Shape11", "Label27", QStringLiteral("La transmission des allèles des groupes sanguins (3)"),
+    {13, "Label11", "lblQuestion", "Shape11", "Label27", u"La transmission des allèles des groupes sanguins (3)"_s,
      {"A", "AB", "A", "B", "AB"}, {"lblGroupeP", "lblGroupeM", "Label12", "Label13", "Label14"},
      {"Label15", "Label16", "Label17", "Label18", "Label19"},
      {{{"Label2", "Label22", "Label20"}, {"Label3", "Label24", "Label7"}, {"Label4", "Label26", "Label8"},
        {"Label5", "Label29", "Label9"}, {"Label6", "Label31", "Label10"}}},
      3360, true, false, QColor(0xc0, 0x00, 0x00), true, withoutPoint},
-    {14, "Label27", "Label31", "Shape12", "Label11", QStringLiteral("La transmission des allèles des groupes sanguins (4)"),
+    {14, "Label27", "Label31", "Shape12", "Label11", u"La transmission des allèles des groupes sanguins (4)"_s,
      {"AB", "O", "A", "B", ""}, {"lblGroupeP", "lblGroupeM", "Label12", "Label13", nullptr},
      {"Label14", "Label15", "Label16", "Label17", "Label18"},
      {{{"Label2", "Label22", "Label19"}, {"Label3", "Label23", "Label7"}, {"Label4", "Label25", "Label8"},
        {"Label5", "Label28", "Label9"}, {"Label6", "Label30", "Label10"}}},
      3240, true, false, QColor(0xc0, 0x00, 0x00), true, withoutPoint},
 }};
+// clang-format on
 
 const FamilyWindow &family(int n)
 {
@@ -178,8 +189,35 @@ QStringList allLists()
     return names;
 }
 
-int alleleIndex(int person, int which) { return 2 * person + which; }
-int groupIndex(int person) { return 10 + person - Son; }
+int alleleIndex(int person, int which)
+{
+    return 2 * person + which;
+}
+int groupIndex(int person)
+{
+    return 10 + person - Son;
+}
+
+// The answer check of each window, on the texts of its lists in the order of allLists().
+using FamilyCheck = bool (*)(const FamilyAnswers &);
+const FamilyCheck checks[] = {exercice11Right, exercice12Right, exercice13Right, exercice14Right};
+
+FamilyCheck checkOf(int n)
+{
+    return checks[n - 11];
+}
+
+FamilyAnswers answersOf(const QStringList &texts)
+{
+    FamilyAnswers answers;
+    for (int p = 0; p < 5; ++p) {
+        answers[p].allele1 = texts.value(alleleIndex(p, 0));
+        answers[p].allele2 = texts.value(alleleIndex(p, 1));
+        if (p >= Son)
+            answers[p].group = texts.value(groupIndex(p));
+    }
+    return answers;
+}
 
 // Everyone right, as the solver knows it; the groups only where they are asked.
 QStringList solverAnswers(const FamilyWindow &f, const Abo::Solution &s)
@@ -221,8 +259,6 @@ void setLists(QWidget *w, const QStringList &texts)
     }
 }
 
-
-
 // A window of the family on its own, without the menu, at the given width.
 std::unique_ptr<ExerciseWindow> windowAt(int n, int width)
 {
@@ -233,7 +269,9 @@ std::unique_ptr<ExerciseWindow> windowAt(int n, int width)
     return w;
 }
 
-const QString errorMessage = QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur Correction. Sinon clique sur Continuer pour passer à la suite.");
+const QString errorMessage =
+        QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur "
+                       "Correction. Sinon clique sur Continuer pour passer à la suite.");
 
 } // namespace
 
@@ -250,6 +288,8 @@ private slots:
     void opening();
     void listsLieInFrontOfTheirSigns_data();
     void listsLieInFrontOfTheirSigns();
+    void checkAgainstSolver_data();
+    void checkAgainstSolver();
     void verdictAgainstSolver_data();
     void verdictAgainstSolver();
     void pupilAnswers_data();
@@ -285,15 +325,13 @@ void BloodGroupTreesTest::solver_data()
     QTest::addColumn<QStringList>("pairs");
     QTest::addColumn<QStringList>("groups");
 
-    QTest::newRow("two O parents") << QStringList{"O", "O", "", "", ""}
-                                   << QStringList{"OO", "OO", "OO", "OO", "OO"} << QStringList{"O", "O", "O", "O", "O"};
-    QTest::newRow("O child of A and B") << QStringList{"A", "B", "O", "", ""}
-                                        << QStringList{"AO", "BO", "OO", "??", "??"} << QStringList{"A", "B", "O", "?", "?"};
-    QTest::newRow("AB and O parents") << QStringList{"AB", "O", "", "", ""}
-                                      << QStringList{"AB", "OO", "O?", "O?", "O?"} << QStringList{"AB", "O", "?", "?", "?"};
-    QTest::newRow("A child of AB mother") << QStringList{"A", "AB", "A", "", ""}
-                                          << QStringList{"A?", "AB", "A?", "??", "??"} << QStringList{"A", "AB", "A", "?", "?"};
-    QTest::newRow("nothing shown") << QStringList(5) << QStringList(5, "??") << QStringList(5, "?");
+    // clang-format off
+    QTest::newRow("two O parents")        << QStringList{"O", "O", "", "", ""}   << QStringList{"OO", "OO", "OO", "OO", "OO"} << QStringList{"O", "O", "O", "O", "O"};
+    QTest::newRow("O child of A and B")   << QStringList{"A", "B", "O", "", ""}  << QStringList{"AO", "BO", "OO", "??", "??"} << QStringList{"A", "B", "O", "?", "?"};
+    QTest::newRow("AB and O parents")     << QStringList{"AB", "O", "", "", ""}  << QStringList{"AB", "OO", "O?", "O?", "O?"} << QStringList{"AB", "O", "?", "?", "?"};
+    QTest::newRow("A child of AB mother") << QStringList{"A", "AB", "A", "", ""} << QStringList{"A?", "AB", "A?", "??", "??"} << QStringList{"A", "AB", "A", "?", "?"};
+    QTest::newRow("nothing shown")        << QStringList(5)                      << QStringList(5, "??")                      << QStringList(5, "?");
+    // clang-format on
 }
 
 void BloodGroupTreesTest::solver()
@@ -372,7 +410,8 @@ void BloodGroupTreesTest::opening()
         QVERIFY(!list->isEditable());
         QCOMPARE(list->currentIndex(), -1);
         QCOMPARE(list->currentText(), QString());
-        const QStringList expectedItems = isGroup ? QStringList{"A", "B", "AB", "O", "?"} : QStringList{"A", "B", "O", "?"};
+        const QStringList expectedItems =
+                isGroup ? QStringList {"A", "B", "AB", "O", "?"} : QStringList {"A", "B", "O", "?"};
         QCOMPARE(TestSupport::itemsOf(list), expectedItems);
         QCOMPARE(list->palette().color(QPalette::Text), isGroup ? QColor(0xff, 0x00, 0x00) : QColor(0x00, 0x80, 0x00));
         QVERIFY(!list->accessibleName().isEmpty());
@@ -397,7 +436,8 @@ void BloodGroupTreesTest::opening()
             spoken << child->accessibleName();
     QCOMPARE(QSet<QString>(spoken.begin(), spoken.end()).size(), spoken.size());
     QCOMPARE(TestSupport::control(frame1, "Shape5")->accessibleName(), QStringLiteral("Le père (carré)"));
-    QCOMPARE(TestSupport::control(frame1, "lblGroupeM")->accessibleName(), QStringLiteral("Groupe sanguin de la mère : ") + f.shown[Mother]);
+    QCOMPARE(TestSupport::control(frame1, "lblGroupeM")->accessibleName(),
+             QStringLiteral("Groupe sanguin de la mère : ") + f.shown[Mother]);
 }
 
 // Where an "=" sign overlaps a list, a click there opens the list.
@@ -452,7 +492,7 @@ void BloodGroupTreesTest::verdictAgainstSolver_data()
                     texts[alleleIndex(p, 0)] = a1;
                     texts[alleleIndex(p, 1)] = a2;
                     QTest::addRow("%d %s alleles '%s' '%s'", f.number, personNames[p], qPrintable(a1), qPrintable(a2))
-                        << f.number << texts << solverVerdict(f, s, texts);
+                            << f.number << texts << solverVerdict(f, s, texts);
                 }
             }
             if (f.givenLabels[p])
@@ -461,18 +501,40 @@ void BloodGroupTreesTest::verdictAgainstSolver_data()
                 QStringList texts = good;
                 texts[groupIndex(p)] = g;
                 QTest::addRow("%d %s group '%s'", f.number, personNames[p], qPrintable(g))
-                    << f.number << texts << solverVerdict(f, s, texts);
+                        << f.number << texts << solverVerdict(f, s, texts);
             }
         }
         QStringList twoWrong = good;
         twoWrong[alleleIndex(Father, 0)] = good[alleleIndex(Father, 0)] == "B" ? "A" : "B";
         twoWrong[alleleIndex(Daughter2, 1)] = good[alleleIndex(Daughter2, 1)] == "B" ? "A" : "B";
-        QTest::addRow("%d father and second daughter wrong", f.number) << f.number << twoWrong << solverVerdict(f, s, twoWrong);
+        QTest::addRow("%d father and second daughter wrong", f.number)
+                << f.number << twoWrong << solverVerdict(f, s, twoWrong);
         QStringList twoBlank = good;
         twoBlank[alleleIndex(Mother, 1)].clear();
         twoBlank[alleleIndex(Son, 0)].clear();
         QTest::addRow("%d mother and son blank", f.number) << f.number << twoBlank << solverVerdict(f, s, twoBlank);
     }
+}
+
+void BloodGroupTreesTest::checkAgainstSolver_data()
+{
+    verdictAgainstSolver_data();
+}
+
+// The check on its own, on the same answers as the window's verdict below. A group given
+// with the tree is never read, whatever the answer holds for it.
+void BloodGroupTreesTest::checkAgainstSolver()
+{
+    QFETCH(int, n);
+    QFETCH(QStringList, texts);
+    QFETCH(bool, right);
+
+    FamilyAnswers answers = answersOf(texts);
+    QCOMPARE(checkOf(n)(answers), right);
+    for (int p = 0; p < 5; ++p)
+        if (family(n).givenLabels[p])
+            answers[p].group = QStringLiteral("AB");
+    QCOMPARE(checkOf(n)(answers), right);
 }
 
 void BloodGroupTreesTest::verdictAgainstSolver()
@@ -495,31 +557,33 @@ void BloodGroupTreesTest::pupilAnswers_data()
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<bool>("right");
 
-    //                 P         M         G         F1        F2        groups G, F1, F2
-    QTest::newRow("11 right") << 11 << QStringList{"O", "O", "O", "O", "O", "O", "O", "O", "O", "O", "O", "O", "O"} << true;
-    QTest::newRow("11 ? for a group") << 11 << QStringList{"O", "O", "O", "O", "O", "O", "O", "O", "O", "O", "O", "?", "O"} << false;
-    QTest::newRow("11 ? for an allele") << 11 << QStringList{"O", "O", "O", "O", "O", "?", "O", "O", "O", "O", "O", "O", "O"} << false;
-    QTest::newRow("11 one list blank") << 11 << QStringList{"O", "O", "O", "", "O", "O", "O", "O", "O", "O", "O", "O", "O"} << false;
-    QTest::newRow("11 nothing chosen") << 11 << QStringList(13) << false;
-    QTest::newRow("12 right") << 12 << QStringList{"O", "A", "B", "O", "O", "O", "A", "O", "?", "?", "", "", "?"} << true;
-    QTest::newRow("12 right, other orders") << 12 << QStringList{"A", "O", "O", "B", "O", "O", "O", "A", "?", "?", "", "", "?"} << true;
-    QTest::newRow("12 second daughter AB") << 12 << QStringList{"O", "A", "B", "O", "O", "O", "A", "O", "?", "?", "", "", "AB"} << false;
-    QTest::newRow("12 second daughter ?O") << 12 << QStringList{"O", "A", "B", "O", "O", "O", "A", "O", "?", "O", "", "", "?"} << false;
-    QTest::newRow("12 one wrong allele") << 12 << QStringList{"O", "A", "B", "B", "O", "O", "A", "O", "?", "?", "", "", "?"} << false;
-    QTest::newRow("12 only the parents") << 12 << QStringList{"O", "A", "B", "O", "", "", "", "", "", "", "", "", ""} << false;
-    QTest::newRow("13 right") << 13 << QStringList{"A", "O", "B", "A", "?", "A", "O", "B", "A", "B", "", "", ""} << true;
-    QTest::newRow("13 right, other orders") << 13 << QStringList{"O", "A", "A", "B", "A", "?", "B", "O", "B", "A", "", "", ""} << true;
-    QTest::newRow("13 son AA") << 13 << QStringList{"A", "O", "B", "A", "A", "A", "O", "B", "A", "B", "", "", ""} << false;
-    QTest::newRow("13 son AO") << 13 << QStringList{"A", "O", "B", "A", "A", "O", "O", "B", "A", "B", "", "", ""} << false;
-    QTest::newRow("13 father ??") << 13 << QStringList{"?", "?", "B", "A", "?", "A", "O", "B", "A", "B", "", "", ""} << false;
-    QTest::newRow("13 one list blank") << 13 << QStringList{"A", "O", "B", "A", "?", "A", "O", "B", "A", "", "", "", ""} << false;
-    QTest::newRow("14 right") << 14 << QStringList{"B", "A", "O", "O", "A", "O", "O", "B", "?", "O", "", "", "?"} << true;
-    QTest::newRow("14 right, other orders") << 14 << QStringList{"A", "B", "O", "O", "O", "A", "B", "O", "O", "?", "", "", "?"} << true;
-    QTest::newRow("14 second daughter A") << 14 << QStringList{"B", "A", "O", "O", "A", "O", "O", "B", "?", "O", "", "", "A"} << false;
-    QTest::newRow("14 second daughter B") << 14 << QStringList{"B", "A", "O", "O", "A", "O", "O", "B", "?", "O", "", "", "B"} << false;
-    QTest::newRow("14 second daughter AO") << 14 << QStringList{"B", "A", "O", "O", "A", "O", "O", "B", "A", "O", "", "", "?"} << false;
-    QTest::newRow("14 mother O?") << 14 << QStringList{"B", "A", "O", "?", "A", "O", "O", "B", "?", "O", "", "", "?"} << false;
-    QTest::newRow("14 group blank") << 14 << QStringList{"B", "A", "O", "O", "A", "O", "O", "B", "?", "O", "", "", ""} << false;
+    // clang-format off
+    //                                                           P         M         G         F1        F2        groups G, F1, F2
+    QTest::newRow("11 right")               << 11 << QStringList{"O", "O", "O", "O", "O", "O", "O", "O", "O", "O", "O", "O", "O"} << true;
+    QTest::newRow("11 ? for a group")       << 11 << QStringList{"O", "O", "O", "O", "O", "O", "O", "O", "O", "O", "O", "?", "O"} << false;
+    QTest::newRow("11 ? for an allele")     << 11 << QStringList{"O", "O", "O", "O", "O", "?", "O", "O", "O", "O", "O", "O", "O"} << false;
+    QTest::newRow("11 one list blank")      << 11 << QStringList{"O", "O", "O", "", "O", "O", "O", "O", "O", "O", "O", "O", "O"}  << false;
+    QTest::newRow("11 nothing chosen")      << 11 << QStringList(13)                                                              << false;
+    QTest::newRow("12 right")               << 12 << QStringList{"O", "A", "B", "O", "O", "O", "A", "O", "?", "?", "", "", "?"}   << true;
+    QTest::newRow("12 right, other orders") << 12 << QStringList{"A", "O", "O", "B", "O", "O", "O", "A", "?", "?", "", "", "?"}   << true;
+    QTest::newRow("12 second daughter AB")  << 12 << QStringList{"O", "A", "B", "O", "O", "O", "A", "O", "?", "?", "", "", "AB"}  << false;
+    QTest::newRow("12 second daughter ?O")  << 12 << QStringList{"O", "A", "B", "O", "O", "O", "A", "O", "?", "O", "", "", "?"}   << false;
+    QTest::newRow("12 one wrong allele")    << 12 << QStringList{"O", "A", "B", "B", "O", "O", "A", "O", "?", "?", "", "", "?"}   << false;
+    QTest::newRow("12 only the parents")    << 12 << QStringList{"O", "A", "B", "O", "", "", "", "", "", "", "", "", ""}          << false;
+    QTest::newRow("13 right")               << 13 << QStringList{"A", "O", "B", "A", "?", "A", "O", "B", "A", "B", "", "", ""}    << true;
+    QTest::newRow("13 right, other orders") << 13 << QStringList{"O", "A", "A", "B", "A", "?", "B", "O", "B", "A", "", "", ""}    << true;
+    QTest::newRow("13 son AA")              << 13 << QStringList{"A", "O", "B", "A", "A", "A", "O", "B", "A", "B", "", "", ""}    << false;
+    QTest::newRow("13 son AO")              << 13 << QStringList{"A", "O", "B", "A", "A", "O", "O", "B", "A", "B", "", "", ""}    << false;
+    QTest::newRow("13 father ??")           << 13 << QStringList{"?", "?", "B", "A", "?", "A", "O", "B", "A", "B", "", "", ""}    << false;
+    QTest::newRow("13 one list blank")      << 13 << QStringList{"A", "O", "B", "A", "?", "A", "O", "B", "A", "", "", "", ""}     << false;
+    QTest::newRow("14 right")               << 14 << QStringList{"B", "A", "O", "O", "A", "O", "O", "B", "?", "O", "", "", "?"}   << true;
+    QTest::newRow("14 right, other orders") << 14 << QStringList{"A", "B", "O", "O", "O", "A", "B", "O", "O", "?", "", "", "?"}   << true;
+    QTest::newRow("14 second daughter A")   << 14 << QStringList{"B", "A", "O", "O", "A", "O", "O", "B", "?", "O", "", "", "A"}   << false;
+    QTest::newRow("14 second daughter B")   << 14 << QStringList{"B", "A", "O", "O", "A", "O", "O", "B", "?", "O", "", "", "B"}   << false;
+    QTest::newRow("14 second daughter AO")  << 14 << QStringList{"B", "A", "O", "O", "A", "O", "O", "B", "A", "O", "", "", "?"}   << false;
+    QTest::newRow("14 mother O?")           << 14 << QStringList{"B", "A", "O", "?", "A", "O", "O", "B", "?", "O", "", "", "?"}   << false;
+    QTest::newRow("14 group blank")         << 14 << QStringList{"B", "A", "O", "O", "A", "O", "O", "B", "?", "O", "", "", ""}    << false;
+    // clang-format on
 }
 
 void BloodGroupTreesTest::pupilAnswers()
@@ -527,6 +591,8 @@ void BloodGroupTreesTest::pupilAnswers()
     QFETCH(int, n);
     QFETCH(QStringList, texts);
     QFETCH(bool, right);
+
+    QCOMPARE(checkOf(n)(answersOf(texts)), right);
 
     m_menu = TestSupport::menuAfterStartUp();
     QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, n);
@@ -559,7 +625,8 @@ void BloodGroupTreesTest::correction()
     TestSupport::click(TestSupport::control(w, "imgCorrection"));
 
     QCOMPARE(w->phase(), ExercisePhase::ShowingCorrection);
-    QCOMPARE(TestSupport::infoText(w), QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
+    QCOMPARE(TestSupport::infoText(w),
+             QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
     QCOMPARE(TestSupport::shown(w, "imgfaux"), f.crossStays);
     QVERIFY(!TestSupport::shown(w, "imgCorrection"));
     QVERIFY(TestSupport::shown(w, "imgContinuer"));
@@ -572,15 +639,16 @@ void BloodGroupTreesTest::correction()
     auto *lblRep = TestSupport::control<QLabel>(w, "lblRep");
     QVERIFY(lblRep->isVisible());
     QCOMPARE(lblRep->palette().color(QPalette::WindowText), QColor(0xd6, 0x10, 0x10));
-    const QRect text = lblRep->fontMetrics().boundingRect(QRect(QPoint(), lblRep->size()), Qt::TextWordWrap, lblRep->text());
+    const QRect text =
+            lblRep->fontMetrics().boundingRect(QRect(QPoint(), lblRep->size()), Qt::TextWordWrap, lblRep->text());
     QVERIFY(text.height() <= lblRep->height());
     QCOMPARE(TestSupport::shown(w, "cadreRep"), f.framed);
     QCOMPARE(TestSupport::control<Shape>(w, "cadreRep")->borderColor(), f.frameColor);
     if (f.framed)
         QVERIFY(TestSupport::control(w, "cadreRep")->geometry().contains(text.translated(lblRep->pos())));
     const QString mark = n == 12 ? QStringLiteral("sa mère lui avait transmis son allèle B.  On ne peut")
-                       : n == 14 ? QStringLiteral("La mère ne peut possèder que deux allèles O")
-                       : n == 13 ? QStringLiteral("il peut être soit A, soit O.")
+            : n == 14            ? QStringLiteral("La mère ne peut possèder que deux allèles O")
+            : n == 13            ? QStringLiteral("il peut être soit A, soit O.")
                                  : QStringLiteral("Ils sont donc de groupe sanguin [O].");
     QVERIFY(lblRep->text().contains(mark));
     if (n == 14)
@@ -591,7 +659,8 @@ void BloodGroupTreesTest::correction()
     QWidget *frame2 = TestSupport::control(w, "Frame2");
     QVERIFY(frame2->isVisible());
     QVERIFY(!frame2->geometry().intersects(lblRep->geometry()));
-    QCOMPARE(TestSupport::control(frame2, "Shape8")->accessibleName(), QStringLiteral("Arbre corrigé : La deuxième fille (cercle)"));
+    QCOMPARE(TestSupport::control(frame2, "Shape8")->accessibleName(),
+             QStringLiteral("Arbre corrigé : La deuxième fille (cercle)"));
     QStringList spoken;
     for (QWidget *child : w->findChildren<QWidget *>())
         if (!child->accessibleName().isEmpty())
@@ -643,7 +712,11 @@ void BloodGroupTreesTest::pedigreeLinesJoin()
                 meets = meets || (other != line && other->geometry().contains(end));
             for (Shape *symbol : panel->findChildren<Shape *>())
                 meets = meets || symbol->geometry().adjusted(-1, -1, 1, 1).contains(end);
-            QVERIFY2(meets, qPrintable(QStringLiteral("%1 ends alone at %2, %3").arg(line->objectName()).arg(end.x()).arg(end.y())));
+            QVERIFY2(meets,
+                     qPrintable(QStringLiteral("%1 ends alone at %2, %3")
+                                        .arg(line->objectName())
+                                        .arg(end.x())
+                                        .arg(end.y())));
         }
     }
 }
@@ -681,8 +754,10 @@ void BloodGroupTreesTest::centring_data()
     for (const FamilyWindow &f : families) {
         const int designed = f.designedLeft / 15;
         QTest::addRow("%d at 800", f.number) << f.number << 800 << designed;
-        QTest::addRow("%d at 1024", f.number) << f.number << 1024 << (f.centred ? 260 : designed); // (15360 / 2 - 3787.5) / 15
-        QTest::addRow("%d at 1920", f.number) << f.number << 1920 << (f.centred ? 263 : designed); // against lblRep at 768
+        QTest::addRow("%d at 1024", f.number)
+                << f.number << 1024 << (f.centred ? 260 : designed); // (15360 / 2 - 3787.5) / 15
+        QTest::addRow("%d at 1920", f.number)
+                << f.number << 1920 << (f.centred ? 263 : designed); // against lblRep at 768
     }
 }
 
@@ -719,7 +794,8 @@ void BloodGroupTreesTest::panelsInPlaceAtFirstPaint()
 {
     QFETCH(int, n);
     // Where each panel stands when it is first painted.
-    struct FirstPaints : QObject {
+    struct FirstPaints : QObject
+    {
         QMap<QObject *, int> left;
         bool eventFilter(QObject *watched, QEvent *event) override
         {

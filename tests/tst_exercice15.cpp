@@ -15,10 +15,10 @@
 
 namespace {
 
-const QString errorMessage = QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur Correction. Sinon clique sur Continuer pour passer à la suite.");
+const QString errorMessage =
+        QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur "
+                       "Correction. Sinon clique sur Continuer pour passer à la suite.");
 const QStringList lists = {"Combo1", "Combo2"};
-
-
 
 // The letters of the bands shown on chromosome n (1 or 2), such as "A"; "" for none.
 QString bandsShown(QWidget *w, int n)
@@ -55,7 +55,8 @@ void Exercice15Test::opening()
     QCOMPARE(TestSupport::control<QLabel>(w, "Label28")->text(), QStringLiteral("Exercice 15"));
     QCOMPARE(TestSupport::control<QLabel>(w, "Label1")->text(), QStringLiteral("Les chromosomes : supports des gènes"));
     QCOMPARE(TestSupport::control<QLabel>(w, "lblQuestion")->text(),
-             QStringLiteral("Voici les deux chromosomes n° 9 d'une personne de groupe sanguin [AB]. Retrouve les allèles portés par chaque chromosome."));
+             QStringLiteral("Voici les deux chromosomes n° 9 d'une personne de groupe sanguin [AB]. Retrouve les "
+                            "allèles portés par chaque chromosome."));
     QCOMPARE(TestSupport::infoText(w), QStringLiteral("Réponds aux questions posées puis clique sur Validation"));
     for (const char *name : {"Shape1", "Shape10", "Shape11", "Shape13", "Line4"})
         QVERIFY2(TestSupport::shown(w, name), name);
@@ -121,20 +122,22 @@ void Exercice15Test::answerCheck_data()
     QTest::addColumn<bool>("right");
 
     using E = TestSupport::Entry;
-    QTest::newRow("A and B") << E::Pick << QStringList{"A", "B"} << true;
-    QTest::newRow("B and A") << E::Pick << QStringList{"B", "A"} << true;
-    QTest::newRow("A and A") << E::Pick << QStringList{"A", "A"} << false;
-    QTest::newRow("B and B") << E::Pick << QStringList{"B", "B"} << false;
-    QTest::newRow("A and O") << E::Pick << QStringList{"A", "O"} << false;
-    QTest::newRow("O and B") << E::Pick << QStringList{"O", "B"} << false;
-    QTest::newRow("O and O") << E::Pick << QStringList{"O", "O"} << false;
-    QTest::newRow("both untouched") << E::Pick << QStringList{"", ""} << false;
-    QTest::newRow("only A") << E::Pick << QStringList{"A", ""} << false;
-    QTest::newRow("typed A and B") << E::Type << QStringList{"A", "B"} << true;
-    QTest::newRow("typed B and A") << E::Type << QStringList{"B", "A"} << true;
-    QTest::newRow("typed lower case") << E::Type << QStringList{"a", "b"} << false;
+    // clang-format off
+    QTest::newRow("A and B")            << E::Pick << QStringList{"A", "B"}  << true;
+    QTest::newRow("B and A")            << E::Pick << QStringList{"B", "A"}  << true;
+    QTest::newRow("A and A")            << E::Pick << QStringList{"A", "A"}  << false;
+    QTest::newRow("B and B")            << E::Pick << QStringList{"B", "B"}  << false;
+    QTest::newRow("A and O")            << E::Pick << QStringList{"A", "O"}  << false;
+    QTest::newRow("O and B")            << E::Pick << QStringList{"O", "B"}  << false;
+    QTest::newRow("O and O")            << E::Pick << QStringList{"O", "O"}  << false;
+    QTest::newRow("both untouched")     << E::Pick << QStringList{"", ""}    << false;
+    QTest::newRow("only A")             << E::Pick << QStringList{"A", ""}   << false;
+    QTest::newRow("typed A and B")      << E::Type << QStringList{"A", "B"}  << true;
+    QTest::newRow("typed B and A")      << E::Type << QStringList{"B", "A"}  << true;
+    QTest::newRow("typed lower case")   << E::Type << QStringList{"a", "b"}  << false;
     QTest::newRow("typed with a space") << E::Type << QStringList{"A ", "B"} << false;
-    QTest::newRow("typed AB") << E::Type << QStringList{"AB", "B"} << false;
+    QTest::newRow("typed AB")           << E::Type << QStringList{"AB", "B"} << false;
+    // clang-format on
 }
 
 void Exercice15Test::answerCheck()
@@ -162,11 +165,13 @@ void Exercice15Test::picksColourTheBands_data()
     QTest::addColumn<QString>("shown1");
     QTest::addColumn<QString>("shown2");
 
-    QTest::newRow("A on 1") << QStringList{"A"} << QStringList{} << "A" << "";
-    QTest::newRow("B on 2") << QStringList{} << QStringList{"B"} << "" << "B";
-    QTest::newRow("O then A on 1") << QStringList{"O", "A"} << QStringList{} << "A" << "";
-    QTest::newRow("A, B then O on 2") << QStringList{} << QStringList{"A", "B", "O"} << "" << "O";
-    QTest::newRow("the same on both") << QStringList{"B"} << QStringList{"B"} << "B" << "B";
+    // clang-format off
+    QTest::newRow("A on 1")           << QStringList{"A"}      << QStringList{}              << "A" << "";
+    QTest::newRow("B on 2")           << QStringList{}         << QStringList{"B"}           << ""  << "B";
+    QTest::newRow("O then A on 1")    << QStringList{"O", "A"} << QStringList{}              << "A" << "";
+    QTest::newRow("A, B then O on 2") << QStringList{}         << QStringList{"A", "B", "O"} << ""  << "O";
+    QTest::newRow("the same on both") << QStringList{"B"}      << QStringList{"B"}           << "B" << "B";
+    // clang-format on
 }
 
 void Exercice15Test::picksColourTheBands()
@@ -209,8 +214,8 @@ void Exercice15Test::typingNeverColours()
         QCOMPARE(list->currentText(), QString::fromLatin1(typed));
         QCOMPARE(bandsShown(w, 1), QString());
     }
-    TestSupport::type(TestSupport::control(w, "Combo2"), QStringLiteral("B"));  // leaves Combo1
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);                  // leaves Combo2
+    TestSupport::type(TestSupport::control(w, "Combo2"), QStringLiteral("B")); // leaves Combo1
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);                 // leaves Combo2
     QCOMPARE(bandsShown(w, 1), QString());
     QCOMPARE(bandsShown(w, 2), QString());
 
@@ -250,7 +255,8 @@ void Exercice15Test::correction()
     TestSupport::click(TestSupport::control(w, "imgCorrection"));
 
     QCOMPARE(w->phase(), ExercisePhase::ShowingCorrection);
-    QCOMPARE(TestSupport::infoText(w), QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
+    QCOMPARE(TestSupport::infoText(w),
+             QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
     QVERIFY(TestSupport::shown(w, "imgfaux"));
     QVERIFY(!TestSupport::shown(w, "imgCorrection"));
     QVERIFY(TestSupport::shown(w, "imgContinuer"));
@@ -262,7 +268,7 @@ void Exercice15Test::correction()
     QVERIFY(frameRep->x() > TestSupport::control(w, "Combo2")->geometry().right());
     QCOMPARE(TestSupport::control<Shape>(frameRep, "Shape10Exo5")->fillColor(), QColor(0xc0, 0xff, 0xff));
     QCOMPARE(TestSupport::control<Shape>(frameRep, "Shape9Exo5")->fillColor(), QColor(0xff, 0xc0, 0xff));
-    for (const auto &[name, text] : {std::pair{"lblRepExo5Al1", "A"}, std::pair{"lblRepExo5Al2", "B"}}) {
+    for (const auto &[name, text] : {std::pair {"lblRepExo5Al1", "A"}, std::pair {"lblRepExo5Al2", "B"}}) {
         auto *letter = TestSupport::control<QLabel>(frameRep, name);
         QCOMPARE(letter->text(), QString::fromLatin1(text));
         QCOMPARE(letter->palette().color(QPalette::WindowText), QColor(0xff, 0x00, 0x00));
@@ -270,10 +276,13 @@ void Exercice15Test::correction()
     auto *lblRep = TestSupport::control<QLabel>(w, "lblRep");
     QVERIFY(lblRep->isVisible());
     QVERIFY(TestSupport::shown(w, "cadreRep"));
-    QCOMPARE(lblRep->text(), QStringLiteral(" Cette personne étant de groupe sanguin [AB], un de ses chromosomes n°9 porte l'allèle A et l'autre chromosome porte l'allèle B."));
+    QCOMPARE(lblRep->text(),
+             QStringLiteral(" Cette personne étant de groupe sanguin [AB], un de ses chromosomes n°9 porte l'allèle A "
+                            "et l'autre chromosome porte l'allèle B."));
     QCOMPARE(lblRep->palette().color(QPalette::WindowText), QColor(0xd6, 0x10, 0x10));
     QVERIFY(lblRep->y() > frameRep->geometry().bottom());
-    const QRect text = lblRep->fontMetrics().boundingRect(QRect(QPoint(), lblRep->size()), Qt::TextWordWrap, lblRep->text());
+    const QRect text =
+            lblRep->fontMetrics().boundingRect(QRect(QPoint(), lblRep->size()), Qt::TextWordWrap, lblRep->text());
     QVERIFY(text.height() <= lblRep->height());
 
     // Nothing of the pupil's is changed.

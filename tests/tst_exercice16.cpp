@@ -9,21 +9,25 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
+#include <algorithm>
 
 namespace {
 
-const QString errorMessage = QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur Correction. Sinon clique sur Continuer pour passer à la suite.");
+const QString errorMessage =
+        QStringLiteral("Tu as commis des erreurs. Si tu désires voir la correction de cet exercice, clique sur "
+                       "Correction. Sinon clique sur Continuer pour passer à la suite.");
 // In the order of their numbers, Combo1 to Combo6.
 const QStringList lists = {"Combo1", "Combo2", "Combo3", "Combo4", "Combo5", "Combo6"};
 const QColor darkRed(0xd6, 0x10, 0x10), brightRed(0xff, 0x00, 0x00);
 
-
-
 QStringList rightAnswers()
 {
-    return {QStringLiteral("caryotype de spermatozoïde ou d'ovule"), QStringLiteral("23 chromosomes"),
-            QStringLiteral("ne déterminera pas le sexe"), QStringLiteral("caryotype de spermatozoïde"),
-            QStringLiteral("23 chromosomes"), QStringLiteral("déterminera le sexe masculin")};
+    return {QStringLiteral("caryotype de spermatozoïde ou d'ovule"),
+            QStringLiteral("23 chromosomes"),
+            QStringLiteral("ne déterminera pas le sexe"),
+            QStringLiteral("caryotype de spermatozoïde"),
+            QStringLiteral("23 chromosomes"),
+            QStringLiteral("déterminera le sexe masculin")};
 }
 
 QStringList with(int i, const QString &text)
@@ -59,7 +63,9 @@ void Exercice16Test::opening()
     QCOMPARE(TestSupport::control<QLabel>(w, "Label28")->text(), QStringLiteral("Exercice 16"));
     QCOMPARE(TestSupport::control<QLabel>(w, "lblTitre")->text(), QStringLiteral("Cellules sexuelles et chromosomes"));
     auto *question = TestSupport::control<QLabel>(w, "Label1");
-    QCOMPARE(question->text(), QStringLiteral("Voici les caryotypes d'un ovule et d'un spermatozoïde. Complète les informations les concernant en sélectionnant les bonnes propositions parmi celles qui te sont proposées."));
+    QCOMPARE(question->text(),
+             QStringLiteral("Voici les caryotypes d'un ovule et d'un spermatozoïde. Complète les informations les "
+                            "concernant en sélectionnant les bonnes propositions parmi celles qui te sont proposées."));
     QCOMPARE(question->palette().color(QPalette::WindowText), QColor(0x89, 0x41, 0x25));
     QCOMPARE(TestSupport::infoText(w), QStringLiteral("Réponds aux questions posées puis clique sur Validation"));
     for (const char *name : {"Shape1", "Shape10", "Shape11", "Shape13", "Line4", "Frame1"})
@@ -75,8 +81,10 @@ void Exercice16Test::opening()
     QStringList counts;
     for (int k = 1; k <= 46; ++k)
         counts << QString::number(k) + QStringLiteral(" chromosomes");
-    const QStringList cells = {"caryotype de spermatozoïde ou d'ovule", "caryotype de spermatozoïde", "caryotype d'ovule"};
-    const QStringList effects = {"déterminera le sexe masculin", "déterminera le sexe féminin", "ne déterminera pas le sexe"};
+    const QStringList cells = {"caryotype de spermatozoïde ou d'ovule", "caryotype de spermatozoïde",
+                               "caryotype d'ovule"};
+    const QStringList effects = {"déterminera le sexe masculin", "déterminera le sexe féminin",
+                                 "ne déterminera pas le sexe"};
     const QList<QStringList> items = {cells, counts, effects, cells, counts, effects};
     for (int i = 0; i < 6; ++i) {
         auto *list = TestSupport::control<QComboBox>(frame1, lists[i]);
@@ -137,21 +145,23 @@ void Exercice16Test::answerCheck_data()
     QTest::addColumn<bool>("right");
 
     using E = TestSupport::Entry;
-    QTest::newRow("nothing chosen") << E::Pick << QStringList(6, QString()) << false;
-    QTest::newRow("all picked right") << E::Pick << rightAnswers() << true;
-    QTest::newRow("ovum for A") << E::Pick << with(0, "caryotype d'ovule") << false;
-    QTest::newRow("sperm for A") << E::Pick << with(0, "caryotype de spermatozoïde") << false;
-    QTest::newRow("either for B") << E::Pick << with(3, "caryotype de spermatozoïde ou d'ovule") << false;
-    QTest::newRow("46 chromosomes for A") << E::Pick << with(1, "46 chromosomes") << false;
-    QTest::newRow("22 chromosomes for B") << E::Pick << with(4, "22 chromosomes") << false;
-    QTest::newRow("A decides female") << E::Pick << with(2, "déterminera le sexe féminin") << false;
-    QTest::newRow("B does not decide") << E::Pick << with(5, "ne déterminera pas le sexe") << false;
-    QTest::newRow("Combo6 left empty") << E::Pick << with(5, QString()) << false;
-    QTest::newRow("all typed by hand") << E::Type << rightAnswers() << true;
-    QTest::newRow("number only typed") << E::Type << with(1, "23") << false;
-    QTest::newRow("present tense typed") << E::Type << with(5, "détermine le sexe masculin") << false;
-    QTest::newRow("accent left out") << E::Type << with(3, "caryotype de spermatozoide") << false;
-    QTest::newRow("trailing space typed") << E::Type << with(4, "23 chromosomes ") << false;
+    // clang-format off
+    QTest::newRow("nothing chosen")       << E::Pick << QStringList(6, QString())                        << false;
+    QTest::newRow("all picked right")     << E::Pick << rightAnswers()                                   << true;
+    QTest::newRow("ovum for A")           << E::Pick << with(0, "caryotype d'ovule")                     << false;
+    QTest::newRow("sperm for A")          << E::Pick << with(0, "caryotype de spermatozoïde")            << false;
+    QTest::newRow("either for B")         << E::Pick << with(3, "caryotype de spermatozoïde ou d'ovule") << false;
+    QTest::newRow("46 chromosomes for A") << E::Pick << with(1, "46 chromosomes")                        << false;
+    QTest::newRow("22 chromosomes for B") << E::Pick << with(4, "22 chromosomes")                        << false;
+    QTest::newRow("A decides female")     << E::Pick << with(2, "déterminera le sexe féminin")           << false;
+    QTest::newRow("B does not decide")    << E::Pick << with(5, "ne déterminera pas le sexe")            << false;
+    QTest::newRow("Combo6 left empty")    << E::Pick << with(5, QString())                               << false;
+    QTest::newRow("all typed by hand")    << E::Type << rightAnswers()                                   << true;
+    QTest::newRow("number only typed")    << E::Type << with(1, "23")                                    << false;
+    QTest::newRow("present tense typed")  << E::Type << with(5, "détermine le sexe masculin")            << false;
+    QTest::newRow("accent left out")      << E::Type << with(3, "caryotype de spermatozoide")            << false;
+    QTest::newRow("trailing space typed") << E::Type << with(4, "23 chromosomes ")                       << false;
+    // clang-format on
 }
 
 void Exercice16Test::answerCheck()
@@ -161,6 +171,8 @@ void Exercice16Test::answerCheck()
     QFETCH(bool, right);
 
     QCOMPARE(exercice16Right(texts), right);
+    const std::array<bool, 6> marks = exercice16Marks(texts);
+    QCOMPARE(std::all_of(marks.begin(), marks.end(), [](bool mark) { return mark; }), right);
 
     QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 16);
     QVERIFY(w);
@@ -177,12 +189,14 @@ void Exercice16Test::correction_data()
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<Marks>("bright");
 
-    QTest::newRow("nothing chosen") << QStringList(6, QString()) << Marks(6, true);
+    // clang-format off
+    QTest::newRow("nothing chosen")      << QStringList(6, QString())    << Marks(6, true);
     QTest::newRow("only the ovum wrong") << with(0, "caryotype d'ovule") << Marks{true, false, false, false, false, false};
-    QTest::newRow("only Combo5 wrong") << with(4, "24 chromosomes") << Marks{false, false, false, false, true, false};
+    QTest::newRow("only Combo5 wrong")   << with(4, "24 chromosomes")    << Marks{false, false, false, false, true, false};
+    // clang-format on
     QStringList two = with(2, "déterminera le sexe féminin");
     two[5] = QStringLiteral("déterminera le sexe féminin");
-    QTest::newRow("both sexes wrong") << two << Marks{false, false, true, false, false, true};
+    QTest::newRow("both sexes wrong") << two << Marks {false, false, true, false, false, true};
 }
 
 void Exercice16Test::correction()
@@ -190,13 +204,18 @@ void Exercice16Test::correction()
     QFETCH(QStringList, texts);
     QFETCH(Marks, bright);
 
+    const std::array<bool, 6> marks = exercice16Marks(texts);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(marks[i], !bright[i]);
+
     QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 16);
     TestSupport::fillLists(w, lists, TestSupport::Entry::Pick, texts);
     TestSupport::click(TestSupport::control(w, "imgValidation"));
     TestSupport::click(TestSupport::control(w, "imgCorrection"));
 
     QCOMPARE(w->phase(), ExercisePhase::ShowingCorrection);
-    QCOMPARE(TestSupport::infoText(w), QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
+    QCOMPARE(TestSupport::infoText(w),
+             QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
     QVERIFY(TestSupport::shown(w, "imgfaux"));
     QVERIFY(!TestSupport::shown(w, "imgCorrection"));
     QVERIFY(TestSupport::shown(w, "imgContinuer"));
@@ -205,8 +224,12 @@ void Exercice16Test::correction()
     QCOMPARE(frame2->geometry(), QRect(344, 576, 505, 145));
     QVERIFY(!frame2->geometry().intersects(TestSupport::control(w, "Frame1")->geometry()));
 
-    const QStringList answers = {"caryotype de spermatozoïde ou d'ovule", "23 chromosomes", "ne détermine pas le sexe",
-                                 "caryotype de spermatozoïde", "23 chromosomes", "détermine le sexe masculin"};
+    const QStringList answers = {"caryotype de spermatozoïde ou d'ovule",
+                                 "23 chromosomes",
+                                 "ne détermine pas le sexe",
+                                 "caryotype de spermatozoïde",
+                                 "23 chromosomes",
+                                 "détermine le sexe masculin"};
     for (int i = 0; i < 6; ++i) {
         auto *label = TestSupport::control<QLabel>(frame2, QStringLiteral("lblRep%1").arg(i + 1));
         QCOMPARE(label->text(), answers[i]);
@@ -245,7 +268,9 @@ void Exercice16Test::typedTextKeptWhileFocused()
     TestSupport::verifyListsKept(w, lists, texts);
     TestSupport::click(TestSupport::control(w, "imgCorrection"));
     for (int i = 0; i < 6; ++i)
-        QCOMPARE(TestSupport::control<QLabel>(w, QStringLiteral("lblRep%1").arg(i + 1))->palette().color(QPalette::WindowText),
+        QCOMPARE(TestSupport::control<QLabel>(w, QStringLiteral("lblRep%1").arg(i + 1))
+                         ->palette()
+                         .color(QPalette::WindowText),
                  i == 5 ? brightRed : darkRed);
 }
 
