@@ -15,6 +15,9 @@ namespace {
 const QString ears = QStringLiteral("des oreilles de son père");
 const QString nose = QStringLiteral("du nez de sa mère");
 const QString traits = QStringLiteral("caractères héréditaires");
+const QString mothersEars = QStringLiteral("des oreilles de sa mère");
+const QString fathersNose = QStringLiteral("du nez de son père");
+const QString individualTraits = QStringLiteral("caractères individuels");
 
 QComboBox *list(QWidget *w, const char *name)
 {
@@ -72,9 +75,7 @@ void Exercice1Test::opening()
     for (const char *name : {"imgCorrection", "imgContinuer", "imgBon", "imgfaux", "lblRep", "cadreRep"})
         QVERIFY2(!TestSupport::shown(w, name), name);
 
-    const QList<QStringList> items = {{ears, QStringLiteral("des oreilles de sa mère")},
-                                      {QStringLiteral("du nez de son père"), nose},
-                                      {QStringLiteral("caractères individuels"), traits}};
+    const QList<QStringList> items = {{ears, mothersEars}, {fathersNose, nose}, {individualTraits, traits}};
     const char *names[] = {"cb1", "cb2", "cb3"};
     for (int i = 0; i < 3; ++i) {
         QComboBox *box = list(w, names[i]);
@@ -128,20 +129,26 @@ void Exercice1Test::answerCheck_data()
     QTest::addColumn<bool>("right");
 
     const QString none; // left empty
+    const QString earsCapital = QStringLiteral("Des oreilles de son père");
+    const QString traitsUnaccented = QStringLiteral("caracteres hereditaires");
+    // The accents typed as combining characters after their letters.
+    const QString earsCombining = QStringLiteral("des oreilles de son pe\u0300re");
+    const QString noseCombining = QStringLiteral("du nez de sa me\u0300re");
+    const QString traitsCombining = QStringLiteral("caracte\u0300res he\u0301re\u0301ditaires");
     // clang-format off
     QTest::newRow("nothing chosen") << Entry::Pick << none << none << none << false;
     QTest::newRow("all picked right") << Entry::Pick << ears << nose << traits << true;
-    QTest::newRow("cb1 on the mother's ears") << Entry::Pick << QStringLiteral("des oreilles de sa mère") << nose << traits << false;
-    QTest::newRow("cb2 on the father's nose") << Entry::Pick << ears << QStringLiteral("du nez de son père") << traits << false;
-    QTest::newRow("cb3 on individual traits") << Entry::Pick << ears << nose << QStringLiteral("caractères individuels") << false;
+    QTest::newRow("cb1 on the mother's ears") << Entry::Pick << mothersEars << nose << traits << false;
+    QTest::newRow("cb2 on the father's nose") << Entry::Pick << ears << fathersNose << traits << false;
+    QTest::newRow("cb3 on individual traits") << Entry::Pick << ears << nose << individualTraits << false;
     QTest::newRow("cb1 empty") << Entry::Pick << none << nose << traits << false;
     QTest::newRow("cb2 empty") << Entry::Pick << ears << none << traits << false;
     QTest::newRow("cb3 empty") << Entry::Pick << ears << nose << none << false;
     QTest::newRow("all typed right") << Entry::Type << ears << nose << traits << true;
-    QTest::newRow("typed with a capital") << Entry::Type << QStringLiteral("Des oreilles de son père") << nose << traits << false;
+    QTest::newRow("typed with a capital") << Entry::Type << earsCapital << nose << traits << false;
     QTest::newRow("typed with a trailing space") << Entry::Type << ears + QLatin1Char(' ') << nose << traits << false;
-    QTest::newRow("typed without accent") << Entry::Type << ears << nose << QStringLiteral("caracteres hereditaires") << false;
-    QTest::newRow("typed with combining accents") << Entry::Type << QStringLiteral("des oreilles de son pe\u0300re") << QStringLiteral("du nez de sa me\u0300re") << QStringLiteral("caracte\u0300res he\u0301re\u0301ditaires") << true;
+    QTest::newRow("typed without accent") << Entry::Type << ears << nose << traitsUnaccented << false;
+    QTest::newRow("typed with combining accents") << Entry::Type << earsCombining << noseCombining << traitsCombining << true;
     // clang-format on
 }
 
@@ -174,7 +181,7 @@ void Exercice1Test::correction()
 {
     QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 1);
     TestSupport::pick(list(w, "cb1"), ears);
-    TestSupport::pick(list(w, "cb2"), QStringLiteral("du nez de son père"));
+    TestSupport::pick(list(w, "cb2"), fathersNose);
     TestSupport::pick(list(w, "cb3"), traits);
     TestSupport::click(TestSupport::control(w, "imgValidation"));
     TestSupport::click(TestSupport::control(w, "imgCorrection"));
@@ -196,7 +203,7 @@ void Exercice1Test::correction()
     QVERIFY(TestSupport::shown(w, "imgContinuer"));
     QCOMPARE(TestSupport::infoText(w),
              QStringLiteral("Regarde la correction puis clique sur Continuer pour passer à la suite."));
-    QCOMPARE(list(w, "cb2")->currentText(), QStringLiteral("du nez de son père"));
+    QCOMPARE(list(w, "cb2")->currentText(), fathersNose);
     QVERIFY(!list(w, "cb2")->isEnabled());
     QCOMPARE(session().result(1), ExerciseResult::Failed);
 }

@@ -130,16 +130,23 @@ void Exercice2Test::itemsAreAsDesigned_data()
     QTest::addColumn<QStringList>("expected");
     const QStringList roles = {"lapine donneuse d'ovule", "lapine donneuse de cellule pancréatique",
                                "lapine donneuse de cellule-oeuf", "lapine receveuse d'ovule", "lapine porteuse"};
+    const QStringList receiverRoles = {"lapine donneuse d'ovule", "lapine donneuse de cellule pancréatique",
+                                       "lapine donneuse de cellule-oeuf", "lapine receveuse d'ovule",
+                                       "lapine receveuse de cellule-oeuf"};
     const QStringList cells = {"cellule pancréatique", "ovule", "cellule-oeuf"};
+    const QStringList enucleated = {"cellule pancréatique énucléée", "ovule énucléé", "cellule-oeuf énucléée"};
+    const QStringList grafted = {"ovule reconstitué", "cellule pancréatique reconstituée",
+                                 "'cellule-oeuf' reconstituée"};
+    const QStringList clones = {"clone de la lapine A", "clone de la lapine B", "clone de la lapine C"};
     // clang-format off
     QTest::newRow("cb1") << "cb1" << roles;
     QTest::newRow("cb2") << "cb2" << roles;
-    QTest::newRow("cb3") << "cb3" << QStringList {"lapine donneuse d'ovule", "lapine donneuse de cellule pancréatique", "lapine donneuse de cellule-oeuf", "lapine receveuse d'ovule", "lapine receveuse de cellule-oeuf"};
+    QTest::newRow("cb3") << "cb3" << receiverRoles;
     QTest::newRow("cb4") << "cb4" << cells;
     QTest::newRow("cb5") << "cb5" << cells;
-    QTest::newRow("cb6") << "cb6" << QStringList {"cellule pancréatique énucléée", "ovule énucléé", "cellule-oeuf énucléée"};
-    QTest::newRow("cb8") << "cb8" << QStringList {"ovule reconstitué", "cellule pancréatique reconstituée", "'cellule-oeuf' reconstituée"};
-    QTest::newRow("cb9") << "cb9" << QStringList {"clone de la lapine A", "clone de la lapine B", "clone de la lapine C"};
+    QTest::newRow("cb6") << "cb6" << enucleated;
+    QTest::newRow("cb8") << "cb8" << grafted;
+    QTest::newRow("cb9") << "cb9" << clones;
     // clang-format on
 }
 
@@ -267,7 +274,7 @@ void Exercice2Test::answerCheck_data()
     QTest::newRow("all empty") << QStringList(8, QString()) << false;
     QTest::newRow("none at all") << QStringList() << false;
     QTest::newRow("cb9 missing") << rightAnswers.mid(0, 7) << false;
-    QTest::newRow("one more") << rightAnswers + QStringList {QString()} << false;
+    QTest::newRow("one more") << rightAnswers + QStringList{QString()} << false;
     // clang-format on
     // Each list on another item of its own.
     // clang-format off
@@ -287,12 +294,13 @@ void Exercice2Test::answerCheck_data()
     QTest::newRow("cb8 left empty") << withAnswer(6, QString()) << false;
     // clang-format on
     // Texts compared whole: the correction's capitals, a missing accent, a trailing space.
+    const QString enucleatedCombining = QStringLiteral("ovule e\u0301nucle\u0301e\u0301");
     // clang-format off
     QTest::newRow("cb1 as the correction writes it") << withAnswer(0, "Lapine donneuse d'ovule") << false;
     QTest::newRow("cb6 without accents") << withAnswer(5, "ovule enuclee") << false;
     QTest::newRow("cb9 with a trailing space") << withAnswer(7, "clone de la lapine B ") << false;
     QTest::newRow("cb8 without quotes") << withAnswer(6, "cellule-oeuf reconstituée") << false;
-    QTest::newRow("cb6 with combining accents") << withAnswer(5, QStringLiteral("ovule e\u0301nucle\u0301e\u0301")) << true;
+    QTest::newRow("cb6 with combining accents") << withAnswer(5, enucleatedCombining) << true;
     // clang-format on
 }
 

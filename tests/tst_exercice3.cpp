@@ -81,19 +81,19 @@ void Exercice3Test::answers_data()
     QTest::addColumn<QString>("corrected"); // the fields whose red answer Correction shows
 
     // clang-format off
-    QTest::newRow("all empty") << QStringList {"", "", "", ""} << false << "1234";
-    QTest::newRow("all right") << QStringList {"noyau", "chromosome", "cytoplasme", "membrane"} << true << "";
-    QTest::newRow("capital nucleus") << QStringList {"Noyau", "chromosome", "cytoplasme", "membrane"} << false << "1";
-    QTest::newRow("plural chromosomes") << QStringList {"noyau", "chromosomes", "cytoplasme", "membrane"} << false << "2";
-    QTest::newRow("trailing space") << QStringList {"noyau", "chromosome", "cytoplasme", "membrane "} << false << "4";
-    QTest::newRow("leading space") << QStringList {"noyau", "chromosome", " cytoplasme", "membrane"} << false << "3";
-    QTest::newRow("membrane and cytoplasm swapped") << QStringList {"noyau", "chromosome", "membrane", "cytoplasme"} << false << "34";
-    QTest::newRow("one misspelt, one missing") << QStringList {"noyau", "chromozome", "", "membrane"} << false << "23";
-    QTest::newRow("capital cytoplasm") << QStringList {"noyau", "chromosome", "Cytoplasme", "membrane"} << false << "3";
-    QTest::newRow("all in capitals") << QStringList {"NOYAU", "CHROMOSOME", "CYTOPLASME", "MEMBRANE"} << false << "1234";
-    QTest::newRow("accented membrane") << QStringList {"noyau", "chromosome", "cytoplasme", "membrâne"} << false << "4";
-    QTest::newRow("space inside") << QStringList {"noyau", "chromo some", "cytoplasme", "membrane"} << false << "2";
-    QTest::newRow("all shifted down") << QStringList {"membrane", "noyau", "chromosome", "cytoplasme"} << false << "1234";
+    QTest::newRow("all empty") << QStringList{"", "", "", ""} << false << "1234";
+    QTest::newRow("all right") << QStringList{"noyau", "chromosome", "cytoplasme", "membrane"} << true << "";
+    QTest::newRow("capital nucleus") << QStringList{"Noyau", "chromosome", "cytoplasme", "membrane"} << false << "1";
+    QTest::newRow("plural chromosomes") << QStringList{"noyau", "chromosomes", "cytoplasme", "membrane"} << false << "2";
+    QTest::newRow("trailing space") << QStringList{"noyau", "chromosome", "cytoplasme", "membrane "} << false << "4";
+    QTest::newRow("leading space") << QStringList{"noyau", "chromosome", " cytoplasme", "membrane"} << false << "3";
+    QTest::newRow("membrane and cytoplasm swapped") << QStringList{"noyau", "chromosome", "membrane", "cytoplasme"} << false << "34";
+    QTest::newRow("one misspelt, one missing") << QStringList{"noyau", "chromozome", "", "membrane"} << false << "23";
+    QTest::newRow("capital cytoplasm") << QStringList{"noyau", "chromosome", "Cytoplasme", "membrane"} << false << "3";
+    QTest::newRow("all in capitals") << QStringList{"NOYAU", "CHROMOSOME", "CYTOPLASME", "MEMBRANE"} << false << "1234";
+    QTest::newRow("accented membrane") << QStringList{"noyau", "chromosome", "cytoplasme", "membrâne"} << false << "4";
+    QTest::newRow("space inside") << QStringList{"noyau", "chromo some", "cytoplasme", "membrane"} << false << "2";
+    QTest::newRow("all shifted down") << QStringList{"membrane", "noyau", "chromosome", "cytoplasme"} << false << "1234";
     // clang-format on
 }
 
@@ -104,10 +104,11 @@ void Exercice3Test::checkWantsFourCaptions_data()
     QTest::addColumn<bool>("right");
     QTest::addColumn<QList<bool>>("captionsRight");
 
+    const QStringList three = {"noyau", "chromosome", "cytoplasme"};
     // clang-format off
-    QTest::newRow("none") << QStringList() << false << QList<bool> {false, false, false, false};
-    QTest::newRow("three") << QStringList {"noyau", "chromosome", "cytoplasme"} << false << QList<bool> {true, true, true, false};
-    QTest::newRow("five") << QStringList {"noyau", "chromosome", "cytoplasme", "membrane", "noyau"} << false << QList<bool> {true, true, true, true};
+    QTest::newRow("none") << QStringList() << false << QList<bool>{false, false, false, false};
+    QTest::newRow("three") << three << false << QList<bool>{true, true, true, false};
+    QTest::newRow("five") << three + QStringList{"membrane", "noyau"} << false << QList<bool>{true, true, true, true};
     // clang-format on
 }
 

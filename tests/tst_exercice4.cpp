@@ -84,9 +84,9 @@ void Exercice4Test::checkWantsTwoTexts_data()
 
     // clang-format off
     QTest::newRow("none") << QStringList() << false;
-    QTest::newRow("first only") << QStringList {"chromatide"} << false;
-    QTest::newRow("both") << QStringList {"chromatide", "centromere"} << true;
-    QTest::newRow("a third") << QStringList {"chromatide", "centromere", "chromatide"} << false;
+    QTest::newRow("first only") << QStringList{"chromatide"} << false;
+    QTest::newRow("both") << QStringList{"chromatide", "centromere"} << true;
+    QTest::newRow("a third") << QStringList{"chromatide", "centromere", "chromatide"} << false;
     // clang-format on
 }
 
