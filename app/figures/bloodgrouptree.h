@@ -3,7 +3,7 @@
 // and the group of some of them, with drop-down lists, "?" where it cannot be known; the
 // corrected tree lies hidden below until the correction is shown. The tree, its lists, the
 // reading of the answers and the correction are built here once; each window describes
-// only its own content in a FamilyDesign.
+// only its own content in a FamilyDesign, and keeps its answer key beside its own check.
 #pragma once
 
 #include "controls/shape.h"
@@ -44,7 +44,7 @@ struct CorrectedPerson
     TreeLabel group, upperAllele, equalsSign, lowerAllele;
 };
 
-// Everything one window of the family shows and checks.
+// Everything one window of the family shows.
 struct FamilyDesign
 {
     FrameDesign frame;            // number, heading, names of the frame's controls
