@@ -16,13 +16,14 @@ class FirstFrame : public QObject
 {
 public:
     FirstFrame(const QString &windowName, std::function<void()> done)
-        : m_name(windowName), m_done(std::move(done)) {}
+        : m_name(windowName),
+          m_done(std::move(done))
+    { }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (!m_fired && event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget *>(watched)->isWindow()
-            && (m_name.isEmpty() || watched->objectName() == m_name)) {
+            && static_cast<QWidget *>(watched)->isWindow() && (m_name.isEmpty() || watched->objectName() == m_name)) {
             m_fired = true;
             // The children are painted and the frame flushed before this timer runs.
             QTimer::singleShot(0, this, [this] { m_done(); });
