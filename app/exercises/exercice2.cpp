@@ -69,18 +69,6 @@ const QString label15Text = u"La lapine noire met bas à 3 lapereaux : un gris p
 const QString label10Text = u"Transplantation"_s;
 const QString label4Text = u"Lapine noire fécondée par un mâle noire"_s;
 
-// A red answer of the correction, hidden until then.
-Label *answerLabel(QWidget *parent, const char *name, const Twips &box, const QString &text)
-{
-    return new Label(parent,
-                     {.name = name,
-                      .text = text,
-                      .box = box,
-                      .font = times(9.75, Bold),
-                      .color = QColor(0xff, 0x00, 0x00),
-                      .hidden = true});
-}
-
 // A list of the caption: the pupil picks one of its items.
 ComboList *pickList(QWidget *parent, const char *name, const Twips &box, const QFont &font, const QStringList &items,
                     const QString &accessibleName, const QString &accessibleDescription = {})
@@ -182,14 +170,14 @@ Exercice2::Exercice2()
 
     // The red answers of the correction, each beside its list.
     // clang-format off
-    lblRep1 = answerLabel(this, "lblRep1", {3720, 2160, 2070, 255},  u"Lapine donneuse d'ovule"_s);
-    lblRep2 = answerLabel(this, "lblRep2", {11160, 2160, 3390, 255}, u"Lapine donneuse de cellule pancréatique"_s);
-    lblRep4 = answerLabel(this, "lblRep4", {6600, 4080, 615, 255},   u"Ovule"_s);
-    lblRep5 = answerLabel(this, "lblRep5", {12480, 4440, 1695, 255}, u"cellule pancréatique"_s);
-    lblRep6 = answerLabel(this, "lblRep6", {4560, 5760, 1215, 255},  u"ovule énucléé"_s);
-    lblRep8 = answerLabel(this, "lblRep8", {5640, 6960, 2535, 255},  u"'cellule-oeuf' reconstituée"_s);
-    lblRep9 = answerLabel(this, "lblRep9", {12480, 9120, 1935, 255}, u"clone de la lapine B"_s);
-    lblRep3 = answerLabel(this, "lblRep3", {4680, 10200, 2700, 255}, u"Lapine receveuse de cellule-oeuf"_s);
+    lblRep1 = correctionAnswer("lblRep1", {3720, 2160, 2070, 255},  u"Lapine donneuse d'ovule"_s);
+    lblRep2 = correctionAnswer("lblRep2", {11160, 2160, 3390, 255}, u"Lapine donneuse de cellule pancréatique"_s);
+    lblRep4 = correctionAnswer("lblRep4", {6600, 4080, 615, 255},   u"Ovule"_s);
+    lblRep5 = correctionAnswer("lblRep5", {12480, 4440, 1695, 255}, u"cellule pancréatique"_s);
+    lblRep6 = correctionAnswer("lblRep6", {4560, 5760, 1215, 255},  u"ovule énucléé"_s);
+    lblRep8 = correctionAnswer("lblRep8", {5640, 6960, 2535, 255},  u"'cellule-oeuf' reconstituée"_s);
+    lblRep9 = correctionAnswer("lblRep9", {12480, 9120, 1935, 255}, u"clone de la lapine B"_s);
+    lblRep3 = correctionAnswer("lblRep3", {4680, 10200, 2700, 255}, u"Lapine receveuse de cellule-oeuf"_s);
     // clang-format on
 
     const QFont listFont = msSans(8.25);

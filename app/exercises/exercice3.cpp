@@ -103,18 +103,6 @@ const QString text3Description =
 const QString text4Description =
         u"Le nom de ce que montre le quatrième trait rouge, en partant du haut, sur les deux images."_s;
 
-// A red answer of the correction, hidden until then.
-Label *answerLabel(QWidget *parent, const char *name, const Twips &box, const QString &text)
-{
-    return new Label(parent,
-                     {.name = name,
-                      .text = text,
-                      .box = box,
-                      .font = times(9.75, Bold),
-                      .color = QColor(0xff, 0x00, 0x00),
-                      .hidden = true});
-}
-
 } // namespace
 
 QList<bool> exercice3CaptionsRight(const QStringList &texts)
@@ -154,10 +142,10 @@ Exercice3::Exercice3()
 
     // The red answers lie under the leader lines that leave their fields, the lines over the pictures.
     // clang-format off
-    lblRep1 = answerLabel(this, "lblRep1", {9720, 3480, 510, 225},  u"noyau"_s);
-    lblRep2 = answerLabel(this, "lblRep2", {9720, 3960, 1065, 225}, u"chromosome"_s);
-    lblRep3 = answerLabel(this, "lblRep3", {9720, 4440, 945, 225},  u"cytoplasme"_s);
-    lblRep4 = answerLabel(this, "lblRep4", {9720, 4920, 900, 225},  u"membrane"_s);
+    lblRep1 = correctionAnswer("lblRep1", {9720, 3480, 510, 225},  u"noyau"_s);
+    lblRep2 = correctionAnswer("lblRep2", {9720, 3960, 1065, 225}, u"chromosome"_s);
+    lblRep3 = correctionAnswer("lblRep3", {9720, 4440, 945, 225},  u"cytoplasme"_s);
+    lblRep4 = correctionAnswer("lblRep4", {9720, 4920, 900, 225},  u"membrane"_s);
 
     new Line(this, {.name = "Line5", .x1 = 6720, .y1 = 3720, .x2 = 8040,  .y2 = 3720, .width = 3, .color = red});
     new Line(this, {.name = "Line4", .x1 = 9720, .y1 = 3720, .x2 = 12240, .y2 = 3720, .width = 3, .color = red});

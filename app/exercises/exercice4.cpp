@@ -55,18 +55,6 @@ const QString txt1Description =
 const QString txt2Description =
         u"Le nom de ce que montre le deuxième trait rouge, en partant du haut, sur les deux images."_s;
 
-// A red answer of the correction, hidden until then.
-Label *answerLabel(QWidget *parent, const char *name, const Twips &box, const QString &text)
-{
-    return new Label(parent,
-                     {.name = name,
-                      .text = text,
-                      .box = box,
-                      .font = times(9.75, Bold),
-                      .color = QColor(0xff, 0x00, 0x00),
-                      .hidden = true});
-}
-
 } // namespace
 
 bool exercice4Right(const QStringList &texts)
@@ -92,8 +80,8 @@ Exercice4::Exercice4()
 
     // The red answers lie under the leader lines that leave their fields, the lines over the pictures.
     // clang-format off
-    lblRep1 = answerLabel(this, "lblRep1", {10080, 3240, 1335, 255}, u"chromatide"_s);
-    lblRep2 = answerLabel(this, "lblRep2", {10080, 3720, 1335, 255}, u"centromère"_s);
+    lblRep1 = correctionAnswer("lblRep1", {10080, 3240, 1335, 255}, u"chromatide"_s);
+    lblRep2 = correctionAnswer("lblRep2", {10080, 3720, 1335, 255}, u"centromère"_s);
 
     new Line(this, {.name = "Line11", .x1 = 6720,  .y1 = 3480, .x2 = 8400,  .y2 = 3480, .width = 3, .color = red});
     new Line(this, {.name = "Line12", .x1 = 10080, .y1 = 3480, .x2 = 12120, .y2 = 3480, .width = 3, .color = red});

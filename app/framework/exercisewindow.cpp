@@ -163,6 +163,12 @@ void ExerciseWindow::leaveExercise()
     closeWindow();
 }
 
+Label *ExerciseWindow::correctionAnswer(const char *name, const Twips &box, const QString &text)
+{
+    const QColor red(0xff, 0x00, 0x00);
+    return new Label(this, {.name = name, .text = text, .box = box, .font = times(9.75, Bold), .color = red, .hidden = true});
+}
+
 QString ExerciseWindow::asset(const QString &file) const
 {
     return QStringLiteral(":/assets/") + objectName() + QLatin1Char('/') + file;

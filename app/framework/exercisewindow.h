@@ -97,6 +97,8 @@ protected:
     // A control of the window's own that lies in front of the frame's marks, message and
     // picture buttons (and behind the input controls); the later one lies in front.
     void keepAboveFrame(QWidget *widget) { m_aboveFrame.append(widget); }
+    // A red answer of the correction in the frame's own face, hidden until Correction shows it.
+    Label *correctionAnswer(const char *name, const Twips &box, const QString &text);
     // The path of a picture of the window's own, compiled in under assets/<window>/.
     QString asset(const QString &file) const;
 
