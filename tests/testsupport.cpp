@@ -44,7 +44,7 @@ void resetRun()
             w->close();
     }
     settle();
-    session() = SessionState{};
+    session() = SessionState {};
 }
 
 void failMissingControl(const QString &name, const QWidget *window, const std::source_location &where)

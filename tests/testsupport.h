@@ -32,7 +32,7 @@ void failMissingControl(const QString &name, const QWidget *window, const std::s
 QWidget *standIns();
 
 // A control found by name; fails the test, naming the control, when it is missing.
-template <class T = QWidget>
+template<class T = QWidget>
 T *control(QWidget *window, const QString &name, const std::source_location &where = std::source_location::current())
 {
     if (T *found = window ? window->findChild<T *>(name) : nullptr)
@@ -49,8 +49,7 @@ void pick(QComboBox *list, const QString &item);
 void type(QWidget *widget, const QString &text);
 
 // The menu reached through the start-up chain with the given surname.
-QWidget *menuAfterStartUp(const QString &nom = QStringLiteral("Martin"),
-                          const QString &prenom = QStringLiteral("Léa"),
+QWidget *menuAfterStartUp(const QString &nom = QStringLiteral("Martin"), const QString &prenom = QStringLiteral("Léa"),
                           const QString &classe = QStringLiteral("B"));
 // Ticks the entry of exercise N on the menu and returns its window.
 ExerciseWindow *openExercise(QWidget *menu, int n);
@@ -117,11 +116,11 @@ protected:
 Q_DECLARE_METATYPE(TestSupport::Entry)
 
 // A QtTest main with the program's look.
-#define HELIXOR_TEST_MAIN(TestClass)                                                   \
-    int main(int argc, char *argv[])                                                   \
-    {                                                                                  \
-        QApplication app(argc, argv);                                                  \
-        TestSupport::prepareApplication(app);                                          \
-        TestClass test;                                                                \
-        return QTest::qExec(&test, argc, argv);                                        \
+#define HELIXOR_TEST_MAIN(TestClass)                                                                                   \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        QApplication app(argc, argv);                                                                                  \
+        TestSupport::prepareApplication(app);                                                                          \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

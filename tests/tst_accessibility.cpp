@@ -35,7 +35,8 @@ namespace {
 // when the window opens, a picture that reacts to the mouse, a drop target, and the sources
 // and targets of the window's drag and drop. The text field inside an editable list belongs
 // to its list.
-struct Actionable {
+struct Actionable
+{
     explicit Actionable(const QWidget *window)
     {
         for (const DragDrop *dnd : window->findChildren<DragDrop *>()) {
@@ -89,8 +90,8 @@ QList<const QWidget *> framingDrawings(const QWidget *window)
         const FrameDesign &d = exercise->frameDesign();
         for (const char *name : {d.band, d.rule, d.contentFrame, d.messageBackground, d.questionFrame})
             if (name)
-                if (const QWidget *drawing = window->findChild<const QWidget *>(QString::fromUtf8(name),
-                                                                                Qt::FindDirectChildrenOnly))
+                if (const QWidget *drawing =
+                            window->findChild<const QWidget *>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly))
                     drawings << drawing;
         return drawings;
     }
@@ -101,8 +102,10 @@ QList<const QWidget *> framingDrawings(const QWidget *window)
 }
 
 // A window of the catalog, shown as the program shows it, closed the way it closes.
-struct OpenWindow {
-    explicit OpenWindow(const QString &name) : window(WindowCatalog::create(name))
+struct OpenWindow
+{
+    explicit OpenWindow(const QString &name)
+        : window(WindowCatalog::create(name))
     {
         if (window) {
             WindowCatalog::show(window.get());
@@ -179,6 +182,7 @@ void AccessibilityTest::controlsSayWhatTheyAre_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("role");
     const int button = QAccessible::Button, image = QAccessible::Graphic;
+    // clang-format off
     QTest::newRow("tick") << "Exercice1" << "imgBon" << "Réponse juste" << image;
     QTest::newRow("cross") << "Exercice1" << "imgfaux" << "Réponse fausse" << image;
     QTest::newRow("Validation") << "Exercice5" << "imgValidation" << "Validation" << button;
@@ -192,6 +196,7 @@ void AccessibilityTest::controlsSayWhatTheyAre_data()
     QTest::newRow("green light 20") << "frmAccueil" << "imgFeuvert(19)" << "Exercice 20 réussi" << image;
     QTest::newRow("entry 7") << "frmAccueil" << "chkExo7" << "Exercice 7 : Programme génétique et divisions cellulaires"
                              << int(QAccessible::CheckBox);
+    // clang-format on
 }
 
 void AccessibilityTest::controlsSayWhatTheyAre()

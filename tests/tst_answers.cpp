@@ -22,6 +22,7 @@ void AnswersTest::comparison_data()
     QTest::addColumn<bool>("same");
 
     const QString expected = QStringLiteral("caractères héréditaires");
+    // clang-format off
     QTest::newRow("same text") << expected << expected << true;
     QTest::newRow("empty answer") << QString() << expected << false;
     QTest::newRow("capital first letter") << QStringLiteral("Caractères héréditaires") << expected << false;
@@ -39,6 +40,7 @@ void AnswersTest::comparison_data()
     QTest::newRow("oe not folded") << QStringLiteral("c\u0153ur") << QStringLiteral("coeur") << false;
     QTest::newRow("prefix only") << QStringLiteral("caractères") << expected << false;
     QTest::newRow("trailing newline") << expected + QLatin1Char('\n') << expected << false;
+    // clang-format on
 }
 
 void AnswersTest::comparison()
@@ -67,19 +69,20 @@ void AnswersTest::acceptedVariants()
 {
     QFETCH(QString, given);
     QFETCH(bool, same);
-    QCOMPARE(sameAnswer(given, QStringList{QStringLiteral("la mère"), QStringLiteral("mère")}), same);
+    QCOMPARE(sameAnswer(given, QStringList {QStringLiteral("la mère"), QStringLiteral("mère")}), same);
 }
 
 void AnswersTest::setOfAnswers_data()
 {
     QTest::addColumn<QStringList>("given");
     QTest::addColumn<bool>("right");
-    QTest::newRow("all right") << QStringList{QStringLiteral("XY"), QStringLiteral("22")} << true;
-    QTest::newRow("first wrong") << QStringList{QStringLiteral("XX"), QStringLiteral("22")} << false;
-    QTest::newRow("last wrong") << QStringList{QStringLiteral("XY"), QStringLiteral("23")} << false;
-    QTest::newRow("one answer missing") << QStringList{QStringLiteral("XY")} << false;
-    QTest::newRow("one answer too many") << QStringList{QStringLiteral("XY"), QStringLiteral("22"), QString()} << false;
-    QTest::newRow("none") << QStringList{} << false;
+    QTest::newRow("all right") << QStringList {QStringLiteral("XY"), QStringLiteral("22")} << true;
+    QTest::newRow("first wrong") << QStringList {QStringLiteral("XX"), QStringLiteral("22")} << false;
+    QTest::newRow("last wrong") << QStringList {QStringLiteral("XY"), QStringLiteral("23")} << false;
+    QTest::newRow("one answer missing") << QStringList {QStringLiteral("XY")} << false;
+    QTest::newRow("one answer too many") << QStringList {QStringLiteral("XY"), QStringLiteral("22"), QString()}
+                                         << false;
+    QTest::newRow("none") << QStringList {} << false;
 }
 
 void AnswersTest::setOfAnswers()

@@ -26,8 +26,9 @@ const QString picturePath = QStringLiteral(":/assets/frmAccueil/coccinelle.svg")
 const QString itemText = QStringLiteral("des oreilles de son père");
 
 // A plain window to hold the controls under test, shown and active like a real one.
-struct Bench {
-    std::unique_ptr<QWidget> window{new QWidget};
+struct Bench
+{
+    std::unique_ptr<QWidget> window {new QWidget};
 
     Bench()
     {
@@ -44,7 +45,10 @@ struct Bench {
     QImage image() const { return window->grab().toImage(); }
 };
 
-QColor pixel(const QImage &image, QPoint p) { return image.pixelColor(p); }
+QColor pixel(const QImage &image, QPoint p)
+{
+    return image.pixelColor(p);
+}
 
 } // namespace
 
@@ -100,7 +104,9 @@ void ControlsTest::labelShowsMarkupAsText()
 {
     QFETCH(QString, text);
     Bench bench;
-    auto *label = new Label(bench.window.get(), {.name = "lblNom", .text = QString(), .box = {150, 150}, .font = arial(12, Bold), .autoSize = true});
+    auto *label = new Label(
+            bench.window.get(),
+            {.name = "lblNom", .text = QString(), .box = {150, 150}, .font = arial(12, Bold), .autoSize = true});
     label->setText(text);
     bench.show();
     QCOMPARE(label->textFormat(), Qt::PlainText);
@@ -111,8 +117,14 @@ void ControlsTest::labelShowsMarkupAsText()
 void ControlsTest::labelIsTransparentUnlessGivenABackground()
 {
     Bench bench;
-    new Label(bench.window.get(), {.name = "plain", .text = QStringLiteral("x"), .box = {0, 0, 1500, 1500}, .font = arial(9.75)});
-    new Label(bench.window.get(), {.name = "opaque", .text = QStringLiteral("x"), .box = {3000, 0, 1500, 1500}, .font = arial(9.75), .background = Qt::white});
+    new Label(bench.window.get(),
+              {.name = "plain", .text = QStringLiteral("x"), .box = {0, 0, 1500, 1500}, .font = arial(9.75)});
+    new Label(bench.window.get(),
+              {.name = "opaque",
+               .text = QStringLiteral("x"),
+               .box = {3000, 0, 1500, 1500},
+               .font = arial(9.75),
+               .background = Qt::white});
     bench.show();
     const QImage image = bench.image();
     QCOMPARE(pixel(image, {80, 80}), QColor(Qt::red));
@@ -123,9 +135,20 @@ void ControlsTest::labelSizes()
 {
     Bench bench;
     const QString text = QStringLiteral("Prénom :");
-    auto *autoSized = new Label(bench.window.get(), {.name = "auto", .text = text, .box = {240, 1680, 15, 15}, .font = arial(11.25, Bold), .autoSize = true});
-    auto *fixed = new Label(bench.window.get(), {.name = "fixed", .text = QStringLiteral("un deux trois quatre cinq six sept huit"), .box = {240, 3000, 1500, 900}, .font = arial(9.75)});
-    auto *centred = new Label(bench.window.get(), {.name = "centred", .text = QStringLiteral("x"), .box = {0, 0, 1500, 300}, .font = arial(9.75), .align = Qt::AlignHCenter});
+    auto *autoSized = new Label(
+            bench.window.get(),
+            {.name = "auto", .text = text, .box = {240, 1680, 15, 15}, .font = arial(11.25, Bold), .autoSize = true});
+    auto *fixed = new Label(bench.window.get(),
+                            {.name = "fixed",
+                             .text = QStringLiteral("un deux trois quatre cinq six sept huit"),
+                             .box = {240, 3000, 1500, 900},
+                             .font = arial(9.75)});
+    auto *centred = new Label(bench.window.get(),
+                              {.name = "centred",
+                               .text = QStringLiteral("x"),
+                               .box = {0, 0, 1500, 300},
+                               .font = arial(9.75),
+                               .align = Qt::AlignHCenter});
     bench.show();
     // Grows right and down from its left and top.
     QCOMPARE(autoSized->pos(), QPoint(16, 112));
@@ -143,7 +166,14 @@ void ControlsTest::labelSizes()
 void ControlsTest::labelBorderIsOneBlackLine()
 {
     Bench bench;
-    auto *label = new Label(bench.window.get(), {.name = "framed", .text = QStringLiteral("x"), .box = {150, 150, 1500, 600}, .font = arial(9.75), .color = Qt::blue, .background = Qt::white, .border = true});
+    auto *label = new Label(bench.window.get(),
+                            {.name = "framed",
+                             .text = QStringLiteral("x"),
+                             .box = {150, 150, 1500, 600},
+                             .font = arial(9.75),
+                             .color = Qt::blue,
+                             .background = Qt::white,
+                             .border = true});
     bench.show();
     const QImage image = bench.image();
     const QRect r = label->geometry();
@@ -156,7 +186,13 @@ void ControlsTest::labelBorderIsOneBlackLine()
 void ControlsTest::disabledLabelIsGrey()
 {
     Bench bench;
-    auto *label = new Label(bench.window.get(), {.name = "lblExo1", .text = QStringLiteral("█"), .box = {150, 150}, .font = arial(24, Bold), .color = QColor(0xc0, 0xc0, 0xff), .autoSize = true});
+    auto *label = new Label(bench.window.get(),
+                            {.name = "lblExo1",
+                             .text = QStringLiteral("█"),
+                             .box = {150, 150},
+                             .font = arial(24, Bold),
+                             .color = QColor(0xc0, 0xc0, 0xff),
+                             .autoSize = true});
     bench.show();
     const QPoint middle = label->geometry().center();
     QCOMPARE(pixel(bench.image(), middle), QColor(0xc0, 0xc0, 0xff));
@@ -171,7 +207,8 @@ void ControlsTest::drawingsLetClicksThrough()
 {
     Bench bench;
     auto *picture = new Picture(bench.window.get(), {.name = "img", .source = picturePath, .box = {0, 0, 3000, 3000}});
-    new Shape(bench.window.get(), {.name = "Shape1", .kind = ShapeKind::Rectangle, .box = {0, 0, 3000, 3000}, .fill = Qt::blue});
+    new Shape(bench.window.get(),
+              {.name = "Shape1", .kind = ShapeKind::Rectangle, .box = {0, 0, 3000, 3000}, .fill = Qt::blue});
     new Line(bench.window.get(), {.name = "Line1", .x1 = 0, .y1 = 1500, .x2 = 3000, .y2 = 1500, .width = 5});
     bench.show();
     QSignalSpy clicks(picture, &Picture::clicked);
@@ -186,8 +223,19 @@ void ControlsTest::circleIsTheLargestCentredInItsBox()
 {
     Bench bench;
     // 200 × 100 px: a circle of diameter 100 centred at (100, 50).
-    new Shape(bench.window.get(), {.name = "rond", .kind = ShapeKind::Circle, .box = {0, 0, 3000, 1500}, .fill = Qt::white, .border = Qt::black});
-    auto *dashed = new Shape(bench.window.get(), {.name = "dashed", .kind = ShapeKind::Rectangle, .box = {0, 3000, 3000, 1500}, .border = Qt::black, .borderWidth = 1, .dashed = true});
+    new Shape(bench.window.get(),
+              {.name = "rond",
+               .kind = ShapeKind::Circle,
+               .box = {0, 0, 3000, 1500},
+               .fill = Qt::white,
+               .border = Qt::black});
+    auto *dashed = new Shape(bench.window.get(),
+                             {.name = "dashed",
+                              .kind = ShapeKind::Rectangle,
+                              .box = {0, 3000, 3000, 1500},
+                              .border = Qt::black,
+                              .borderWidth = 1,
+                              .dashed = true});
     bench.show();
     const QImage image = bench.image();
     QCOMPARE(pixel(image, {100, 50}), QColor(Qt::white));
@@ -208,8 +256,10 @@ void ControlsTest::inputsLieAboveDrawingsAndLinesAbovePictures()
     Bench bench;
     QWidget *w = bench.window.get();
     auto *list = new ComboList(w, {.name = "cb1", .box = {0, 0, 3000, 360}, .font = arial(9.75)});
-    auto *shape = new Shape(w, {.name = "Shape1", .kind = ShapeKind::Rectangle, .box = {0, 0, 3000, 3000}, .fill = Qt::blue});
-    auto *label = new Label(w, {.name = "lbl", .text = QStringLiteral("x"), .box = {0, 0, 3000, 3000}, .font = arial(9.75)});
+    auto *shape =
+            new Shape(w, {.name = "Shape1", .kind = ShapeKind::Rectangle, .box = {0, 0, 3000, 3000}, .fill = Qt::blue});
+    auto *label =
+            new Label(w, {.name = "lbl", .text = QStringLiteral("x"), .box = {0, 0, 3000, 3000}, .font = arial(9.75)});
     auto *line = new Line(w, {.name = "Line1", .x1 = 4500, .y1 = 150, .x2 = 7500, .y2 = 150, .width = 3});
     auto *picture = new Picture(w, {.name = "img", .source = picturePath, .box = {4500, 0, 3000, 3000}});
     auto *apart = new Picture(w, {.name = "apart", .source = picturePath, .box = {0, 4500, 1500, 1500}});
@@ -219,7 +269,7 @@ void ControlsTest::inputsLieAboveDrawingsAndLinesAbovePictures()
     QVERIFY(order.indexOf(list) > order.indexOf(label));
     QVERIFY(order.indexOf(list) > order.indexOf(picture));
     QVERIFY(order.indexOf(line) > order.indexOf(picture));
-    QVERIFY(order.indexOf(label) > order.indexOf(shape));  // otherwise as built
+    QVERIFY(order.indexOf(label) > order.indexOf(shape)); // otherwise as built
     QVERIFY(order.indexOf(apart) > order.indexOf(label));
     QCOMPARE(w->childAt(100, 10), list);
     QCOMPARE(pixel(bench.image(), line->geometry().center()), QColor(Qt::black));
@@ -256,8 +306,10 @@ void ControlsTest::pictureClick()
 void ControlsTest::pictureTakesNoFocusAndStaysInColourWhenDisabled()
 {
     Bench bench;
-    auto *natural = new Picture(bench.window.get(), {.name = "natural", .source = picturePath, .box = {0, 0, 15, 15}, .stretch = false});
-    auto *stretched = new Picture(bench.window.get(), {.name = "stretched", .source = picturePath, .box = {1500, 0, 3000, 1500}});
+    auto *natural = new Picture(bench.window.get(),
+                                {.name = "natural", .source = picturePath, .box = {0, 0, 15, 15}, .stretch = false});
+    auto *stretched =
+            new Picture(bench.window.get(), {.name = "stretched", .source = picturePath, .box = {1500, 0, 3000, 1500}});
     bench.show();
     QCOMPARE(natural->size(), QSize(47, 49));
     QCOMPARE(stretched->size(), QSize(200, 100));
@@ -272,8 +324,13 @@ void ControlsTest::pictureTakesNoFocusAndStaysInColourWhenDisabled()
 void ControlsTest::enterNeverPressesAButton()
 {
     Bench bench;
-    auto *field = new TextField(bench.window.get(), {.name = "txtNom", .box = {0, 0, 1815, 375}, .font = courier(11.25)});
-    auto *button = new PushButton(bench.window.get(), {.name = "Command1", .caption = QStringLiteral("&Suite"), .box = {0, 600, 615, 375}, .font = msSans(8.25, Bold)});
+    auto *field =
+            new TextField(bench.window.get(), {.name = "txtNom", .box = {0, 0, 1815, 375}, .font = courier(11.25)});
+    auto *button = new PushButton(bench.window.get(),
+                                  {.name = "Command1",
+                                   .caption = QStringLiteral("&Suite"),
+                                   .box = {0, 600, 615, 375},
+                                   .font = msSans(8.25, Bold)});
     bench.show();
     QSignalSpy clicks(button, &QPushButton::clicked);
     QVERIFY(!button->isDefault() && !button->autoDefault());
@@ -292,8 +349,13 @@ void ControlsTest::enterNeverPressesAButton()
 void ControlsTest::altMnemonicPressesAButton()
 {
     Bench bench;
-    auto *field = new TextField(bench.window.get(), {.name = "txtNom", .box = {0, 0, 1815, 375}, .font = courier(11.25)});
-    auto *button = new PushButton(bench.window.get(), {.name = "cmdQuitter", .caption = QStringLiteral("&Quitter"), .box = {0, 600, 975, 375}, .font = msSans(8.25, Bold)});
+    auto *field =
+            new TextField(bench.window.get(), {.name = "txtNom", .box = {0, 0, 1815, 375}, .font = courier(11.25)});
+    auto *button = new PushButton(bench.window.get(),
+                                  {.name = "cmdQuitter",
+                                   .caption = QStringLiteral("&Quitter"),
+                                   .box = {0, 600, 975, 375},
+                                   .font = msSans(8.25, Bold)});
     bench.show();
     field->setFocus();
     QSignalSpy clicks(button, &QPushButton::clicked);
@@ -305,7 +367,8 @@ void ControlsTest::altMnemonicPressesAButton()
 void ControlsTest::textFieldHasNoLengthLimit()
 {
     Bench bench;
-    auto *field = new TextField(bench.window.get(), {.name = "txtNom", .box = {0, 0, 1815, 375}, .font = courier(11.25)});
+    auto *field =
+            new TextField(bench.window.get(), {.name = "txtNom", .box = {0, 0, 1815, 375}, .font = courier(11.25)});
     bench.show();
     const QString longName = QString(39999, QLatin1Char('a')) + QStringLiteral("é");
     field->setText(longName);
@@ -318,7 +381,8 @@ void ControlsTest::textFieldHasNoLengthLimit()
 void ControlsTest::textFieldKeepsItsTextWhenDisabled()
 {
     Bench bench;
-    auto *field = new TextField(bench.window.get(), {.name = "txtNom", .box = {0, 0, 1815, 375}, .font = courier(11.25)});
+    auto *field =
+            new TextField(bench.window.get(), {.name = "txtNom", .box = {0, 0, 1815, 375}, .font = courier(11.25)});
     bench.show();
     type(field, QStringLiteral("Martin"));
     field->setEnabled(false);
@@ -336,7 +400,12 @@ void ControlsTest::listsOpenEmpty()
 {
     QFETCH(bool, editable);
     Bench bench;
-    auto *list = new ComboList(bench.window.get(), {.name = "cb1", .box = {0, 0, 2775, 360}, .font = arial(9.75, Bold), .items = {itemText, QStringLiteral("autre")}, .editable = editable});
+    auto *list = new ComboList(bench.window.get(),
+                               {.name = "cb1",
+                                .box = {0, 0, 2775, 360},
+                                .font = arial(9.75, Bold),
+                                .items = {itemText, QStringLiteral("autre")},
+                                .editable = editable});
     bench.show();
     QCOMPARE(list->currentText(), QString());
     QCOMPARE(list->currentIndex(), -1);
@@ -363,7 +432,12 @@ void ControlsTest::listReportsPicks()
     QFETCH(bool, editable);
     QFETCH(QString, how);
     Bench bench;
-    auto *list = new ComboList(bench.window.get(), {.name = "cb1", .box = {0, 0, 2775, 360}, .font = arial(9.75, Bold), .items = {QStringLiteral("A"), QStringLiteral("a")}, .editable = editable});
+    auto *list = new ComboList(bench.window.get(),
+                               {.name = "cb1",
+                                .box = {0, 0, 2775, 360},
+                                .font = arial(9.75, Bold),
+                                .items = {QStringLiteral("A"), QStringLiteral("a")},
+                                .editable = editable});
     bench.show();
     list->setFocus();
     QSignalSpy picks(list, &ComboList::picked);
@@ -401,8 +475,14 @@ void ControlsTest::listReportsNothingElse()
     QFETCH(QString, typed);
     QFETCH(QString, then);
     Bench bench;
-    auto *list = new ComboList(bench.window.get(), {.name = "cbOvule1", .box = {0, 0, 510, 360}, .font = arial(9.75, Bold), .items = {QStringLiteral("A"), QStringLiteral("a")}, .editable = true});
-    auto *other = new TextField(bench.window.get(), {.name = "txt", .box = {0, 1500, 1815, 375}, .font = courier(11.25)});
+    auto *list = new ComboList(bench.window.get(),
+                               {.name = "cbOvule1",
+                                .box = {0, 0, 510, 360},
+                                .font = arial(9.75, Bold),
+                                .items = {QStringLiteral("A"), QStringLiteral("a")},
+                                .editable = true});
+    auto *other =
+            new TextField(bench.window.get(), {.name = "txt", .box = {0, 1500, 1815, 375}, .font = courier(11.25)});
     bench.show();
     QSignalSpy picks(list, &ComboList::picked);
     type(list, typed);
@@ -417,8 +497,8 @@ void ControlsTest::listReportsNothingElse()
         other->setFocus(Qt::MouseFocusReason);
     } else if (then == QLatin1String("wheel")) {
         const QPointF at(list->rect().center());
-        QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(list, &wheel);
     }
     QCOMPARE(picks.count(), 0);
@@ -438,7 +518,12 @@ void ControlsTest::editableListKeepsTypedText()
 {
     QFETCH(int, key);
     Bench bench;
-    auto *list = new ComboList(bench.window.get(), {.name = "cb1", .box = {0, 0, 2775, 360}, .font = arial(9.75, Bold), .items = {itemText, QStringLiteral("des yeux de sa mère")}, .editable = true});
+    auto *list = new ComboList(bench.window.get(),
+                               {.name = "cb1",
+                                .box = {0, 0, 2775, 360},
+                                .font = arial(9.75, Bold),
+                                .items = {itemText, QStringLiteral("des yeux de sa mère")},
+                                .editable = true});
     new TextField(bench.window.get(), {.name = "txt", .box = {0, 1500, 1815, 375}, .font = courier(11.25)});
     bench.show();
     const QString typed = QStringLiteral("DES OREILLES DE SON PÈRE");
@@ -460,7 +545,11 @@ void ControlsTest::editableListKeepsTypedText()
 void ControlsTest::pickOnlyListTakesNoTyping()
 {
     Bench bench;
-    auto *list = new ComboList(bench.window.get(), {.name = "cb1", .box = {0, 0, 2775, 360}, .font = arial(9.75, Bold), .items = {QStringLiteral("noyau"), QStringLiteral("cytoplasme")}});
+    auto *list = new ComboList(bench.window.get(),
+                               {.name = "cb1",
+                                .box = {0, 0, 2775, 360},
+                                .font = arial(9.75, Bold),
+                                .items = {QStringLiteral("noyau"), QStringLiteral("cytoplasme")}});
     bench.show();
     QSignalSpy picks(list, &ComboList::picked);
     list->setFocus();
@@ -487,9 +576,12 @@ void ControlsTest::keptDrawingIsPaintedOncePerSize()
     };
     Bench bench;
     auto *plain = new Picture(bench.window.get(), "plain", {0, 0, 900, 600}, disc(nullptr));
-    auto *kept = new Picture(bench.window.get(), "kept", {1500, 0, 900, 600}, drawingKept(QStringLiteral("test/disc"), disc(&painted)));
-    auto *again = new Picture(bench.window.get(), "again", {3000, 0, 900, 600}, drawingKept(QStringLiteral("test/disc"), disc(&painted)));
-    auto *larger = new Picture(bench.window.get(), "larger", {0, 1500, 1800, 1200}, drawingKept(QStringLiteral("test/disc"), disc(&painted)));
+    auto *kept = new Picture(bench.window.get(), "kept", {1500, 0, 900, 600},
+                             drawingKept(QStringLiteral("test/disc"), disc(&painted)));
+    auto *again = new Picture(bench.window.get(), "again", {3000, 0, 900, 600},
+                              drawingKept(QStringLiteral("test/disc"), disc(&painted)));
+    auto *larger = new Picture(bench.window.get(), "larger", {0, 1500, 1800, 1200},
+                               drawingKept(QStringLiteral("test/disc"), disc(&painted)));
     bench.show();
     const QImage window = bench.image();
     kept->repaint();
@@ -504,9 +596,15 @@ void ControlsTest::keptDrawingIsPaintedOncePerSize()
 void ControlsTest::listTakesAFieldColourAndATooltip()
 {
     Bench bench;
-    auto *coloured = new ComboList(bench.window.get(), {.name = "coloured", .box = {0, 0, 2175, 330}, .items = {itemText}, .editable = true,
-                                                        .background = QColor(0xef, 0xe9, 0xe7), .toolTip = QStringLiteral("Groupe sanguin")});
-    auto *plain = new ComboList(bench.window.get(), {.name = "plain", .box = {0, 600, 2175, 330}, .items = {itemText}, .editable = true});
+    auto *coloured = new ComboList(bench.window.get(),
+                                   {.name = "coloured",
+                                    .box = {0, 0, 2175, 330},
+                                    .items = {itemText},
+                                    .editable = true,
+                                    .background = QColor(0xef, 0xe9, 0xe7),
+                                    .toolTip = QStringLiteral("Groupe sanguin")});
+    auto *plain = new ComboList(bench.window.get(),
+                                {.name = "plain", .box = {0, 600, 2175, 330}, .items = {itemText}, .editable = true});
     bench.show();
     QCOMPARE(coloured->toolTip(), QStringLiteral("Groupe sanguin"));
     QCOMPARE(plain->toolTip(), QString());

@@ -38,8 +38,9 @@ protected:
 
 // Two sources (1 with an icon, 2 with an outline), two targets (1 and 2) with a shape in
 // front of target 1, a panel clipping target 3, a button over target 2 and a picture button.
-struct Bench {
-    std::unique_ptr<BenchWindow> window{new BenchWindow};
+struct Bench
+{
+    std::unique_ptr<BenchWindow> window {new BenchWindow};
     DragDrop *dnd = nullptr;
     Picture *source1 = nullptr, *source2 = nullptr;
     Picture *target1 = nullptr, *target2 = nullptr, *target3 = nullptr;
@@ -55,13 +56,18 @@ struct Bench {
         source1 = new Picture(window.get(), {.name = "source(1)", .source = iconPath, .box = {600, 600, 1500, 600}});
         source2 = new Picture(window.get(), {.name = "source(2)", .source = iconPath, .box = {600, 1800, 300, 1200}});
         target1 = new Picture(window.get(), {.name = "target(1)", .box = {4500, 600, 1500, 1500}});
-        inFront = new Shape(window.get(), {.name = "inFront", .kind = ShapeKind::Oval, .box = {4800, 900, 900, 900}, .fill = Qt::white});
+        inFront = new Shape(
+                window.get(),
+                {.name = "inFront", .kind = ShapeKind::Oval, .box = {4800, 900, 900, 900}, .fill = Qt::white});
         target2 = new Picture(window.get(), {.name = "target(2)", .box = {4500, 3000, 1500, 1500}});
-        button = new PushButton(window.get(), {.name = "button", .caption = QStringLiteral("Effacer"), .box = {4800, 3300, 900, 375}});
-        pictureButton = new Picture(window.get(), {.name = "pictureButton", .source = iconPath, .box = {7500, 600, 1500, 600}});
+        button = new PushButton(
+                window.get(), {.name = "button", .caption = QStringLiteral("Effacer"), .box = {4800, 3300, 900, 375}});
+        pictureButton =
+                new Picture(window.get(), {.name = "pictureButton", .source = iconPath, .box = {7500, 600, 1500, 600}});
         auto *panel = new QWidget(window.get());
         panel->setGeometry(500, 300, 100, 100);
-        target3 = new Picture(panel, {.name = "target(3)", .box = {750, 750, 3000, 3000}}); // only its upper left quarter shows
+        target3 = new Picture(
+                panel, {.name = "target(3)", .box = {750, 750, 3000, 3000}}); // only its upper left quarter shows
         dnd = new DragDrop(window.get());
         dnd->addSource(source1, 1, renderedPicture(iconPath, {32, 32}));
         dnd->addSource(source2, 2);
@@ -131,22 +137,34 @@ private slots:
 void DragDropTest::releasePointDecidesTheDrop_data()
 {
     QTest::addColumn<QString>("source");
-    QTest::addColumn<QString>("over");     // the control under the release
-    QTest::addColumn<QPoint>("point");     // in its coordinates
-    QTest::addColumn<int>("target");       // 0: no drop
+    QTest::addColumn<QString>("over"); // the control under the release
+    QTest::addColumn<QPoint>("point"); // in its coordinates
+    QTest::addColumn<int>("target");   // 0: no drop
 
-    QTest::newRow("icon on target 1") << "source(1)" << "target(1)" << QPoint(10, 10) << 1;
-    QTest::newRow("outline on target 2") << "source(2)" << "target(2)" << QPoint(5, 90) << 2;
-    QTest::newRow("on the shape in front of target 1") << "source(1)" << "inFront" << QPoint(30, 30) << 1;
-    QTest::newRow("on the button over target 2") << "source(2)" << "button" << QPoint(10, 10) << 2;
-    QTest::newRow("last pixel of target 1") << "source(1)" << "target(1)" << QPoint(99, 99) << 1;
-    QTest::newRow("just past target 1") << "source(1)" << "target(1)" << QPoint(100, 50) << 0;
-    QTest::newRow("shown part of target 3") << "source(1)" << "target(3)" << QPoint(40, 40) << 3;
-    QTest::newRow("part of target 3 cut by its panel") << "source(1)" << "target(3)" << QPoint(60, 40) << 0;
-    QTest::newRow("on the window") << "source(1)" << "bench" << QPoint(300, 500) << 0;
-    QTest::newRow("on the other source") << "source(1)" << "source(2)" << QPoint(5, 5) << 0;
-    QTest::newRow("on itself") << "source(2)" << "source(2)" << QPoint(5, 5) << 0;
-    QTest::newRow("outside the window") << "source(1)" << "bench" << QPoint(900, 700) << 0;
+    QTest::newRow("icon on target 1") << "source(1)"
+                                      << "target(1)" << QPoint(10, 10) << 1;
+    QTest::newRow("outline on target 2") << "source(2)"
+                                         << "target(2)" << QPoint(5, 90) << 2;
+    QTest::newRow("on the shape in front of target 1") << "source(1)"
+                                                       << "inFront" << QPoint(30, 30) << 1;
+    QTest::newRow("on the button over target 2") << "source(2)"
+                                                 << "button" << QPoint(10, 10) << 2;
+    QTest::newRow("last pixel of target 1") << "source(1)"
+                                            << "target(1)" << QPoint(99, 99) << 1;
+    QTest::newRow("just past target 1") << "source(1)"
+                                        << "target(1)" << QPoint(100, 50) << 0;
+    QTest::newRow("shown part of target 3") << "source(1)"
+                                            << "target(3)" << QPoint(40, 40) << 3;
+    QTest::newRow("part of target 3 cut by its panel") << "source(1)"
+                                                       << "target(3)" << QPoint(60, 40) << 0;
+    QTest::newRow("on the window") << "source(1)"
+                                   << "bench" << QPoint(300, 500) << 0;
+    QTest::newRow("on the other source") << "source(1)"
+                                         << "source(2)" << QPoint(5, 5) << 0;
+    QTest::newRow("on itself") << "source(2)"
+                               << "source(2)" << QPoint(5, 5) << 0;
+    QTest::newRow("outside the window") << "source(1)"
+                                        << "bench" << QPoint(900, 700) << 0;
 }
 
 void DragDropTest::releasePointDecidesTheDrop()
@@ -248,8 +266,8 @@ void DragDropTest::dragEndsWithNoEffect()
     } else if (end == QLatin1String("hidden")) {
         b.source1->hide();
     } else {
-        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), b.window->mapToGlobal(QPointF(5, 5)),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), b.window->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(b.window.get(), &move);
     }
     QVERIFY(!b.dnd->isDragging());
@@ -332,7 +350,8 @@ void DragDropTest::disabledSourceDoesNothing()
     QTest::mousePress(b.source1, button, Qt::NoModifier, b.source1->rect().center());
     QVERIFY(!b.dnd->isDragging());
     QTest::mouseMove(b.source1, b.source1->mapFrom(b.window.get(), b.at(b.target1, {50, 50})));
-    QTest::mouseRelease(b.source1, button, Qt::NoModifier, b.source1->mapFrom(b.window.get(), b.at(b.target1, {50, 50})));
+    QTest::mouseRelease(b.source1, button, Qt::NoModifier,
+                        b.source1->mapFrom(b.window.get(), b.at(b.target1, {50, 50})));
     QCOMPARE(pressed.count(), 0);
     QCOMPARE(drops.count(), 0);
     QCOMPARE(b.window->presses, 0);
@@ -424,7 +443,7 @@ void DragDropTest::keysDuringADragDoNothing()
     QVERIFY(!b.button->isDown());
     b.release(b.source1, over);
     QCOMPARE(drops.count(), 2);
-    QCOMPARE(pushed.count(), 1);                  // the click of the key pressed before the drag
+    QCOMPARE(pushed.count(), 1); // the click of the key pressed before the drag
     verifyNothingLeft(b);
 }
 
@@ -436,10 +455,10 @@ void DragDropTest::releaseOverAnotherWindow()
     QSignalSpy drops(b.dnd, &DragDrop::dropped);
     const QPoint over = b.at(b.target1, {50, 50});
     b.pressAndMove(b.source1, over);
-    QWidget dropDown(nullptr, Qt::Popup);          // not shown: showing it would end the drag here
+    QWidget dropDown(nullptr, Qt::Popup); // not shown: showing it would end the drag here
     dropDown.setGeometry(QRect(b.window->mapToGlobal(over) - QPoint(20, 20), QSize(80, 60)));
-    QMouseEvent up(QEvent::MouseButtonRelease, QPointF(20, 20), b.window->mapToGlobal(QPointF(over)),
-                   Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent up(QEvent::MouseButtonRelease, QPointF(20, 20), b.window->mapToGlobal(QPointF(over)), Qt::LeftButton,
+                   Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&dropDown, &up);
     QCOMPARE(drops.count(), 0);
     verifyNothingLeft(b);
@@ -471,7 +490,7 @@ void DragDropTest::doubleClicksAroundADrag()
     QCOMPARE(drops.count(), 1);
 
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, onSource1);
-    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, onSource1);   // within the double-click time
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, onSource1); // within the double-click time
     QVERIFY(b.dnd->isDragging());
     QTest::mouseMove(w, onTarget2);
     QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, onTarget2);
@@ -491,7 +510,7 @@ void DragDropTest::doubleClicksAroundADrag()
 
 void DragDropTest::secondButtonDuringADrag_data()
 {
-    QTest::addColumn<QString>("steps");    // L/R: left/right; ^ press, v release; > move to the target
+    QTest::addColumn<QString>("steps"); // L/R: left/right; ^ press, v release; > move to the target
     QTest::addColumn<int>("drops");
     QTest::addColumn<int>("otherPresses"); // presses with the right button heard by the window
 
@@ -524,7 +543,8 @@ void DragDropTest::secondButtonDuringADrag()
             continue;
         }
         const Qt::MouseButton button = step[0] == QLatin1Char('L') ? Qt::LeftButton
-                                       : step[0] == QLatin1Char('R') ? Qt::RightButton : Qt::MiddleButton;
+                : step[0] == QLatin1Char('R')                      ? Qt::RightButton
+                                                                   : Qt::MiddleButton;
         if (step[1] == QLatin1Char('^'))
             QTest::mousePress(w, button, Qt::NoModifier, at);
         else
@@ -541,16 +561,18 @@ void DragDropTest::secondButtonDuringADrag()
 
 void DragDropTest::fastMoves_data()
 {
-    QTest::addColumn<QList<QPoint>>("moves");   // in the window, before the release
+    QTest::addColumn<QList<QPoint>>("moves"); // in the window, before the release
     QTest::addColumn<QPoint>("release");
-    QTest::addColumn<int>("target");            // 0: no drop
+    QTest::addColumn<int>("target"); // 0: no drop
 
     const QPoint onTarget1(4500 / 15 + 50, 600 / 15 + 50);
+    // clang-format off
     QTest::newRow("released at once on a target") << QList<QPoint>{} << onTarget1 << 1;
     QTest::newRow("one long jump") << QList<QPoint>{onTarget1} << onTarget1 << 1;
     QTest::newRow("out of the window and back") << QList<QPoint>{{-40, -40}, {1500, 1200}, {790, 590}} << onTarget1 << 1;
     QTest::newRow("over a target, released out of the window") << QList<QPoint>{onTarget1} << QPoint(-20, 300) << 0;
     QTest::newRow("zigzag over every target") << QList<QPoint>{onTarget1, {330, 230}, {520, 330}, onTarget1, {700, 80}} << QPoint(700, 80) << 0;
+    // clang-format on
 }
 
 // However fast or far the pointer goes, only the place of the release counts.
@@ -564,13 +586,13 @@ void DragDropTest::fastMoves()
     QWindow *w = b.window->windowHandle();
     QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, b.at(b.source2, {5, 5}));
     for (const QPoint &p : std::as_const(moves)) {
-        QMouseEvent move(QEvent::MouseMove, b.source2->mapFrom(b.window.get(), QPointF(p)), b.window->mapToGlobal(QPointF(p)),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, b.source2->mapFrom(b.window.get(), QPointF(p)),
+                         b.window->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(b.source2, &move); // the source has the mouse while its button is down
         QVERIFY(b.dnd->isDragging());
     }
-    QMouseEvent up(QEvent::MouseButtonRelease, b.source2->mapFrom(b.window.get(), QPointF(release)), b.window->mapToGlobal(QPointF(release)),
-                   Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent up(QEvent::MouseButtonRelease, b.source2->mapFrom(b.window.get(), QPointF(release)),
+                   b.window->mapToGlobal(QPointF(release)), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(b.source2, &up);
     QCOMPARE(drops.count(), target ? 1 : 0);
     if (target)
@@ -598,15 +620,15 @@ void DragDropTest::pressesUnderAnotherButton()
         QTest::mousePress(w, Qt::RightButton, Qt::NoModifier, onSource1);
         QTest::mouseMove(w, second);
         QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, second);
-        QCOMPARE(b.dnd->isDragging(), second == onSource1);   // over the held source, it drags
+        QCOMPARE(b.dnd->isDragging(), second == onSource1); // over the held source, it drags
         QTest::mouseMove(w, onTarget1);
         QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, onTarget1);
         QTest::mouseRelease(w, Qt::RightButton, Qt::NoModifier, onTarget1);
-        QTest::lastMouseTimestamp += 1000;                     // no double clicks between rounds
+        QTest::lastMouseTimestamp += 1000; // no double clicks between rounds
     }
     QCOMPARE(drops.count(), 1);
     QCOMPARE(drops[0][2].toInt(), 1);
-    QCOMPARE(pressed.count(), 3);                              // the right presses, on source 1
+    QCOMPARE(pressed.count(), 3); // the right presses, on source 1
     QCOMPARE(pictureClicked.count(), 0);
     QCOMPARE(b.window->presses, 0);
     verifyNothingLeft(b);

@@ -40,14 +40,22 @@ void TestFontFaces::designFontUsesItsOwnFace_data()
     // In this order, each family's first face is asked for before any other of the family.
     const auto sans = int(FontFamily::Arial), serif = int(FontFamily::TimesNewRoman),
                mono = int(FontFamily::CourierNew), ms = int(FontFamily::MsSansSerif);
-    QTest::newRow("Times bold first") << serif << 9.75 << int(Bold) << "Liberation Serif" << "Bold";
-    QTest::newRow("Times regular") << serif << 9.75 << int(Regular) << "Liberation Serif" << "Regular";
-    QTest::newRow("Courier bold first") << mono << 11.25 << int(Bold) << "Liberation Mono" << "Bold";
-    QTest::newRow("Courier regular") << mono << 11.25 << int(Regular) << "Liberation Mono" << "Regular";
-    QTest::newRow("Arial 48 bold") << sans << 48.0 << int(Bold) << "Liberation Sans" << "Bold";
-    QTest::newRow("MS Sans Serif") << ms << 8.25 << int(Regular) << "Liberation Sans" << "Regular";
-    QTest::newRow("Arial bold underlined") << sans << 9.75 << (Bold | Underline) << "Liberation Sans" << "Bold";
-    QTest::newRow("Arial italic") << sans << 9.0 << int(Italic) << "Liberation Sans" << "Italic";
+    QTest::newRow("Times bold first") << serif << 9.75 << int(Bold) << "Liberation Serif"
+                                      << "Bold";
+    QTest::newRow("Times regular") << serif << 9.75 << int(Regular) << "Liberation Serif"
+                                   << "Regular";
+    QTest::newRow("Courier bold first") << mono << 11.25 << int(Bold) << "Liberation Mono"
+                                        << "Bold";
+    QTest::newRow("Courier regular") << mono << 11.25 << int(Regular) << "Liberation Mono"
+                                     << "Regular";
+    QTest::newRow("Arial 48 bold") << sans << 48.0 << int(Bold) << "Liberation Sans"
+                                   << "Bold";
+    QTest::newRow("MS Sans Serif") << ms << 8.25 << int(Regular) << "Liberation Sans"
+                                   << "Regular";
+    QTest::newRow("Arial bold underlined") << sans << 9.75 << (Bold | Underline) << "Liberation Sans"
+                                           << "Bold";
+    QTest::newRow("Arial italic") << sans << 9.0 << int(Italic) << "Liberation Sans"
+                                  << "Italic";
 }
 
 void TestFontFaces::designFontUsesItsOwnFace()

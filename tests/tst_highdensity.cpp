@@ -132,7 +132,10 @@ void HighDensityTest::everyDrawingUsesTheDevicePixels()
             continue;
         const QImage sharp = atScreenRatio(c);
         if (sharp.size() != c->size() * ratio) {
-            blownUp << QStringLiteral("%1 (grabbed at %2×%3)").arg(c->objectName()).arg(sharp.width()).arg(sharp.height());
+            blownUp << QStringLiteral("%1 (grabbed at %2×%3)")
+                               .arg(c->objectName())
+                               .arg(sharp.width())
+                               .arg(sharp.height());
             continue;
         }
         if (!detailAtOnePixel(atOnePixel(c)))
@@ -141,7 +144,8 @@ void HighDensityTest::everyDrawingUsesTheDevicePixels()
         if (mixedBlocks(sharp) == 0)
             blownUp << c->objectName();
     }
-    QVERIFY2(blownUp.isEmpty(), qPrintable(QStringLiteral("drawn at half the screen's pixels: ") + blownUp.join(QStringLiteral(", "))));
+    QVERIFY2(blownUp.isEmpty(),
+             qPrintable(QStringLiteral("drawn at half the screen's pixels: ") + blownUp.join(QStringLiteral(", "))));
     QVERIFY2(checked > 0, "no drawing with detail in the window");
 }
 
@@ -160,9 +164,11 @@ void HighDensityTest::onePixelLineIsTwoSolidDevicePixels()
     QFETCH(bool, frame);
     QWidget host;
     host.resize(200, 200);
-    QWidget *drawing = frame ? static_cast<QWidget *>(new Shape(&host, {.name = "Shape1", .box = {150, 150, 1500, 900}}))
-                     : vertical ? static_cast<QWidget *>(new Line(&host, {.name = "Line1", .x1 = 600, .y1 = 150, .x2 = 600, .y2 = 1500}))
-                                : static_cast<QWidget *>(new Line(&host, {.name = "Line1", .x1 = 150, .y1 = 600, .x2 = 1500, .y2 = 600}));
+    QWidget *drawing = frame
+            ? static_cast<QWidget *>(new Shape(&host, {.name = "Shape1", .box = {150, 150, 1500, 900}}))
+            : vertical
+            ? static_cast<QWidget *>(new Line(&host, {.name = "Line1", .x1 = 600, .y1 = 150, .x2 = 600, .y2 = 1500}))
+            : static_cast<QWidget *>(new Line(&host, {.name = "Line1", .x1 = 150, .y1 = 600, .x2 = 1500, .y2 = 600}));
     host.show();
     TestSupport::settle();
     const QImage image = atScreenRatio(drawing);

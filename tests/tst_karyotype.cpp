@@ -54,7 +54,8 @@ QVector<QVector<PlacedChromosome>> rowsOf(const KaryotypeLayout &layout)
         byLine[qRound(c.bounds.bottom())].append(c);
     QVector<QVector<PlacedChromosome>> rows;
     for (auto &[line, row] : byLine) {
-        std::sort(row.begin(), row.end(), [](const auto &a, const auto &b) { return a.bounds.left() < b.bounds.left(); });
+        std::sort(row.begin(), row.end(),
+                  [](const auto &a, const auto &b) { return a.bounds.left() < b.bounds.left(); });
         rows.append(row);
     }
     return rows;
@@ -141,12 +142,12 @@ void KaryotypeTest::chromosomesAndLabels_data()
     QTest::addColumn<QString>("makeUp");
     QTest::addColumn<QStringList>("labels");
 
-    QTest::newRow("46,XY") << "46,XY" << numbers(1, 22) + QStringList{"X", "Y"};
-    QTest::newRow("46,YX") << "46,YX" << numbers(1, 22) + QStringList{"Y", "X"};
-    QTest::newRow("46,XX") << "46,XX" << numbers(1, 22) + QStringList{"XX"};
-    QTest::newRow("47,XX,+21") << "47,XX,+21" << numbers(1, 22) + QStringList{"XX"};
-    QTest::newRow("23,X") << "23,X" << numbers(1, 22) + QStringList{"X"};
-    QTest::newRow("23,Y") << "23,Y" << numbers(1, 22) + QStringList{"Y"};
+    QTest::newRow("46,XY") << "46,XY" << numbers(1, 22) + QStringList {"X", "Y"};
+    QTest::newRow("46,YX") << "46,YX" << numbers(1, 22) + QStringList {"Y", "X"};
+    QTest::newRow("46,XX") << "46,XX" << numbers(1, 22) + QStringList {"XX"};
+    QTest::newRow("47,XX,+21") << "47,XX,+21" << numbers(1, 22) + QStringList {"XX"};
+    QTest::newRow("23,X") << "23,X" << numbers(1, 22) + QStringList {"X"};
+    QTest::newRow("23,Y") << "23,Y" << numbers(1, 22) + QStringList {"Y"};
 }
 
 void KaryotypeTest::chromosomesAndLabels()
@@ -191,11 +192,10 @@ void KaryotypeTest::pairOrder()
 {
     const auto rows = rowsOf(layoutOf(QStringLiteral("46,XY")));
     QCOMPARE(rows.size(), 4);
-    const QVector<QVector<int>> expected = {
-        {1, 1, 2, 2, 3, 3, 4, 4, 5, 5},
-        {6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12},
-        {13, 13, 14, 14, 15, 15, 16, 16, 17, 17, 18, 18},
-        {19, 19, 20, 20, 21, 21, 22, 22, Chromosome::X, Chromosome::Y}};
+    const QVector<QVector<int>> expected = {{1, 1, 2, 2, 3, 3, 4, 4, 5, 5},
+                                            {6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12},
+                                            {13, 13, 14, 14, 15, 15, 16, 16, 17, 17, 18, 18},
+                                            {19, 19, 20, 20, 21, 21, 22, 22, Chromosome::X, Chromosome::Y}};
     for (int r = 0; r < 4; ++r) {
         QVector<int> ids;
         for (const PlacedChromosome &c : rows[r])
@@ -203,7 +203,8 @@ void KaryotypeTest::pairOrder()
         QCOMPARE(ids, expected[r]);
     }
     // The other arrangement puts X after 12 and Y after 22.
-    const auto groups = rowsOf(layoutKaryotype({.makeUp = QStringLiteral("46,XY"), .arrangement = KaryotypeArrangement::Groups}, exerciseBox));
+    const auto groups = rowsOf(layoutKaryotype(
+            {.makeUp = QStringLiteral("46,XY"), .arrangement = KaryotypeArrangement::Groups}, exerciseBox));
     QCOMPARE(groups.size(), 4);
     QCOMPARE(groups[1].last().id, Chromosome::X);
     QCOMPARE(groups[3].last().id, Chromosome::Y);
@@ -234,7 +235,8 @@ void KaryotypeTest::sexChromosomesAtLowerRight()
         if (c.id <= 22)
             continue;
         ++sex;
-        QVERIFY(std::any_of(rows.last().begin(), rows.last().end(), [&](const PlacedChromosome &o) { return o.bounds == c.bounds; }));
+        QVERIFY(std::any_of(rows.last().begin(), rows.last().end(),
+                            [&](const PlacedChromosome &o) { return o.bounds == c.bounds; }));
         QVERIFY(c.bounds.left() > autosomesRight);
         QVERIFY(c.bounds.right() > exerciseBox.width() * 0.8);
     }
@@ -276,12 +278,12 @@ void KaryotypeTest::centromeres()
     for (const PlacedChromosome &c : layout.chromosomes)
         index[c.id] = (c.centromereY - c.bounds.top()) / c.bounds.height();
     for (int id : {1, 3, 16, 19, 20})
-        QVERIFY2(index[id] > 0.4 && index[id] < 0.52, qPrintable(QString::number(id)));   // metacentric
+        QVERIFY2(index[id] > 0.4 && index[id] < 0.52, qPrintable(QString::number(id))); // metacentric
     for (int id : {2, 4, 5, 6, 7, 9, 10, 11, 12, 17, 18, Chromosome::X})
-        QVERIFY2(index[id] > 0.2 && index[id] < 0.4, qPrintable(QString::number(id)));    // submetacentric
+        QVERIFY2(index[id] > 0.2 && index[id] < 0.4, qPrintable(QString::number(id))); // submetacentric
     for (int id : {13, 14, 15, 21, 22, Chromosome::Y}) {
-        QVERIFY2(index[id] < 0.33, qPrintable(QString::number(id)));                      // acrocentric
-        QCOMPARE(chromosomeBands(id).acrocentric(), id != Chromosome::Y);                // with satellites
+        QVERIFY2(index[id] < 0.33, qPrintable(QString::number(id)));      // acrocentric
+        QCOMPARE(chromosomeBands(id).acrocentric(), id != Chromosome::Y); // with satellites
     }
     QVERIFY(chromosomeBands(1).centromereIndex() > 0.48 && chromosomeBands(1).centromereIndex() < 0.52);
     QVERIFY(chromosomeBands(13).centromereIndex() < 0.2);
@@ -313,7 +315,13 @@ void KaryotypeTest::fitsTheBox()
     for (const PlacedChromosome &c : layout.chromosomes)
         QVERIFY(inside.contains(c.bounds));
     for (const PlacedText &t : layout.labels) {
-        QVERIFY2(inside.contains(t.box), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(t.text).arg(t.box.left()).arg(t.box.top()).arg(t.box.width()).arg(t.box.height())));
+        QVERIFY2(inside.contains(t.box),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
+                                    .arg(t.text)
+                                    .arg(t.box.left())
+                                    .arg(t.box.top())
+                                    .arg(t.box.width())
+                                    .arg(t.box.height())));
         QVERIFY(QFontMetricsF(layout.font).horizontalAdvance(t.text) <= t.box.width());
     }
     for (int i = 0; i < layout.chromosomes.size(); ++i)
@@ -327,7 +335,8 @@ void KaryotypeTest::fitsTheBox()
 
 void KaryotypeTest::scaleBar()
 {
-    const KaryotypeLayout layout = layoutKaryotype({.makeUp = QStringLiteral("47,XX,+21"), .scaleBar = true}, QRectF(0, 0, 261, 247));
+    const KaryotypeLayout layout =
+            layoutKaryotype({.makeUp = QStringLiteral("47,XX,+21"), .scaleBar = true}, QRectF(0, 0, 261, 247));
     QCOMPARE(layout.scaleText.text, QStringLiteral("10 µm"));
     QVERIFY(qFuzzyCompare(layout.scaleBar.length(), 10 * layout.pixelsPerMicron));
     // At the lower left, under every chromosome.
@@ -339,7 +348,8 @@ void KaryotypeTest::scaleBar()
 
 void KaryotypeTest::lowerLeftLeftFree()
 {
-    const KaryotypeLayout layout = layoutKaryotype({.makeUp = QStringLiteral("46,XY"), .lowerLeftFree = 0.1}, exerciseBox);
+    const KaryotypeLayout layout =
+            layoutKaryotype({.makeUp = QStringLiteral("46,XY"), .lowerLeftFree = 0.1}, exerciseBox);
     const auto rows = rowsOf(layout);
     QVERIFY(rows.last().first().bounds.left() >= 0.1 * exerciseBox.width());
     QVERIFY(rows.first().first().bounds.left() < 0.1 * exerciseBox.width());
@@ -364,13 +374,19 @@ void KaryotypeTest::groupBounds()
 // Ink on white for a drawing, greys for a photograph, colours only when tinted.
 void KaryotypeTest::styles()
 {
-    struct Look { KaryotypeStyle style; QColor tint; bool coloured; };
+    struct Look
+    {
+        KaryotypeStyle style;
+        QColor tint;
+        bool coloured;
+    };
     const Look looks[] = {{KaryotypeStyle::Drawing, {}, false},
                           {KaryotypeStyle::Photograph, {}, false},
                           {KaryotypeStyle::Photograph, QColor(90, 60, 200), true},
                           {KaryotypeStyle::Drawing, QColor(0, 0, 160), true}};
     for (const Look &look : looks) {
-        const QImage image = karyotypeImage({.makeUp = QStringLiteral("46,XY"), .style = look.style, .tint = look.tint}, QSize(311, 281));
+        const QImage image = karyotypeImage({.makeUp = QStringLiteral("46,XY"), .style = look.style, .tint = look.tint},
+                                            QSize(311, 281));
         int dark = 0, coloured = 0, opaque = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
@@ -383,20 +399,21 @@ void KaryotypeTest::styles()
                 if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 24)
                     ++coloured;
             }
-        QVERIFY(opaque > 311 * 281 / 12);     // 46 chromosomes fill a good part of the box
-        QVERIFY(dark > 1000);                 // dark bands, outlines, numbers
+        QVERIFY(opaque > 311 * 281 / 12); // 46 chromosomes fill a good part of the box
+        QVERIFY(dark > 1000);             // dark bands, outlines, numbers
         QCOMPARE(coloured > 0, look.coloured);
     }
     // The background is transparent unless one is given.
     QCOMPARE(karyotypeImage({}, QSize(311, 281)).pixelColor(1, 1).alpha(), 0);
-    QCOMPARE(karyotypeImage({.background = QColor(0xe6, 0xe6, 0xfa)}, QSize(311, 281)).pixelColor(1, 1), QColor(0xe6, 0xe6, 0xfa));
+    QCOMPARE(karyotypeImage({.background = QColor(0xe6, 0xe6, 0xfa)}, QSize(311, 281)).pixelColor(1, 1),
+             QColor(0xe6, 0xe6, 0xfa));
 }
 
 // At window size a drawn chromosome is whole pixels across: ink, white, band grey or
 // nothing, never the grey of a line half a pixel wide.
 void KaryotypeTest::sharpAtWindowSize()
 {
-    const KaryotypeSpec wanted{.makeUp = QStringLiteral("46,XY")};
+    const KaryotypeSpec wanted {.makeUp = QStringLiteral("46,XY")};
     const KaryotypeLayout layout = layoutKaryotype(wanted, exerciseBox);
     const QImage image = karyotypeImage(wanted, exerciseBox.size().toSize());
     for (const PlacedChromosome &c : layout.chromosomes) {
@@ -406,18 +423,19 @@ void KaryotypeTest::sharpAtWindowSize()
         int ink = 0;
         for (int x = int(c.bounds.left()) - 1; x <= int(c.bounds.right()); ++x) {
             const QColor p = image.pixelColor(x, y);
-            QVERIFY2(p.alpha() == 0 || p.alpha() == 255, qPrintable(QStringLiteral("%1,%2 alpha %3").arg(x).arg(y).arg(p.alpha())));
+            QVERIFY2(p.alpha() == 0 || p.alpha() == 255,
+                     qPrintable(QStringLiteral("%1,%2 alpha %3").arg(x).arg(y).arg(p.alpha())));
             if (p.alpha() == 255 && p.lightness() < 10)
                 ++ink;
         }
-        QVERIFY(ink >= 4);                                   // the two chromatids' outlines
+        QVERIFY(ink >= 4); // the two chromatids' outlines
     }
 }
 
 // Windows open fast: each karyotype is rendered once per size.
 void KaryotypeTest::imagesAreCached()
 {
-    const KaryotypeSpec wanted{.makeUp = QStringLiteral("47,XY,+18")};
+    const KaryotypeSpec wanted {.makeUp = QStringLiteral("47,XY,+18")};
     const QImage first = karyotypeImage(wanted, QSize(300, 280));
     QCOMPARE(karyotypeImage(wanted, QSize(300, 280)).cacheKey(), first.cacheKey());
     QVERIFY(karyotypeImage(wanted, QSize(301, 280)).cacheKey() != first.cacheKey());
@@ -443,11 +461,15 @@ void KaryotypeTest::imagesAreCached()
 void KaryotypeTest::sameScaleSideBySide()
 {
     const QRectF box(0, 0, 230, 263);
-    const KaryotypeLayout x = layoutKaryotype({.makeUp = QStringLiteral("23,X"), .scaleBar = true, .sameScaleAs = QStringLiteral("23,Y")}, box);
-    const KaryotypeLayout y = layoutKaryotype({.makeUp = QStringLiteral("23,Y"), .scaleBar = true, .sameScaleAs = QStringLiteral("23,X")}, box);
+    const KaryotypeLayout x = layoutKaryotype(
+            {.makeUp = QStringLiteral("23,X"), .scaleBar = true, .sameScaleAs = QStringLiteral("23,Y")}, box);
+    const KaryotypeLayout y = layoutKaryotype(
+            {.makeUp = QStringLiteral("23,Y"), .scaleBar = true, .sameScaleAs = QStringLiteral("23,X")}, box);
     QCOMPARE(x.pixelsPerMicron, y.pixelsPerMicron);
-    QVERIFY(x.pixelsPerMicron <= layoutKaryotype({.makeUp = QStringLiteral("23,X"), .scaleBar = true}, box).pixelsPerMicron);
-    QVERIFY(y.pixelsPerMicron < layoutKaryotype({.makeUp = QStringLiteral("23,Y"), .scaleBar = true}, box).pixelsPerMicron);
+    QVERIFY(x.pixelsPerMicron
+            <= layoutKaryotype({.makeUp = QStringLiteral("23,X"), .scaleBar = true}, box).pixelsPerMicron);
+    QVERIFY(y.pixelsPerMicron
+            < layoutKaryotype({.makeUp = QStringLiteral("23,Y"), .scaleBar = true}, box).pixelsPerMicron);
     QCOMPARE(x.chromosomes.size(), 23);
     QCOMPARE(y.chromosomes.size(), 23);
     for (int i = 0; i < 22; ++i) {
@@ -457,8 +479,9 @@ void KaryotypeTest::sameScaleSideBySide()
     QCOMPARE(x.scaleBar, y.scaleBar);
     QCOMPARE(x.chromosomes.last().id, int(Chromosome::X));
     QCOMPARE(y.chromosomes.last().id, int(Chromosome::Y));
-    const KaryotypeSpec alone{.makeUp = QStringLiteral("23,Y"), .scaleBar = true};
-    const KaryotypeSpec beside{.makeUp = QStringLiteral("23,Y"), .scaleBar = true, .sameScaleAs = QStringLiteral("23,X")};
+    const KaryotypeSpec alone {.makeUp = QStringLiteral("23,Y"), .scaleBar = true};
+    const KaryotypeSpec beside {
+            .makeUp = QStringLiteral("23,Y"), .scaleBar = true, .sameScaleAs = QStringLiteral("23,X")};
     QVERIFY(alone.cacheKey() != beside.cacheKey());
 }
 
@@ -466,8 +489,9 @@ void KaryotypeTest::sameScaleSideBySide()
 // with an empty place, and X and Y stand below it, in the space the lower left leaves.
 void KaryotypeTest::sexChromosomesApart()
 {
-    const KaryotypeLayout layout = layoutKaryotype({.makeUp = QStringLiteral("46,YX"), .arrangement = KaryotypeArrangement::SexApart,
-                                                    .lowerLeftFree = 0.6}, exerciseBox);
+    const KaryotypeLayout layout = layoutKaryotype(
+            {.makeUp = QStringLiteral("46,YX"), .arrangement = KaryotypeArrangement::SexApart, .lowerLeftFree = 0.6},
+            exerciseBox);
     QCOMPARE(layout.chromosomes.size(), 46);
     const auto rows = rowsOf(layout);
     QCOMPARE(rows.size(), 5);
@@ -476,8 +500,8 @@ void KaryotypeTest::sexChromosomesApart()
         fourth << c.id;
     for (const PlacedChromosome &c : rows[4])
         fifth << c.id;
-    QCOMPARE(fourth, (QVector<int>{19, 19, 20, 20, 21, 21, 22, 22}));
-    QCOMPARE(fifth, (QVector<int>{Chromosome::Y, Chromosome::X}));
+    QCOMPARE(fourth, (QVector<int> {19, 19, 20, 20, 21, 21, 22, 22}));
+    QCOMPARE(fifth, (QVector<int> {Chromosome::Y, Chromosome::X}));
     // The fourth row leaves the place at its right end empty.
     QVERIFY(rows[3].last().bounds.right() < 0.8 * exerciseBox.width());
     // X and Y below the numbers of the fourth row, centred right of the free share.

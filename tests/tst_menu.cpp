@@ -19,9 +19,18 @@ using namespace TestSupport;
 
 namespace {
 
-QCheckBox *box(QWidget *menu, int n) { return control<QCheckBox>(menu, QStringLiteral("chkExo%1").arg(n)); }
-Label *title(QWidget *menu, int n) { return control<Label>(menu, QStringLiteral("lblExo%1").arg(n)); }
-QWidget *light(QWidget *menu, const char *family, int i) { return control(menu, QStringLiteral("%1(%2)").arg(QLatin1String(family)).arg(i)); }
+QCheckBox *box(QWidget *menu, int n)
+{
+    return control<QCheckBox>(menu, QStringLiteral("chkExo%1").arg(n));
+}
+Label *title(QWidget *menu, int n)
+{
+    return control<Label>(menu, QStringLiteral("lblExo%1").arg(n));
+}
+QWidget *light(QWidget *menu, const char *family, int i)
+{
+    return control(menu, QStringLiteral("%1(%2)").arg(QLatin1String(family)).arg(i));
+}
 
 int visibleWindows(const QString &name)
 {
@@ -43,7 +52,8 @@ void sendMouse(QWidget *widget, QEvent::Type type, QPoint global, ulong time)
 }
 
 // Counts the presses and releases that reach a widget.
-struct PressCounter : QObject {
+struct PressCounter : QObject
+{
     explicit PressCounter(QWidget *watched) { watched->installEventFilter(this); }
     bool eventFilter(QObject *, QEvent *event) override
     {
@@ -178,15 +188,17 @@ void MenuTest::secondClickOfAClosingDoubleClick_data()
 {
     QTest::addColumn<int>("exercise");
     QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("pause");           // ms between the first release and the second press
+    QTest::addColumn<int>("pause"); // ms between the first release and the second press
     QTest::addColumn<bool>("secondClickActs");
 
+    // clang-format off
     QTest::newRow("Abandon over the ladybird") << 7 << "imgAbandon" << 120 << false;
     QTest::newRow("Abandon of exercise 10") << 10 << "imgAbandon" << 60 << false;
     QTest::newRow("Continuer over the menu") << 3 << "imgContinuer" << 120 << false;
     QTest::newRow("two clicks, not a double click") << 7 << "imgAbandon"
                                                     << QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50
                                                     << true;
+    // clang-format on
 }
 
 void MenuTest::secondClickOfAClosingDoubleClick()

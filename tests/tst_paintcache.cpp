@@ -50,16 +50,26 @@ void PaintCacheTest::changedControlShowsItsNewLook_data()
     QTest::addColumn<Change>("change");
 
     const Make label = [](QWidget *parent) -> QWidget * {
-        return new Label(parent, {.name = "lblInfo", .text = QStringLiteral("Clique sur Validation."),
-                                  .box = {0, 0, 2175, 1935}, .font = arial(9.75, Bold)});
+        return new Label(parent,
+                         {.name = "lblInfo",
+                          .text = QStringLiteral("Clique sur Validation."),
+                          .box = {0, 0, 2175, 1935},
+                          .font = arial(9.75, Bold)});
     };
     const Make autoSized = [](QWidget *parent) -> QWidget * {
-        return new Label(parent, {.name = "titre", .text = QStringLiteral("Exercice 1"), .box = {0, 0, 100, 100},
-                                  .font = arial(12, Bold), .autoSize = true});
+        return new Label(parent,
+                         {.name = "titre",
+                          .text = QStringLiteral("Exercice 1"),
+                          .box = {0, 0, 100, 100},
+                          .font = arial(12, Bold),
+                          .autoSize = true});
     };
     const Make rounded = [](QWidget *parent) -> QWidget * {
-        return new Shape(parent, {.name = "Shape2", .kind = ShapeKind::RoundedRectangle, .box = {0, 0, 3000, 1500},
-                                  .fill = QColor(0xef, 0xe9, 0xe7)});
+        return new Shape(parent,
+                         {.name = "Shape2",
+                          .kind = ShapeKind::RoundedRectangle,
+                          .box = {0, 0, 3000, 1500},
+                          .fill = QColor(0xef, 0xe9, 0xe7)});
     };
     const Make line = [](QWidget *parent) -> QWidget * {
         return new Line(parent, {.name = "Line1", .x1 = 0, .y1 = 0, .x2 = 1500, .y2 = 900, .width = 3});
@@ -68,25 +78,19 @@ void PaintCacheTest::changedControlShowsItsNewLook_data()
     QTest::newRow("label: new text") << label << Change([](QWidget *w) {
         static_cast<Label *>(w)->setText(QStringLiteral("Bravo ! Clique sur Continuer."));
     });
-    QTest::newRow("label: same length, other text") << label << Change([](QWidget *w) {
-        static_cast<Label *>(w)->setText(QStringLiteral("Clique sur Correction."));
-    });
-    QTest::newRow("label: new colour") << label << Change([](QWidget *w) {
-        static_cast<Label *>(w)->setTextColor(Qt::red);
-    });
+    QTest::newRow("label: same length, other text")
+            << label
+            << Change([](QWidget *w) { static_cast<Label *>(w)->setText(QStringLiteral("Clique sur Correction.")); });
+    QTest::newRow("label: new colour") << label
+                                       << Change([](QWidget *w) { static_cast<Label *>(w)->setTextColor(Qt::red); });
     QTest::newRow("label: disabled") << label << Change([](QWidget *w) { w->setEnabled(false); });
-    QTest::newRow("auto-sized label: new text") << autoSized << Change([](QWidget *w) {
-        static_cast<Label *>(w)->setText(QStringLiteral("Exercice 12"));
-    });
-    QTest::newRow("shape: new fill") << rounded << Change([](QWidget *w) {
-        static_cast<Shape *>(w)->setFillColor(Qt::green);
-    });
-    QTest::newRow("shape: new border") << rounded << Change([](QWidget *w) {
-        static_cast<Shape *>(w)->setBorderColor(Qt::blue);
-    });
-    QTest::newRow("line: new colour") << line << Change([](QWidget *w) {
-        static_cast<Line *>(w)->setColor(Qt::red);
-    });
+    QTest::newRow("auto-sized label: new text")
+            << autoSized << Change([](QWidget *w) { static_cast<Label *>(w)->setText(QStringLiteral("Exercice 12")); });
+    QTest::newRow("shape: new fill") << rounded
+                                     << Change([](QWidget *w) { static_cast<Shape *>(w)->setFillColor(Qt::green); });
+    QTest::newRow("shape: new border") << rounded
+                                       << Change([](QWidget *w) { static_cast<Shape *>(w)->setBorderColor(Qt::blue); });
+    QTest::newRow("line: new colour") << line << Change([](QWidget *w) { static_cast<Line *>(w)->setColor(Qt::red); });
 }
 
 void PaintCacheTest::changedControlShowsItsNewLook()

@@ -66,7 +66,8 @@ void PicturesTest::everyPictureOfAWindowLoads()
         if (picture->source().isEmpty())
             continue; // drawn in code
         QVERIFY2(loads(picture->source()),
-                 qPrintable(QStringLiteral("%1 shows %2, which does not load").arg(picture->objectName(), picture->source())));
+                 qPrintable(QStringLiteral("%1 shows %2, which does not load")
+                                    .arg(picture->objectName(), picture->source())));
     }
     QVERIFY2(s_svgMessages.isEmpty(), qPrintable(s_svgMessages.join(QLatin1Char('\n'))));
 }

@@ -38,8 +38,10 @@ const QString otherQueue = QStringLiteral("helixor-test-other");
 QString tool(const QString &name)
 {
     const QString onPath = QStandardPaths::findExecutable(name);
-    return !onPath.isEmpty() ? onPath
-                             : QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"), QStringLiteral("/usr/local/sbin")});
+    return !onPath.isEmpty()
+            ? onPath
+            : QStandardPaths::findExecutable(
+                    name, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"), QStringLiteral("/usr/local/sbin")});
 }
 
 // A program's output, or an empty text when it cannot be run.
@@ -56,7 +58,8 @@ QString output(const QString &program, const QStringList &args, int *exitCode = 
     return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
 }
 
-struct Word {
+struct Word
+{
     QString text;
     QPointF at; // top-left, in points
 };
@@ -65,13 +68,13 @@ struct Word {
 QList<Word> pdfWords(const QString &pdf)
 {
     static const QRegularExpression word(
-        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
+            QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
     QList<Word> words;
     const QString html = output(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
-        words << Word{m.captured(3).replace(QStringLiteral("&amp;"), QStringLiteral("&")),
-                      QPointF(m.captured(1).toDouble(), m.captured(2).toDouble())};
+        words << Word {m.captured(3).replace(QStringLiteral("&amp;"), QStringLiteral("&")),
+                       QPointF(m.captured(1).toDouble(), m.captured(2).toDouble())};
     }
     return words;
 }
@@ -85,7 +88,8 @@ int pdfPageCount(const QString &pdf)
 // The pictures of a PDF (pdfimages): none when the page is made of text and lines only.
 int pdfImageCount(const QString &pdf)
 {
-    const QStringList lines = output(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines =
+            output(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n', Qt::SkipEmptyParts);
     return qMax(0, int(lines.size()) - 2); // two heading lines
 }
 
@@ -108,9 +112,10 @@ public:
         if (!m_root.isValid())
             return fail(error, QStringLiteral("no temporary folder"));
         // The scheduler runs filters and backends as lp: they must reach the folder.
-        QFile::setPermissions(m_root.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                                 | QFileDevice::ReadGroup | QFileDevice::ExeGroup
-                                                 | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        QFile::setPermissions(m_root.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                      | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                      | QFileDevice::ExeOther);
         QDir root(m_root.path());
         for (const char *dir : {"etc", "bin/backend", "spool/tmp", "cache", "state", "log", "home"})
             root.mkpath(QString::fromLatin1(dir));
@@ -122,9 +127,10 @@ public:
         const QString backend = root.filePath(QStringLiteral("bin/backend/capture"));
         if (!QFile::copy(QFINDTESTDATA("print/capture-backend.sh"), backend))
             return fail(error, QStringLiteral("cannot copy the capture backend"));
-        QFile::setPermissions(backend, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                           | QFileDevice::ReadGroup | QFileDevice::ExeGroup
-                                           | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        QFile::setPermissions(backend,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                      | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                      | QFileDevice::ExeOther);
 
         QString account;
         if (geteuid() == 0 && getpwnam("lp") && getgrnam("lp"))
@@ -135,7 +141,7 @@ public:
         // Set before Qt's printing first asks libcups anything: libcups reads them once.
         qputenv("CUPS_SERVER", socketPath().toLocal8Bit());
         qputenv("CUPS_SERVERROOT", root.filePath(QStringLiteral("etc")).toLocal8Bit()); // client.conf, lpoptions
-        qputenv("HOME", root.filePath(QStringLiteral("home")).toLocal8Bit());            // ~/.cups/lpoptions
+        qputenv("HOME", root.filePath(QStringLiteral("home")).toLocal8Bit());           // ~/.cups/lpoptions
         qunsetenv("PRINTER");
         qunsetenv("LPDEST");
         return true;
@@ -148,15 +154,20 @@ public:
         m_cupsd->setProcessChannelMode(QProcess::MergedChannels);
         // The scheduler never outlives the test, even one that crashes.
         m_cupsd->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        m_cupsd->start(cupsd(), {QStringLiteral("-f"), QStringLiteral("-c"), root.filePath(QStringLiteral("etc/cupsd.conf")),
-                                 QStringLiteral("-s"), root.filePath(QStringLiteral("etc/cups-files.conf"))});
+        m_cupsd->start(cupsd(),
+                       {QStringLiteral("-f"), QStringLiteral("-c"), root.filePath(QStringLiteral("etc/cupsd.conf")),
+                        QStringLiteral("-s"), root.filePath(QStringLiteral("etc/cups-files.conf"))});
         if (!m_cupsd->waitForStarted())
             return fail(error, QStringLiteral("cupsd does not start"));
         for (int i = 0; i < 150; ++i) {
             if (m_cupsd->state() != QProcess::Running)
-                return fail(error, QStringLiteral("cupsd stopped: %1").arg(QString::fromUtf8(m_cupsd->readAll()) + log()));
+                return fail(error,
+                            QStringLiteral("cupsd stopped: %1").arg(QString::fromUtf8(m_cupsd->readAll()) + log()));
             int code = -1;
-            if (QFileInfo::exists(socketPath()) && output(QStringLiteral("lpstat"), {QStringLiteral("-r")}, &code).contains(QStringLiteral("is running")) && code == 0)
+            if (QFileInfo::exists(socketPath())
+                && output(QStringLiteral("lpstat"), {QStringLiteral("-r")}, &code)
+                           .contains(QStringLiteral("is running"))
+                && code == 0)
                 return true;
             QTest::qWait(100);
         }
@@ -190,12 +201,16 @@ public:
     {
         const QString folder = QDir(m_root.path()).filePath(QStringLiteral("pages-") + name);
         QDir().mkpath(folder);
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                          | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-                                          | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther); // the backend runs as lp
-        return admin(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-v"), QStringLiteral("capture:") + folder,
-                                                 QStringLiteral("-P"), QFINDTESTDATA("print/capture.ppd"), QStringLiteral("-E")}, error)
-               && (!makeDefault || admin(QStringLiteral("lpadmin"), {QStringLiteral("-d"), name}, error));
+        QFile::setPermissions(folder,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                      | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                      | QFileDevice::ReadOther | QFileDevice::WriteOther
+                                      | QFileDevice::ExeOther); // the backend runs as lp
+        return admin(QStringLiteral("lpadmin"),
+                     {QStringLiteral("-p"), name, QStringLiteral("-v"), QStringLiteral("capture:") + folder,
+                      QStringLiteral("-P"), QFINDTESTDATA("print/capture.ppd"), QStringLiteral("-E")},
+                     error)
+                && (!makeDefault || admin(QStringLiteral("lpadmin"), {QStringLiteral("-d"), name}, error));
     }
 
     QStringList capturedPages(const QString &queue) const
@@ -210,7 +225,9 @@ public:
     // Every job the scheduler has taken, finished or not.
     int jobCount()
     {
-        return int(output(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")}).split(u'\n', Qt::SkipEmptyParts).size());
+        return int(output(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")})
+                           .split(u'\n', Qt::SkipEmptyParts)
+                           .size());
     }
 
     QString socketPath() const { return QDir(m_root.path()).filePath(QStringLiteral("cups.sock")); }
@@ -242,7 +259,7 @@ private:
         return false;
     }
 
-    QTemporaryDir m_root{QDir::tempPath() + QStringLiteral("/helixor-print-XXXXXX")};
+    QTemporaryDir m_root {QDir::tempPath() + QStringLiteral("/helixor-print-XXXXXX")};
     std::unique_ptr<QProcess> m_cupsd;
 };
 
@@ -290,13 +307,15 @@ private:
 void PrintTest::initTestCase()
 {
     for (const char *name : {"pdftotext", "pdfinfo", "pdfimages"})
-        QVERIFY2(!tool(QString::fromLatin1(name)).isEmpty(), "poppler-utils is missing: scripts/install-deps.sh installs it");
+        QVERIFY2(!tool(QString::fromLatin1(name)).isEmpty(),
+                 "poppler-utils is missing: scripts/install-deps.sh installs it");
     m_haveCupsd = !PrivateScheduler::cupsd().isEmpty();
     if (!m_haveCupsd)
         return;
     for (const char *name : {"lpstat", "lpadmin", "cupsaccept", "cupsreject"}) {
         if (tool(QString::fromLatin1(name)).isEmpty()) {
-            m_schedulerProblem = QStringLiteral("%1 is missing (cups-client): scripts/install-deps.sh installs it").arg(QString::fromLatin1(name));
+            m_schedulerProblem = QStringLiteral("%1 is missing (cups-client): scripts/install-deps.sh installs it")
+                                         .arg(QString::fromLatin1(name));
             return;
         }
     }
@@ -350,6 +369,7 @@ void PrintTest::pageFitsThePrintableArea_data()
     QTest::addColumn<double>("expectedScale"); // of one screen pixel at 96 dpi, 0.75 pt at true size
     const QMarginsF officeMargins(18, 36, 18, 36);
     const double width = px(12870) * 0.75, height = px(10725) * 0.75;
+    // clang-format off
     QTest::newRow("A4 portrait: shrunk to the width")
         << QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, officeMargins, QPageLayout::Point)
         << (595 - 36) / width;
@@ -359,6 +379,7 @@ void PrintTest::pageFitsThePrintableArea_data()
     QTest::newRow("A3 portrait: true size")
         << QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Portrait, officeMargins, QPageLayout::Point)
         << 1.0;
+    // clang-format on
 }
 
 void PrintTest::pageFitsThePrintableArea()
@@ -393,8 +414,10 @@ void PrintTest::pageFitsThePrintableArea()
     std::sort(rows.begin(), rows.end(), [](QPointF a, QPointF b) { return a.y() < b.y(); });
     const double across = (note.x() - rows.first().x()) / ((px(6360) - px(120)) * 0.75);
     const double down = (rows.last().y() - rows.first().y()) / ((px(720 + 480 * 19) - px(720)) * 0.75);
-    QVERIFY2(qAbs(across - expectedScale) < 0.005, qPrintable(QStringLiteral("across %1, expected %2").arg(across).arg(expectedScale)));
-    QVERIFY2(qAbs(down - expectedScale) < 0.005, qPrintable(QStringLiteral("down %1, expected %2").arg(down).arg(expectedScale)));
+    QVERIFY2(qAbs(across - expectedScale) < 0.005,
+             qPrintable(QStringLiteral("across %1, expected %2").arg(across).arg(expectedScale)));
+    QVERIFY2(qAbs(down - expectedScale) < 0.005,
+             qPrintable(QStringLiteral("down %1, expected %2").arg(down).arg(expectedScale)));
     // From the top-left corner of the printable area.
     QVERIFY(qAbs(rows.first().x() - (18 + px(120) * 0.75 * expectedScale)) < 1.0);
 }
@@ -420,17 +443,19 @@ void PrintTest::printsOnTheDefaultPrinter()
     QCOMPARE(pdfImageCount(pdf), 0); // text and lines, no bitmap: nor the printer picture
 
     const QString text = pdfText(pdf);
-    for (const QString &expected : {QStringLiteral("Dupont"), QStringLiteral("Hugo"), QStringLiteral("3ème A"),
-                                    QStringLiteral("score : 35 %"), QStringLiteral("Note : 7/20"), QStringLiteral("Notions à revoir"),
-                                    QStringLiteral("Exercice 1 :"), QStringLiteral("Exercice 20 :"), QStringLiteral("Réussite"),
-                                    QStringLiteral("Echec"), ExerciseRegistry::entry(18).notion, ExerciseRegistry::entry(3).notion})
+    for (const QString &expected :
+         {QStringLiteral("Dupont"), QStringLiteral("Hugo"), QStringLiteral("3ème A"), QStringLiteral("score : 35 %"),
+          QStringLiteral("Note : 7/20"), QStringLiteral("Notions à revoir"), QStringLiteral("Exercice 1 :"),
+          QStringLiteral("Exercice 20 :"), QStringLiteral("Réussite"), QStringLiteral("Echec"),
+          ExerciseRegistry::entry(18).notion, ExerciseRegistry::entry(3).notion})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing from: ") + text));
     QVERIFY2(!text.contains(QStringLiteral("Quitter")), qPrintable(text));
     QVERIFY2(!text.contains(QStringLiteral("impression")), qPrintable(text));
 
     // The whole table lies on the paper, within the printer's margins.
     for (const Word &w : pdfWords(pdf))
-        QVERIFY2(w.at.x() >= 18 - 0.5 && w.at.x() < 595 - 18 && w.at.y() >= 36 - 0.5 && w.at.y() < 842 - 36, qPrintable(w.text));
+        QVERIFY2(w.at.x() >= 18 - 0.5 && w.at.x() < 595 - 18 && w.at.y() >= 36 - 0.5 && w.at.y() < 842 - 36,
+                 qPrintable(w.text));
 }
 
 void PrintTest::refusedJobIsToldAndAPrintLaterWorks()
@@ -460,7 +485,8 @@ void PrintTest::noDefaultPrinterIsTold()
 {
     requireScheduler();
     QString error;
-    QVERIFY2(m_scheduler.admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), captureQueue}, &error), qPrintable(error));
+    QVERIFY2(m_scheduler.admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), captureQueue}, &error),
+             qPrintable(error));
     QVERIFY2(m_scheduler.addQueue(otherQueue, false, &error), qPrintable(error));
     QVERIFY(QPrinterInfo::defaultPrinter().isNull());
     QVERIFY(!QPrinterInfo::availablePrinterNames().isEmpty());

@@ -21,10 +21,18 @@ class FixtureWindow : public ExerciseWindow
 {
 public:
     explicit FixtureWindow(const FrameDesign &design, bool correctionCoversContinuer = false)
-        : ExerciseWindow("Fixture", design), m_coversContinuer(correctionCoversContinuer)
+        : ExerciseWindow("Fixture", design),
+          m_coversContinuer(correctionCoversContinuer)
     {
-        txtAnswer = new TextField(this, {.name = "txtAnswer", .box = {3600, 2400, 3000, 360}, .font = arial(9.75, Bold)});
-        lblRep = new Label(this, {.name = "lblRep", .text = QStringLiteral("oui"), .box = {3600, 3000, 3000, 300}, .font = arial(9.75, Bold), .color = Qt::red, .hidden = true});
+        txtAnswer =
+                new TextField(this, {.name = "txtAnswer", .box = {3600, 2400, 3000, 360}, .font = arial(9.75, Bold)});
+        lblRep = new Label(this,
+                           {.name = "lblRep",
+                            .text = QStringLiteral("oui"),
+                            .box = {3600, 3000, 3000, 300},
+                            .font = arial(9.75, Bold),
+                            .color = Qt::red,
+                            .hidden = true});
         setInitialFocus(txtAnswer);
     }
 
@@ -33,8 +41,16 @@ public:
     int locks = 0, validations = 0, corrections = 0;
 
 protected:
-    void lockInputs() override { ++locks; txtAnswer->setEnabled(false); }
-    bool validate() override { ++validations; return sameAnswer(txtAnswer->text(), QStringLiteral("oui")); }
+    void lockInputs() override
+    {
+        ++locks;
+        txtAnswer->setEnabled(false);
+    }
+    bool validate() override
+    {
+        ++validations;
+        return sameAnswer(txtAnswer->text(), QStringLiteral("oui"));
+    }
     void showCorrection() override
     {
         ++corrections;
@@ -78,7 +94,6 @@ QStringList visibleFrame(QWidget *w)
             names << QString::fromLatin1(name);
     return names;
 }
-
 
 QWidget *frameButton(QWidget *w, const char *name)
 {
@@ -196,7 +211,7 @@ void ProtocolTest::phases()
     for (int n = 1; n <= exerciseCount; ++n)
         if (n != fixtureNumber)
             QCOMPARE(session().result(n), ExerciseResult::NotAttempted);
-    QCOMPARE(m_menu->lights, (QList<QPair<int, bool>>{{fixtureNumber, right}}));
+    QCOMPARE(m_menu->lights, (QList<QPair<int, bool>> {{fixtureNumber, right}}));
     QVERIFY(m_menu->released.isEmpty());
 
     if (right) {
@@ -238,8 +253,11 @@ void ProtocolTest::departures_data()
 
     const QString noPoint = QStringLiteral("Réponds aux questions posées puis clique sur Validation");
     const QString corection = QStringLiteral("Regarde la corection puis clique sur Continuer pour passer à la suite.");
-    const QString corrcetion = QStringLiteral("Tu as commis des erreurs. Si tu désires voir la corrcetion de cet exercice, clique sur Correction. Sinon clique sur Continuer pour passer à la suite.");
+    const QString corrcetion =
+            QStringLiteral("Tu as commis des erreurs. Si tu désires voir la corrcetion de cet exercice, clique sur "
+                           "Correction. Sinon clique sur Continuer pour passer à la suite.");
 
+    // clang-format off
     QTest::newRow("standard") << Messages::start << Messages::error << Messages::correction << false << false << false << false << Messages::correction;
     QTest::newRow("message unchanged") << Messages::start << Messages::error << Messages::correction << true << false << false << false << Messages::error;
     QTest::newRow("other correction wording") << Messages::start << Messages::error << corection << false << false << false << false << corection;
@@ -248,6 +266,7 @@ void ProtocolTest::departures_data()
     QTest::newRow("start without final point, cross kept") << noPoint << Messages::error << Messages::correction << false << true << false << false << Messages::correction;
     QTest::newRow("other error wording, Continuer shown again") << Messages::start << corrcetion << Messages::correction << false << false << true << true << Messages::correction;
     QTest::newRow("Continuer covered by the correction") << Messages::start << Messages::error << Messages::correction << false << false << false << true << Messages::correction;
+    // clang-format on
 }
 
 void ProtocolTest::departures()
@@ -314,7 +333,7 @@ void ProtocolTest::eachStepRunsOnce()
     doubleClick(frameButton(abandoned, "imgAbandon"));
     TestSupport::settle();
     QVERIFY(abandoned.isNull());
-    QCOMPARE(m_menu->released, QList<int>{fixtureNumber});
+    QCOMPARE(m_menu->released, QList<int> {fixtureNumber});
     QCOMPARE(m_menu->lights.size(), 1);
 }
 
@@ -366,7 +385,7 @@ void ProtocolTest::abandonHandsTheEntryBack()
     TestSupport::click(frameButton(w, "imgAbandon"));
     TestSupport::settle();
     QVERIFY(w.isNull());
-    QCOMPARE(m_menu->released, QList<int>{fixtureNumber});
+    QCOMPARE(m_menu->released, QList<int> {fixtureNumber});
     QVERIFY(m_menu->lights.isEmpty());
     QCOMPARE(session().result(fixtureNumber), ExerciseResult::NotAttempted);
 }
@@ -404,9 +423,11 @@ void ProtocolTest::exerciseOutlivesTheMenu()
 
     if (validate) {
         if (right) {
-            TestSupport::pick(TestSupport::control<QComboBox>(exercise, "cb1"), QStringLiteral("des oreilles de son père"));
+            TestSupport::pick(TestSupport::control<QComboBox>(exercise, "cb1"),
+                              QStringLiteral("des oreilles de son père"));
             TestSupport::pick(TestSupport::control<QComboBox>(exercise, "cb2"), QStringLiteral("du nez de sa mère"));
-            TestSupport::pick(TestSupport::control<QComboBox>(exercise, "cb3"), QStringLiteral("caractères héréditaires"));
+            TestSupport::pick(TestSupport::control<QComboBox>(exercise, "cb3"),
+                              QStringLiteral("caractères héréditaires"));
         }
         TestSupport::click(TestSupport::control(exercise, "imgValidation"));
         QCOMPARE(session().result(1), result);

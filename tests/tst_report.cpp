@@ -48,8 +48,8 @@ QColor textColor(const QLabel *label)
 }
 
 // The report as the pupil reaches it: through the start-up chain, the menu and its "&Quitter".
-QWidget *reportAfterRun(const QString &nom, const QString &prenom, const QString &classe,
-                        const ExerciseList &succeeded, const ExerciseList &failed)
+QWidget *reportAfterRun(const QString &nom, const QString &prenom, const QString &classe, const ExerciseList &succeeded,
+                        const ExerciseList &failed)
 {
     QWidget *menu = menuAfterStartUp(nom, prenom, classe);
     if (!menu)
@@ -92,6 +92,7 @@ void ReportTest::showsTheRun_data()
     ExerciseList all;
     for (int k = 1; k <= exerciseCount; ++k)
         all << k;
+    // clang-format off
     QTest::newRow("nothing done") << "Martin" << "Léa" << "B" << ExerciseList{} << ExerciseList{} << "0 %" << "0/20";
     QTest::newRow("all twenty right") << "Martin" << "Léa" << "B" << all << ExerciseList{} << "100 %" << "20/20";
     QTest::newRow("seven right of eight done") << "Dupont" << "Hugo" << "A"
@@ -103,6 +104,7 @@ void ReportTest::showsTheRun_data()
     QTest::newRow("markup typed as a name") << "<b>x</b>" << "<i>Léa</i>" << "<font color=red>B</font>"
                                             << ExerciseList{} << ExerciseList{7} << "0 %" << "0/20";
     QTest::newRow("spaces kept as typed") << "  " << " Léa " << " B" << ExerciseList{} << ExerciseList{} << "0 %" << "0/20";
+    // clang-format on
 }
 
 void ReportTest::showsTheRun()
@@ -164,14 +166,14 @@ void ReportTest::layout()
     QVERIFY(report->minimumSize() != report->maximumSize()); // an ordinary, resizable window
     QCOMPARE(report->palette().color(QPalette::Window), QColor(Qt::white));
 
-    QCOMPARE(control<QWidget>(report, "lblConseils7")->geometry(), px(Twips{3120, 720 + 480 * 6, 8535, 495}));
+    QCOMPARE(control<QWidget>(report, "lblConseils7")->geometry(), px(Twips {3120, 720 + 480 * 6, 8535, 495}));
     QCOMPARE(control<QWidget>(report, "lbl20")->pos(), px(1680, 720 + 480 * 19 + 120));
-    QCOMPARE(control<QWidget>(report, "Label11")->geometry(), px(Twips{5880, 360, 1905, 300}));
+    QCOMPARE(control<QWidget>(report, "Label11")->geometry(), px(Twips {5880, 360, 1905, 300}));
 
     auto *print = control<QPushButton>(report, "cmdPrint");
     auto *quitter = control<QPushButton>(report, "cmdQuitter");
-    QCOMPARE(print->geometry(), px(Twips{11760, 9240, 975, 495}));
-    QCOMPARE(quitter->geometry(), px(Twips{11760, 9840, 975, 495}));
+    QCOMPARE(print->geometry(), px(Twips {11760, 9240, 975, 495}));
+    QCOMPARE(quitter->geometry(), px(Twips {11760, 9840, 975, 495}));
     QVERIFY(print->text().isEmpty());
     QVERIFY(!print->icon().isNull());
     QCOMPARE(print->iconSize(), QSize(24, 24));
@@ -191,7 +193,8 @@ void ReportTest::gridLiesOverTheAdviceBoxes()
     const int x = px(3120) + 100;
     for (int j = 0; j <= exerciseCount; ++j) {
         const int y = px(720 + 480 * j);
-        QVERIFY2(image.pixelColor(x, y) == QColor(Qt::black), qPrintable(QStringLiteral("line %1 at y = %2").arg(j).arg(y)));
+        QVERIFY2(image.pixelColor(x, y) == QColor(Qt::black),
+                 qPrintable(QStringLiteral("line %1 at y = %2").arg(j).arg(y)));
         if (j < exerciseCount)
             QCOMPARE(image.pixelColor(x, y + 16), QColor(0xe0, 0xe0, 0xe0));
     }
@@ -212,8 +215,10 @@ void ReportTest::closeButtonEndsProgramOnceAlone_data()
 {
     QTest::addColumn<QString>("scenario");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("report alone") << "alone" << "report closed\n";
-    QTest::newRow("credits window still open") << "credits" << "report closed\nstill running\n";
+    QTest::newRow("report alone") << "alone"
+                                  << "report closed\n";
+    QTest::newRow("credits window still open") << "credits"
+                                               << "report closed\nstill running\n";
 }
 
 void ReportTest::closeButtonEndsProgramOnceAlone()

@@ -26,8 +26,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Hide && watched->isWidgetType()
-            && static_cast<QWidget *>(watched)->isWindow()) {
+        if (event->type() == QEvent::Hide && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()) {
             bool anyVisible = false;
             for (QWidget *w : QApplication::topLevelWidgets())
                 anyVisible = anyVisible || (w->isVisible() && w != watched);
@@ -126,8 +125,8 @@ void StartupTest::clicksBesideThePictureDoNothing_data()
 {
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<bool>("hintShown");
-    QTest::newRow("title over the picture") << QPoint(240, 80) << false;  // Label3 reaches y 91
-    QTest::newRow("hint over the picture") << QPoint(300, 100) << true;   // lblSuite: 192..393 × 88..105
+    QTest::newRow("title over the picture") << QPoint(240, 80) << false; // Label3 reaches y 91
+    QTest::newRow("hint over the picture") << QPoint(300, 100) << true;  // lblSuite: 192..393 × 88..105
     QTest::newRow("black above the picture") << QPoint(30, 20) << false;
 }
 
@@ -158,7 +157,8 @@ void StartupTest::noticeGoesOnWithAltL()
     QCOMPARE(info->windowTitle(), QStringLiteral("Informations"));
     QCOMPARE(info->size(), QSize(315, 213));
     QCOMPARE(control<Label>(info, QStringLiteral("lbl1"))->text(),
-             QStringLiteral("Ce logiciel est optimisé pour un affichage en 1024 x 768. En dessous, l'affichage ne sera pas complet et gênera la lecture des exercices."));
+             QStringLiteral("Ce logiciel est optimisé pour un affichage en 1024 x 768. En dessous, l'affichage ne sera "
+                            "pas complet et gênera la lecture des exercices."));
     info->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(info));
     QTest::keyClick(info, Qt::Key_L, Qt::AltModifier);
@@ -177,7 +177,8 @@ void StartupTest::idWindowIsFixedAndStartsInTheSurname()
     QVERIFY(!(id->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(QApplication::focusWidget(), control(id, QStringLiteral("txtNom")));
     // Tab order: surname, first name, class, Suite.
-    const QStringList order = {QStringLiteral("txtPrenom"), QStringLiteral("txtClasse"), QStringLiteral("Command1"), QStringLiteral("txtNom")};
+    const QStringList order = {QStringLiteral("txtPrenom"), QStringLiteral("txtClasse"), QStringLiteral("Command1"),
+                               QStringLiteral("txtNom")};
     for (const QString &next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), next);

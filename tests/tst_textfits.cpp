@@ -45,8 +45,11 @@ void checkLabelText(const QLabel *label, const QString &text, QStringList &fault
     const QSize have = label->contentsRect().size();
     if (need.width() > have.width() || need.height() > have.height())
         faults << QStringLiteral("%1 \"%2\": needs %3×%4 px, has %5×%6")
-                      .arg(label->objectName(), text.left(40))
-                      .arg(need.width()).arg(need.height()).arg(have.width()).arg(have.height());
+                          .arg(label->objectName(), text.left(40))
+                          .arg(need.width())
+                          .arg(need.height())
+                          .arg(have.width())
+                          .arg(have.height());
 }
 
 // Labels whose box shows only the start of their text, as designed.
@@ -76,7 +79,8 @@ int fieldTextWidth(const QLineEdit *field)
     QStyleOptionFrame option;
     option.initFrom(field);
     option.rect = field->contentsRect();
-    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    option.lineWidth =
+            field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
     const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
     const QMargins margins = field->textMargins();
     constexpr int lineEditMargin = 2;
@@ -120,7 +124,8 @@ void TextFitsTest::everyTextFits()
     for (const QComboBox *list : w->findChildren<QComboBox *>()) {
         // A list reaching past its frame is cut, its arrow or its text hidden.
         if (!list->parentWidget()->rect().contains(list->geometry()))
-            faults << QStringLiteral("%1 reaches out of %2").arg(list->objectName(), list->parentWidget()->objectName());
+            faults << QStringLiteral("%1 reaches out of %2")
+                              .arg(list->objectName(), list->parentWidget()->objectName());
         const QLineEdit *field = list->lineEdit();
         const QFontMetrics fm(field ? field->font() : list->font());
         const int room = field ? fieldTextWidth(field) : listTextWidth(list);
@@ -128,7 +133,9 @@ void TextFitsTest::everyTextFits()
             const int need = field ? fieldTextNeed(fm, list->itemText(i)) : fm.horizontalAdvance(list->itemText(i));
             if (need > room)
                 faults << QStringLiteral("%1 item \"%2\": needs %3 px, has %4")
-                              .arg(list->objectName(), list->itemText(i)).arg(need).arg(room);
+                                  .arg(list->objectName(), list->itemText(i))
+                                  .arg(need)
+                                  .arg(room);
         }
     }
     for (const QPushButton *button : w->findChildren<QPushButton *>()) {
@@ -158,7 +165,9 @@ void TextFitsTest::fieldRoomIsWhatTheLineEditLeaves()
     QFETCH(double, points);
     QWidget page;
     page.resize(800, 100);
-    auto *list = new ComboList(&page, {.name = "list", .box = {0, 0, 3000, 345}, .font = arial(points, Bold), .items = {text}, .editable = true});
+    auto *list = new ComboList(
+            &page,
+            {.name = "list", .box = {0, 0, 3000, 345}, .font = arial(points, Bold), .items = {text}, .editable = true});
     page.show();
     QLineEdit *field = list->lineEdit();
     const int need = fieldTextNeed(QFontMetrics(field->font()), text);

@@ -74,8 +74,8 @@ static bool renderReport(const QStringList &who, const QString &results, const Q
     for (int n = 1; n <= exerciseCount; ++n) {
         const QChar r = n <= results.size() ? results.at(n - 1) : QLatin1Char('-');
         s.result(n) = r == QLatin1Char('R') ? ExerciseResult::Succeeded
-                      : r == QLatin1Char('W') ? ExerciseResult::Failed
-                                              : ExerciseResult::NotAttempted;
+                : r == QLatin1Char('W')     ? ExerciseResult::Failed
+                                            : ExerciseResult::NotAttempted;
     }
     return render(QStringLiteral("frmBilan"), file);
 }
@@ -91,8 +91,9 @@ int main(int argc, char *argv[])
         argc -= 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", scale == 1 ? QByteArray("offscreen:configfile=" HELIXOR_SCREEN_CONFIG)
-                                              : QByteArray("offscreen:configfile=" HELIXOR_SCREEN_CONFIG_2X));
+        qputenv("QT_QPA_PLATFORM",
+                scale == 1 ? QByteArray("offscreen:configfile=" HELIXOR_SCREEN_CONFIG)
+                           : QByteArray("offscreen:configfile=" HELIXOR_SCREEN_CONFIG_2X));
     if (scale != 1) {
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "1");
         qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
@@ -120,7 +121,8 @@ int main(int argc, char *argv[])
         return renderReport(args.mid(1, 3), args[4], args[5]) ? 0 : 1;
     if (args.size() == 2)
         return render(args[0], args[1]) ? 0 : 1;
-    std::fprintf(stderr, "usage: snapshot [--scale N] NAME FILE.png | --all DIR | --list | --geometry NAME\n"
-                         "                | --report NOM PRENOM CLASSE RESULTS FILE.png\n");
+    std::fprintf(stderr,
+                 "usage: snapshot [--scale N] NAME FILE.png | --all DIR | --list | --geometry NAME\n"
+                 "                | --report NOM PRENOM CLASSE RESULTS FILE.png\n");
     return 2;
 }

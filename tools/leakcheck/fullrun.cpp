@@ -51,7 +51,7 @@ void FullRun::wholeRun()
 {
     QWidget *menu = menuAfterStartUp(QStringLiteral("Durand"), QStringLiteral("Éloïse"), QStringLiteral("C"));
     QVERIFY(menu);
-    QCOMPARE(livingWindows(), QStringList{QStringLiteral("frmAccueil")});
+    QCOMPARE(livingWindows(), QStringList {QStringLiteral("frmAccueil")});
 
     press(menu, "Image2"); // the credits window, left open to the end
     bool withCorrection = false;
