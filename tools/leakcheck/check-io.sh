@@ -17,10 +17,20 @@
 set -euo pipefail
 
 build=$(realpath "${1:-build}")
+# The whole run on the classroom's 1024 × 768 display, then once more on a 1920 × 1080 one,
+# where every window is magnified to fill the screen (HELIXOR_CHECK_IO_SCREENS="WxH …" for others).
 if [ -z "${HELIXOR_CHECK_IO_DISPLAY:-}" ]; then
-  export HELIXOR_CHECK_IO_DISPLAY=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$0" "$build"
+  for screen in ${HELIXOR_CHECK_IO_SCREENS:-1024x768 1920x1080}; do
+    echo "check-io: on a $screen display"
+    # In a session bus of its own, as on a desktop: without one, a machine with dbus-x11 would
+    # start a bus for the program's first D-Bus call, which outlives the program.
+    HELIXOR_CHECK_IO_DISPLAY=$screen dbus-run-session -- \
+      xvfb-run -a -s "-screen 0 ${screen}x24 -nolisten tcp" bash "$0" "$build" || exit 1
+  done
+  exit 0
 fi
+screen=$HELIXOR_CHECK_IO_DISPLAY
+[ -z "${HELIXOR_CHECK_IO_SHOTS:-}" ] || HELIXOR_CHECK_IO_SHOTS+="/$screen"   # the shots of each display apart
 
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
@@ -72,9 +82,10 @@ answers=(
 answeredRight() { [ $(( $1 % 2 )) -eq 1 ]; }
 
 snapshot="$build/tools/snapshot"
-snap() { QT_QPA_PLATFORM= "$snapshot" "$@"; }   # on its own offscreen screen
+snap() { QT_QPA_PLATFORM= "$snapshot" --screen "$screen" "$@"; }   # on an offscreen screen of the display's size
 windows=$(snap --list 2>/dev/null)
-# The place of a control: "x y width height" in its window, from the snapshot tool.
+# The place of a control: "x y width height" in its window, in the screen's pixels (so
+# magnified with the window), from the snapshot tool.
 declare -A places
 for window in frmPresentation frmInfo1 frmId frmAccueil frmBilan $(grep -E '^Exercice[0-9]+$' <<<"$windows"); do
   while read -r name x y width height shown; do
@@ -216,7 +227,12 @@ wait "$rc" || fail "runtimecheck ended with an error"
 #    over two lines ("<unfinished ...>", then "<... mkdir resumed>") when another thread runs;
 #  - connecting to the X server's socket (the display);
 #  - connecting to glibc's name-service cache socket (nscd), a local lookup of the user;
-#  - connecting to the CUPS socket or port 631 (the print system).
+#  - connecting to the CUPS socket or port 631 (the print system);
+#  - connecting to the session bus of the run and to the accessibility bus, which a screen
+#    reader needs (Qt asks the session bus whether one is running).
+# The session bus's socket, from its address (unix:path=… or unix:abstract=…).
+session_bus=$(sed -nE 's/^unix:(path|abstract)=([^,;]+).*/\2/p' <<<"${DBUS_SESSION_BUS_ADDRESS:-}")
+session_bus=${session_bus:-/nonexistent}
 status=0
 for program in helixor3 runtimecheck; do
   log="$logs/$program.log"
@@ -227,6 +243,7 @@ for program in helixor3 runtimecheck; do
              | grep -vE 'sun_path=@?"/tmp/\.X11-unix/X[0-9]+"' \
              | grep -vE 'sun_path="/(var/)?run/nscd/socket"' \
              | grep -vE 'sun_path="/(var/)?run/cups/cups\.sock"|sin6?_port=htons\(631\)' \
+             | grep -vE "sun_path=@?\"($session_bus|[^\"]*/at-spi/bus[^\"]*)\"" \
              | grep -vE 'sendto\([0-9]+, [^,]+, [0-9]+, [^,]+, NULL' || true)
   if [ -n "$writes" ]; then echo "check-io: $program wrote:"; echo "$writes"; status=1; fi
   if [ -n "$connects" ]; then echo "check-io: $program connected:"; echo "$connects"; status=1; fi
@@ -235,6 +252,6 @@ for program in helixor3 runtimecheck; do
     echo "check-io: the whole strace log of $program is kept in $keep/$program.log"
   fi
   opens=$(grep -cE 'open(at)?\(' "$log" || true)
-  echo "check-io: $program: $opens files opened, none for writing; connections: display only$([ -z "$writes$connects" ] || echo ' (FAILED)')"
+  echo "check-io: $program: $opens files opened, none for writing; connections: display and buses only$([ -z "$writes$connects" ] || echo ' (FAILED)')"
 done
 exit $status
