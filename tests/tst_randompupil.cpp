@@ -49,6 +49,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <malloc.h>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -1102,9 +1103,16 @@ QString Pupil::startProgram(RunRules &rules)
     return rules.check();
 }
 
-// The memory the process holds now and at its peak, in KiB.
+// The memory the process holds now and at its peak, in KiB; and of its heap, what is in use
+// and what has been freed but is kept by malloc for later allocations (which the resident
+// figure counts too, as far as its pages have been touched). HELIXOR_PUPIL_TRIM=1 hands the
+// kept memory back to the system before each reading, to tell the two apart (a measure, not
+// what the program does).
 void Pupil::reportMemory(int index, int runs, const char *when) const
 {
+    static const bool trim = qEnvironmentVariableIntValue("HELIXOR_PUPIL_TRIM") != 0;
+    if (trim)
+        malloc_trim(0);
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return;
@@ -1115,8 +1123,11 @@ void Pupil::reportMemory(int index, int runs, const char *when) const
         else if (line.startsWith("VmHWM:"))
             hwm = line.mid(6).trimmed().split(' ').first().toLongLong();
     }
-    std::printf("soak: seed %llu %s %d runs %d rss %lld hwm %lld seconds %lld\n", static_cast<unsigned long long>(m_seed),
-                when, index, runs, rss, hwm, m_clock.elapsed() / 1000);
+    const struct mallinfo2 heap = mallinfo2();
+    std::printf("soak: seed %llu %s %d runs %d rss %lld hwm %lld seconds %lld heap %lld kept %lld\n",
+                static_cast<unsigned long long>(m_seed), when, index, runs, rss, hwm, m_clock.elapsed() / 1000,
+                static_cast<long long>((heap.uordblks + heap.hblkhd) / 1024),
+                static_cast<long long>(heap.fordblks / 1024));
     std::fflush(stdout);
 }
 

@@ -9,7 +9,10 @@
 namespace {
 
 // Kept apart from QPixmapCache, so that the pictures' renderings are never pushed out by
-// the many small drawings. Cost in kilobytes: every window's labels and shapes fit.
+// the many small drawings. Cost in kilobytes. The bound is what keeps it in check: a drawing
+// is kept for each look a control takes (the texts a pupil types, the colours he gives), so
+// that over a long session there would be ever more; up to it, the windows' usual looks
+// stay, and the drawing least recently used goes first.
 QCache<QString, QPixmap> &drawings()
 {
     static QCache<QString, QPixmap> cache(16 * 1024);

@@ -5,10 +5,11 @@
 #    sanitizer at exit), 100,000 events over four seeds: any report, broken rule, crash or
 #    hang fails the soak;
 #  - in the ordinary build, for the memory, the same seeds four times as long: each time the
-#    program starts again the process's resident memory is read (and fifty times along the
-#    walk, for the peak); over the last quarter of the runs its mean must stay within 5 % of
-#    its mean over the third quarter. The caches of pictures, drawings and karyotypes fill
-#    over the first tens of thousands of events, up to their bounds; a leak grows on and on.
+#    program starts again the process's resident memory and the part of it the heap holds in
+#    use are read (and fifty times along the walk, for the peak); the held memory must level
+#    off by the middle of each walk (tools/soak/memory.awk says how it is judged). The caches
+#    of pictures, drawings and karyotypes fill over the first ten to fifteen runs, up to their
+#    bounds; a leak grows on and on.
 # HELIXOR_SOAK_SEEDS=1-4, HELIXOR_SOAK_EVENTS=25000 and HELIXOR_SOAK_MEMORY_EVENTS=100000
 # (per seed) change the amounts.
 set -euo pipefail
@@ -24,11 +25,17 @@ trap 'rm -rf "$logs"' EXIT
 
 export QT_QPA_PLATFORM="offscreen:configfile=$root/tests/screen.json"
 export QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0 QT_QPA_PLATFORMTHEME=
-export HELIXOR_PUPIL_AGAIN=1 HELIXOR_PUPIL_SEEDS="$seeds" HELIXOR_PUPIL_EVENTS="$events"
+export HELIXOR_PUPIL_AGAIN=1 HELIXOR_PUPIL_SEEDS="$seeds"
 
-pupil() { # name, build dir
-  local start=$SECONDS status=0
-  "$2/tests/tst_randompupil" >"$logs/$1.log" 2>&1 || status=$?
+# A walk is one QtTest function in the pupil's process and in the one that waits for it, and
+# QtTest ends any function after five minutes, about 100,000 events: each walk is given the
+# time the test gives its runs (a tenth of a second an event, four minutes at least) and five
+# minutes more, so that a slow machine or build never cuts a walk short. A hang is still
+# caught: the pupil's own watchdog ends a run whose event has not returned for 30 s.
+pupil() { # name, build dir, events per seed
+  local start=$SECONDS status=0 seconds=$(($3 / 10 > 240 ? $3 / 10 : 240))
+  QTEST_FUNCTION_TIMEOUT=$(((seconds + 300) * 1000)) HELIXOR_PUPIL_EVENTS=$3 \
+    "$2/tests/tst_randompupil" >"$logs/$1.log" 2>&1 || status=$?
   echo $((SECONDS - start)) >"$logs/$1.seconds"
   if [ $status -ne 0 ] || grep -qE '^FAIL|ERROR: (Address|Leak)Sanitizer|runtime error:' "$logs/$1.log"; then
     echo "soak: the $1 walk failed:"; grep -vE '^(PASS|QDEBUG|QINFO|soak:)' "$logs/$1.log" | tail -60
@@ -46,32 +53,13 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=1"
 export LSAN_OPTIONS="suppressions=$root/tools/leakcheck/lsan.supp:print_suppressions=0"
 export QTEST_DISABLE_STACK_DUMP=1
 echo "soak: seeds $seeds, $events events each, under the sanitizers"
-pupil sanitizers "$asan"
+pupil sanitizers "$asan" "$events"
 unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 echo "soak: the same seeds in the ordinary build, $memoryEvents events each, for the memory"
-HELIXOR_PUPIL_EVENTS=$memoryEvents pupil memory "$build"
+pupil memory "$build" "$memoryEvents"
 
-# The figures: per seed, the resident memory each time the program starts again (no window
-# open then, so alike from run to run): its mean over the last quarter of the runs against
-# its mean over the third quarter. Freed memory stays with the process, so the memory climbs
-# by steps to the highest the walk has needed, then holds; a leak climbs at every run.
-awk '
-  /^soak: seed [0-9]+ restart/ { seed = $3; n[seed]++; rss[seed, n[seed]] = $9 }
-  /^soak: seed [0-9]+ event/ { if ($11 > peak) peak = $11 }
-  /^soak: seed [0-9]+ played/ { played += $5; runs += $8; seeds++ }
-  END {
-    worst = -100; which = "-"
-    for (s in n) {
-      q3 = q4 = c3 = c4 = 0
-      for (i = 1; i <= n[s]; i++) {
-        if (i > n[s] / 2 && i <= n[s] * 3 / 4) { q3 += rss[s, i]; c3++ }
-        else if (i > n[s] * 3 / 4) { q4 += rss[s, i]; c4++ }
-      }
-      if (c3 && c4) { g = (q4 / c4 - q3 / c3) * 100.0 / (q3 / c3); if (g > worst) { worst = g; which = s } }
-    }
-    printf "soak: %d events over %d seeds (%d runs of the program); peak resident memory %.1f MiB; ", played, seeds, runs, peak / 1024
-    printf "memory between runs, last quarter of the runs against the third, at most %+.1f %% (seed %s)\n", worst, which
-    exit worst > 5 || seeds == 0 ? 1 : 0
-  }' "$logs/memory.log" || { echo "soak: memory is not flat"; grep '^soak:' "$logs/memory.log"; exit 1; }
+# The figures (tools/soak/memory.awk): per seed, run by run, the memory between two runs of
+# the program, resident and held by the heap, and the run from which the held memory levels off.
+awk -f "$root/tools/soak/memory.awk" "$logs/memory.log" || { echo "soak: the held memory does not level off"; exit 1; }
 played=$(awk '/^soak: seed [0-9]+ played/ { n += $5; runs += $8 } END { printf "%d events in %d runs of the program", n, runs }' "$logs/sanitizers.log")
 echo "soak: under the sanitizers: $played, no report, $(cat "$logs/sanitizers.seconds") s; the memory walks: $(cat "$logs/memory.seconds") s"

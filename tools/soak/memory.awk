@@ -1,0 +1,67 @@
+# memory.awk: the soak's memory figures, from the "soak: seed …" lines of the pupil's long
+# walks (awk -f tools/soak/memory.awk LOG). Each time the program starts again no window is
+# open, so what the process holds then is alike from run to run; per seed it prints, run by
+# run, the resident memory and the part of it the heap holds in use, then the run from which
+# the held memory levels off: where it comes within 2 % of the highest it reaches over the
+# whole walk, never to rise further. The caches of pictures, drawings, karyotypes and fonts
+# fill during the first runs, up to the images of every window; a leak sets a new high at
+# every run, to the end. It fails when a seed's held memory has not levelled off by the
+# middle of its runs. That takes walks of some twenty runs at least (about 40,000 events; the
+# caches are full after ten to fifteen runs): a shorter walk is shown, not judged.
+#
+# The resident memory is shown, not judged: besides what is held, it counts what malloc
+# keeps after it has been freed (the heap's free space, "kept" below) for later allocations.
+# After the first large image is freed, glibc serves allocations of up to its size from the
+# heap rather than from pages of their own, and gives them back to the system only from the
+# heap's top: the resident memory then swings by some 20 MiB from run to run, whatever is
+# held. The held memory does not depend on that.
+function mib(kib) { return kib / 1024 }
+
+/^soak: seed [0-9]+ restart/ {
+  seed = $3
+  i = ++n[seed]
+  rss[seed, i] = $9
+  heap[seed, i] = $15
+  kept[seed, i] = $17
+}
+/^soak: seed [0-9]+ event/ { if ($11 > peak) peak = $11 }
+/^soak: seed [0-9]+ played/ { played += $5; runs += $8; seeds++ }
+
+END {
+  failed = 0
+  for (s in n) {
+    line = sprintf("soak: seed %s, memory between runs, MiB (resident/held/kept), run 1 to %d:", s, n[s])
+    highest = 0
+    for (i = 1; i <= n[s]; i++) {
+      line = line sprintf(" %.0f/%.0f/%.0f", mib(rss[s, i]), mib(heap[s, i]), mib(kept[s, i]))
+      if (heap[s, i] > highest)
+        highest = heap[s, i]
+    }
+    print line
+    # The first run from which the highest so far stays within 2 % of the highest of all.
+    level = 0; top = 0
+    for (i = 1; i <= n[s] && !level; i++) {
+      if (heap[s, i] > top)
+        top = heap[s, i]
+      if (top >= highest * 0.98)
+        level = i
+    }
+    low = highest; rlow = 1e12; rhigh = 0; khigh = 0
+    for (i = level; i <= n[s]; i++) {
+      if (heap[s, i] < low) low = heap[s, i]
+      if (rss[s, i] < rlow) rlow = rss[s, i]
+      if (rss[s, i] > rhigh) rhigh = rss[s, i]
+      if (kept[s, i] > khigh) khigh = kept[s, i]
+    }
+    judged = n[s] >= 20
+    flat = level <= n[s] / 2
+    if (judged && !flat)
+      failed = 1
+    verdict = !judged ? " (too few runs to judge)" : flat ? "" : " (NOT by the middle of the walk)"
+    printf "soak: seed %s: the held memory levels off from run %d of %d%s: %.1f–%.1f MiB from there; resident %.1f–%.1f MiB, of which malloc keeps up to %.1f MiB freed\n",
+           s, level, n[s], verdict, mib(low), mib(highest), mib(rlow), mib(rhigh), mib(khigh)
+  }
+  printf "soak: %d events over %d seeds (%d runs of the program); peak resident memory %.1f MiB\n",
+         played, seeds, runs, mib(peak)
+  exit failed || seeds == 0 ? 1 : 0
+}
