@@ -209,7 +209,6 @@ Exercice19::Exercice19()
     // clang-format on
 
     // The tree: white frames with their targets, no numbers, Rémi's name under him.
-    std::array<Picture *, 12> perso;
     for (int i = 0; i < 12; ++i) {
         const TreePerson &p = tree[i];
         cadre[i] = new Shape(this,
@@ -308,6 +307,9 @@ void Exercice19::onPersoDrop(int person, QWidget *, int swatchIndex)
         return;
     m_persons[person] = colouring;
     cadre[person]->setFillColor(colourOf(colouring));
+    // A screen reader tells the colour given, as the frame shows it.
+    const QString meaning = QString::fromUtf8(key[swatchIndex].meaning).toLower();
+    perso[person]->setAccessibleDescription(u"Colorié : %1. %2"_s.arg(meaning, persoHint));
 }
 
 void Exercice19::lockInputs()

@@ -43,6 +43,7 @@ private:
 
     std::array<Picture *, 5> couleur {};        // the key's swatches, the drag sources
     std::array<Shape *, 12> cadre {};           // the pupil's tree: the persons' frames
+    std::array<Picture *, 12> perso {};         // the targets in the frames, which tell their colour
     Panel *frameRep = nullptr;                  // the correction: coloured copy and text
     std::array<TreeColouring, 12> m_persons {}; // what the pupil coloured each person as
 };

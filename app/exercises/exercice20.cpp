@@ -180,8 +180,21 @@ struct EggCell
     CheckBox *check;
 };
 
-EggCell drawEggCell(QWidget *parent, const EggCellRow &row, const QColor &fill1, const QColor &fill2,
-                    const QString &text1, const QString &text2)
+// A letter of an egg cell read alone says nothing of where it lies: it tells its cell, the
+// gamete that brought it and its allele.
+void nameEggLetter(Label *letter, const QString &cellName, bool ovule)
+{
+    const QString gamete = ovule ? u"allèle de l'ovule"_s : u"allèle du spermatozoïde"_s;
+    letter->setAccessibleName(u"%1, %2 : %3"_s.arg(cellName, gamete, letter->text()));
+}
+
+QString eggCellName(int n)
+{
+    return u"Cellule-oeuf %1"_s.arg(n);
+}
+
+EggCell drawEggCell(QWidget *parent, const EggCellRow &row, const QString &cellName, const QColor &fill1,
+                    const QColor &fill2, const QString &text1, const QString &text2)
 {
     new Shape(parent,
               {.name = row.square,
@@ -189,7 +202,7 @@ EggCell drawEggCell(QWidget *parent, const EggCellRow &row, const QColor &fill1,
                .box = {row.squareAt.left, row.squareAt.top, 1815, 1575},
                .fill = Qt::white});
     setAccessibleText(cell(parent, row.circle, ShapeKind::Circle, {row.circleAt.left, row.circleAt.top, 1335, 1335}),
-                      u"Cellule-oeuf"_s);
+                      cellName);
     chromosome(parent, row.chromosome1, row.chromosome1At);
     chromosome(parent, row.chromosome2, row.chromosome2At);
     EggCell egg;
@@ -197,6 +210,8 @@ EggCell drawEggCell(QWidget *parent, const EggCellRow &row, const QColor &fill1,
     egg.band2 = band(parent, row.band2, {row.chromosome2At.left, row.chromosome2At.top + 240}, fill2);
     egg.letter1 = eggLetter(parent, row.letter1, text1, row.letter1At);
     egg.letter2 = eggLetter(parent, row.letter2, text2, row.letter2At);
+    nameEggLetter(egg.letter1, cellName, true);
+    nameEggLetter(egg.letter2, cellName, false);
     egg.check = new CheckBox(parent,
                              {.name = row.check,
                               .box = {row.checkAt.left, row.checkAt.top, 255, 255},
@@ -339,7 +354,7 @@ void Exercice20::buildTable()
     // clang-format on
     const QString none = u"-"_s;
     for (int i = 0; i < 4; ++i) {
-        const EggCell egg = drawEggCell(this, eggRows[i], Qt::white, Qt::white, none, none);
+        const EggCell egg = drawEggCell(this, eggRows[i], eggCellName(i + 1), Qt::white, Qt::white, none, none);
         Shape1Cellule[i] = egg.band1;
         Shape2Cellule[i] = egg.band2;
         lblCelluleAl1[i] = egg.letter1;
@@ -395,10 +410,11 @@ void Exercice20::buildCorrection()
          "Label22", {4200, 4080}, "Label21", {4920, 4080}, "Checkrep", {5160, 4680}, "Case de la correction : cellule-oeuf a a, albinos"},
     };
     // clang-format on
-    drawEggCell(Frame1, eggRows[0], pureGreen, pureGreen, alleleA, alleleA).check->setReadOnly(true);
-    drawEggCell(Frame1, eggRows[1], pureGreen, lightYellow, alleleA, allelea).check->setReadOnly(true);
-    drawEggCell(Frame1, eggRows[2], pureGreen, lightYellow, alleleA, allelea).check->setReadOnly(true);
-    Checkrep = drawEggCell(Frame1, eggRows[3], lightYellow, lightYellow, allelea, allelea).check;
+    const auto name = [](int n) { return u"Correction, c"_s + eggCellName(n).mid(1); };
+    drawEggCell(Frame1, eggRows[0], name(1), pureGreen, pureGreen, alleleA, alleleA).check->setReadOnly(true);
+    drawEggCell(Frame1, eggRows[1], name(2), pureGreen, lightYellow, alleleA, allelea).check->setReadOnly(true);
+    drawEggCell(Frame1, eggRows[2], name(3), pureGreen, lightYellow, alleleA, allelea).check->setReadOnly(true);
+    Checkrep = drawEggCell(Frame1, eggRows[3], name(4), lightYellow, lightYellow, allelea, allelea).check;
     Checkrep->setReadOnly(true);
 }
 
@@ -415,7 +431,9 @@ void Exercice20::onPicked(const ComboList *list, Shape *gameteBand, bool ovule, 
     gameteBand->setFillColor(fill);
     for (int egg : eggCells) {
         (ovule ? Shape1Cellule : Shape2Cellule)[egg - 1]->setFillColor(fill);
-        (ovule ? lblCelluleAl1 : lblCelluleAl2)[egg - 1]->setText(text);
+        Label *letter = (ovule ? lblCelluleAl1 : lblCelluleAl2)[egg - 1];
+        letter->setText(text);
+        nameEggLetter(letter, eggCellName(egg), ovule);
     }
 }
 

@@ -69,11 +69,11 @@ const QString cb3Description = u"Dans l'espèce humaine, il y a …"_s;
 const QString cb4Name = u"Liste 4 : les paires de chromosomes de l'homme"_s;
 const QString cb4Description = u"L'homme possède … paires de chromosomes"_s;
 const QString cb5Name = u"Liste 5 : les chromosomes sexuels de l'homme"_s;
-const QString cb5Description = u"L'homme possède 22 paires de chromosomes + …"_s;
+const QString cb5Description = u"L'homme possède … paires de chromosomes + …"_s;
 const QString cb6Name = u"Liste 6 : les paires de chromosomes de la femme"_s;
 const QString cb6Description = u"La femme possède … paires de chromosomes"_s;
 const QString cb7Name = u"Liste 7 : les chromosomes sexuels de la femme"_s;
-const QString cb7Description = u"La femme possède 22 paires de chromosomes + …"_s;
+const QString cb7Description = u"La femme possède … paires de chromosomes + …"_s;
 
 // The expected texts of cb1 to cb7.
 const QStringList expected = {

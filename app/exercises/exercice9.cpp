@@ -168,6 +168,13 @@ Exercice9::Exercice9()
     setAccessibleText(Image6, u"Cellule B"_s);
     setAccessibleText(Image5, u"Cellule C"_s);
     setAccessibleText(Image4, u"Cellule D"_s);
+
+    // The keyboard takes the lists in the order of their numbers, which the questions follow,
+    // rather than in the order of the design.
+    const auto ordered = lists();
+    for (size_t i = 1; i < ordered.size(); ++i)
+        setTabOrder(ordered[i - 1], ordered[i]);
+    setInitialFocus(cb1);
 }
 
 void Exercice9::lockInputs()

@@ -1,6 +1,7 @@
 #include "framework/exercisewindow.h"
 
 #include "controls/fonts.h"
+#include "framework/announcement.h"
 #include "framework/menulink.h"
 #include "session/sessionstate.h"
 
@@ -27,6 +28,8 @@ ExerciseWindow::ExerciseWindow(const char *name, const FrameDesign &design)
       m_design(design)
 {
     setWindowTitle(design.caption);
+    // A screen reader opening the window says which exercise it is, as the window's heading does.
+    setAccessibleName(u"Exercice %1 : %2"_s.arg(design.number).arg(design.heading));
 
     // Built from the bottom of the stack up: later controls lie in front.
     const FrameDesign &d = design;
@@ -55,6 +58,7 @@ ExerciseWindow::ExerciseWindow(const char *name, const FrameDesign &design)
     imgBon            = new Picture(this, {.name = "imgBon",        .source = bon,        .box = d.bonBox,                   .hidden = true, .accessibleName = u"Réponse juste"_s});
     imgfaux           = new Picture(this, {.name = "imgfaux",       .source = faux,       .box = d.fauxBox,                  .hidden = true, .accessibleName = u"Réponse fausse"_s});
     // clang-format on
+    carryAnnouncements(lblInfo);
 
     connect(imgValidation, &Picture::clicked, this, &ExerciseWindow::onValidation);
     connect(imgCorrection, &Picture::clicked, this, &ExerciseWindow::onCorrection);
@@ -116,6 +120,14 @@ void ExerciseWindow::onValidation()
         recordResult(false);
         m_phase = ExercisePhase::ShowingWrong;
     }
+    showVerdict();
+}
+
+// The inputs are locked: the keyboard goes to the verdict, which a screen reader reads as it
+// comes to it, rather than staying on a control where it can do nothing.
+void ExerciseWindow::showVerdict()
+{
+    lblInfo->setFocus(Qt::OtherFocusReason);
 }
 
 void ExerciseWindow::onCorrection()
@@ -124,8 +136,10 @@ void ExerciseWindow::onCorrection()
         return;
     showCorrection();
     imgfaux->setVisible(m_design.correctionKeepsCross);
-    if (!m_design.correctionKeepsMessage)
+    if (!m_design.correctionKeepsMessage) {
         lblInfo->setText(m_design.correctionMessage);
+        announce(lblInfo);
+    }
     imgCorrection->hide();
     if (m_design.correctionShowsContinuer)
         imgContinuer->show();
@@ -166,7 +180,8 @@ void ExerciseWindow::leaveExercise()
 Label *ExerciseWindow::correctionAnswer(const char *name, const Twips &box, const QString &text)
 {
     const QColor red(0xff, 0x00, 0x00);
-    return new Label(this, {.name = name, .text = text, .box = box, .font = times(9.75, Bold), .color = red, .hidden = true});
+    return new Label(this,
+                     {.name = name, .text = text, .box = box, .font = times(9.75, Bold), .color = red, .hidden = true});
 }
 
 QString ExerciseWindow::asset(const QString &file) const

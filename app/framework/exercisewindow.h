@@ -126,6 +126,7 @@ private:
     void onContinuer();
     void onAbandon();
     void recordResult(bool right);
+    void showVerdict();
     void leaveExercise();
     void stackFrameAndInputs();
 

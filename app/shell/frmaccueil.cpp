@@ -53,7 +53,7 @@ frmAccueil::frmAccueil()
                        new Shape(this,      {.name = "Shape1",     .kind = ShapeKind::Rectangle, .box = {3600, 120, 8175, 1575},   .fill = Qt::black, .border = Qt::white});
                        new Label(this,      {.name = "lblTitre2",  .text = lblTitre2Text,        .box = {3720, 600, 7815, 495},    .font = arial(21.75, Bold), .color = Qt::white, .align = Qt::AlignHCenter});
     auto *Image2     = new Picture(this,    {.name = "Image2",     .source = image2Source,       .box = {14400, 0, 705, 735},      .toolTip = u"Cliquez sur moi !"_s, .accessibleName = u"Coccinelle"_s, .accessibleDescription = image2Description});
-    auto *cmdQuitter = new PushButton(this, {.name = "cmdQuitter", .caption = u"&Quitter"_s,     .box = {13080, 10800, 975, 375},  .font = msSans(8.25, Bold), .face = QColor(0xef, 0xe9, 0xe7), .accessibleName = u"Quitter"_s, .accessibleDescription = cmdQuitterDescription});
+    cmdQuitter       = new PushButton(this, {.name = "cmdQuitter", .caption = u"&Quitter"_s,     .box = {13080, 10800, 975, 375},  .font = msSans(8.25, Bold), .face = QColor(0xef, 0xe9, 0xe7), .accessibleName = u"Quitter"_s, .accessibleDescription = cmdQuitterDescription});
     auto *Frame2     = new Panel(this,      {.name = "Frame2",                                   .box = {1268, 2040, 12735, 8655}, .background = Qt::black});
                        new Shape(Frame2,    {.name = "Shape2",     .kind = ShapeKind::Rectangle, .box = {0, 120, 12735, 8535},     .fill = Qt::black, .border = Qt::white});
     // clang-format on
@@ -89,6 +89,8 @@ frmAccueil::frmAccueil()
         setTabOrder(chkExo[n], chkExo[n + 1]);
     setTabOrder(chkExo[exerciseCount], cmdQuitter);
 
+    focusFirstOpenEntry();
+
     connect(cmdQuitter, &QPushButton::clicked, this, &frmAccueil::onCmdQuitterClick);
     connect(Image2, &Picture::clicked, this, &frmAccueil::onImage2Click);
     MenuLink::attach(this, this);
@@ -108,6 +110,7 @@ void frmAccueil::onChkExoClick(int n)
 void frmAccueil::showLight(int n, bool right)
 {
     (right ? imgFeuvert : imgFeurouge)[n - 1]->show();
+    focusFirstOpenEntry();
 }
 
 void frmAccueil::releaseMenuEntry(int n)
@@ -115,6 +118,21 @@ void frmAccueil::releaseMenuEntry(int n)
     lblExo[n]->setEnabled(true);
     chkExo[n]->setEnabled(true);
     chkExo[n]->setChecked(false);
+    focusFirstOpenEntry();
+}
+
+// The keyboard waits on the first exercise still to do, so that a key pressed on coming back
+// to the menu goes on with the work; Quitter, which ends it, only once every entry is done.
+// Set while an exercise covers the menu, it takes effect when the menu comes back in front.
+void frmAccueil::focusFirstOpenEntry()
+{
+    for (int n = 1; n <= exerciseCount; ++n) {
+        if (chkExo[n]->isEnabled()) {
+            chkExo[n]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    cmdQuitter->setFocus(Qt::OtherFocusReason);
 }
 
 void frmAccueil::onCmdQuitterClick()

@@ -11,6 +11,7 @@
 class CheckBox;
 class Label;
 class Picture;
+class QPushButton;
 class frmAuteur;
 
 class frmAccueil : public SealedWindow, public MenuLink
@@ -26,10 +27,12 @@ private:
     void onChkExoClick(int n);
     void onCmdQuitterClick();
     void onImage2Click();
+    void focusFirstOpenEntry();
 
     std::array<Label *, 21> lblExo {};       // 1 to 20
     std::array<CheckBox *, 21> chkExo {};    // 1 to 20
     std::array<Picture *, 20> imgFeuvert {}; // 0 to 19
     std::array<Picture *, 20> imgFeurouge {};
+    QPushButton *cmdQuitter = nullptr;
     QPointer<frmAuteur> m_auteur;
 };

@@ -5,6 +5,7 @@
 #include "controls/label.h"
 #include "controls/shape.h"
 #include "controls/windows.h"
+#include "framework/announcement.h"
 #include "session/sessionstate.h"
 #include "shell/frmaccueil.h"
 
@@ -49,6 +50,7 @@ frmId::frmId()
     lblInfo        = new Label(this,      {.name = "lblInfo",   .text = lblInfoText,          .box = {120, 2760, 2595, 600},  .font = msSans(9.75, Bold), .color = red, .align = Qt::AlignHCenter, .hidden = true});
     auto *Command1 = new PushButton(this, {.name = "Command1",  .caption = u"&Suite"_s,       .box = {2880, 2880, 615, 375},  .font = msSans(8.25, Bold), .accessibleName = u"Suite"_s, .accessibleDescription = command1Description});
     // clang-format on
+    carryAnnouncements(lblInfo);
 
     setTabOrder(txtNom, txtPrenom);
     setTabOrder(txtPrenom, txtClasse);
@@ -61,8 +63,11 @@ void frmId::onCommand1Click()
 {
     // Only an empty surname is refused: a surname of spaces is a surname.
     if (txtNom->text().isEmpty()) {
-        lblInfo->show();
         txtNom->setFocus(Qt::OtherFocusReason);
+        // Shown, or refused once more: said after the field that the focus comes back to.
+        if (lblInfo->isVisible())
+            announce(lblInfo);
+        lblInfo->show();
         return;
     }
     SessionState &state = session();

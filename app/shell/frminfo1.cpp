@@ -4,6 +4,7 @@
 #include "controls/inputs.h"
 #include "controls/label.h"
 #include "controls/windows.h"
+#include "framework/announcement.h"
 #include "shell/frmid.h"
 
 using namespace Qt::StringLiterals;
@@ -34,7 +35,8 @@ frmInfo1::frmInfo1()
     auto *cmdOK = new PushButton(this, {.name = "cmdOK",  .caption = u"J'ai &lu"_s, .box = {3600, 2640, 975, 375}, .font = arial(9.75, Bold),  .face = windowGrey, .accessibleName = u"J'ai lu"_s, .accessibleDescription = cmdOKDescription});
     // clang-format on
 
-    lbl1->setText(notice); // the window sets its notice again when it loads
+    lbl1->setText(notice);    // the window sets its notice again when it loads
+    carryAnnouncements(lbl1); // said as the window opens
     connect(cmdOK, &QPushButton::clicked, this, &frmInfo1::onCmdOKClick);
 }
 
