@@ -1,6 +1,7 @@
 // Helixor 3: genetics exercises for the last year of middle school.
 #include "controls/appearance.h"
 #include "controls/fonts.h"
+#include "controls/zoom.h"
 #include "shell/frmpresentation.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     // the title picture drawn there while the fonts are set up.
     startFontConfigurationLoad();
     QApplication app(argc, argv);
+    applyDesignZoom(); // before the first window, which it magnifies with all the others
     QGuiApplication::setDesktopFileName(QStringLiteral(HELIXOR_APP_ID)); // the installed desktop entry
     frmPresentation::prepare();
     applyAppearance(app);

@@ -1,25 +1,59 @@
 // On a screen of high density (two device pixels per pixel each way, as QT_SCALE_FACTOR=2
-// gives) every window keeps its layout and every picture, code drawing, label, shape and
-// line is drawn with the screen's own pixels: never a bitmap of half the pixels blown up.
+// gives, or a fractional number of them, as the design zoom gives on a screen larger than
+// the design) every window keeps its layout and every picture, code drawing, label, shape
+// and line is drawn with the screen's own pixels: never a bitmap of fewer pixels blown up.
 //
 // A bitmap blown up to twice its size is made of 2 × 2 blocks of one colour. A drawing
 // rendered with the device's pixels has blocks whose pixels differ wherever an edge, a curve
 // or a letter falls within a pixel; so a drawing with any such detail in its rendering at
-// one pixel per pixel must show blocks of more than one colour.
+// one pixel per pixel must show blocks of more than one colour. At a fractional ratio a
+// bitmap blown up is what the painter makes of the drawing at one pixel per pixel, stretched
+// (smoothly or not): a drawing rendered with the device's pixels differs from both.
+//
+// Each density runs in a program of its own, as the ratio is decided once, before the first
+// window: this one on twice the pixels, then the same program again for each fractional ratio.
 #include "testsupport.h"
 
 #include "controls/label.h"
 #include "controls/picture.h"
 #include "controls/shape.h"
+#include "controls/zoom.h"
 #include "shell/windowcatalog.h"
 
 #include <QPainter>
+#include <QProcess>
 #include <QScreen>
 #include <QSet>
+#include <numeric>
 
 namespace {
 
-constexpr qreal ratio = 2;
+// A screen, the scale factor given to Qt and the device pixels per pixel that result, with
+// the logical screen the windows are laid out in.
+struct Density
+{
+    const char *config;
+    qreal scaleFactor;
+    qreal ratio;
+    QSize logicalScreen;
+};
+
+// The classroom screen at twice its pixels each way: the same 1024 × 768 pixels of layout;
+// then larger screens, the design zoomed to fill them.
+const Density densities[] = {
+        {"screen-2x.json", 2, 2, {1024, 768}},
+        {"screen-1280x1024.json", 1, 1.25, {1024, 819}},
+        {"screen-1362x1022.json", 1, 1362 / 1024.0, {1024, 768}},
+        {"screen-1920x1080.json", 1, 1.40625, {1365, 768}},
+};
+
+// The density this program runs at (the first unless told otherwise).
+int densityIndex()
+{
+    return qEnvironmentVariableIntValue("HELIXOR_DENSITY");
+}
+
+const qreal ratio = densities[densityIndex()].ratio;
 
 // The control drawn alone at `devicePixels` device pixels per pixel.
 QImage drawnAlone(QWidget *control, qreal devicePixels)
@@ -54,6 +88,19 @@ bool detailAtOnePixel(const QImage &image)
     return colours.size() > 4;
 }
 
+// The pixels of shades beside a drawing's four main colours. At a fractional ratio a drawing
+// with only a few (a full stop, a rounded corner on whole pixels) may be drawn alike both ways.
+int shadePixels(const QImage &image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QList<int> sorted = counts.values();
+    std::sort(sorted.begin(), sorted.end(), std::greater<int>());
+    return std::accumulate(sorted.begin() + std::min<qsizetype>(4, sorted.size()), sorted.end(), 0);
+}
+
 // Blocks of 2 × 2 device pixels, one per pixel, whose pixels are not all of one colour.
 int mixedBlocks(const QImage &image)
 {
@@ -64,6 +111,47 @@ int mixedBlocks(const QImage &image)
             count += p != image.pixel(x + 1, y) || p != image.pixel(x, y + 1) || p != image.pixel(x + 1, y + 1);
         }
     return count;
+}
+
+// The drawing at one pixel per pixel stretched over the device's pixels, as a painter draws a
+// bitmap onto a denser device, smoothly or not.
+QImage stretched(const QImage &onePixel, const QSize &deviceSize, bool smooth)
+{
+    QImage image(deviceSize, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    p.drawImage(QRectF(QPointF(0, 0), QSizeF(deviceSize) / ratio), onePixel);
+    return image;
+}
+
+// How many pixels of the two images differ by more than a shade of antialiasing.
+int differingPixels(const QImage &a, const QImage &b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            count += qAbs(qRed(p) - qRed(q)) > 24 || qAbs(qGreen(p) - qGreen(q)) > 24 || qAbs(qBlue(p) - qBlue(q)) > 24
+                    || qAbs(qAlpha(p) - qAlpha(q)) > 24;
+        }
+    return count;
+}
+
+// Whether the drawing at the device's pixels is no more than its one-pixel drawing blown up.
+bool blownUp(const QImage &sharp, const QImage &onePixel)
+{
+    if (ratio == 2)
+        return mixedBlocks(sharp) == 0;
+    // A bitmap blown up is one of the stretches, up to a few pixels where it is placed a
+    // fraction of a pixel otherwise. A drawing with the device's pixels redraws every edge that
+    // falls between pixels, every letter, line and curve: it differs along all of them.
+    constexpr int tolerance = 4;
+    for (const bool smooth : {false, true})
+        if (differingPixels(sharp, stretched(onePixel, sharp.size(), smooth)) <= tolerance)
+            return true;
+    return false;
 }
 
 // Rows (or columns) of the image entirely of one colour.
@@ -86,19 +174,19 @@ class HighDensityTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void screenHasTwoDevicePixelsPerPixel();
+    void screenHasTheRatioAndTheLayout();
     void everyDrawingUsesTheDevicePixels_data();
     void everyDrawingUsesTheDevicePixels();
-    void onePixelLineIsTwoSolidDevicePixels_data();
-    void onePixelLineIsTwoSolidDevicePixels();
+    void onePixelLineIsWholeSolidDevicePixels_data();
+    void onePixelLineIsWholeSolidDevicePixels();
     void resourcePictureHasTheScreenRatio();
 };
 
-void HighDensityTest::screenHasTwoDevicePixelsPerPixel()
+void HighDensityTest::screenHasTheRatioAndTheLayout()
 {
     QScreen *screen = QGuiApplication::primaryScreen();
     QCOMPARE(screen->devicePixelRatio(), ratio);
-    QCOMPARE(screen->geometry().size(), QSize(1024, 768));
+    QCOMPARE(screen->geometry().size(), densities[densityIndex()].logicalScreen);
 }
 
 void HighDensityTest::everyDrawingUsesTheDevicePixels_data()
@@ -131,25 +219,27 @@ void HighDensityTest::everyDrawingUsesTheDevicePixels()
         if (c->size().isEmpty())
             continue;
         const QImage sharp = atScreenRatio(c);
-        if (sharp.size() != c->size() * ratio) {
+        if (sharp.size() != c->size() * ratio || c->devicePixelRatioF() != ratio) {
             blownUp << QStringLiteral("%1 (grabbed at %2×%3)")
                                .arg(c->objectName())
                                .arg(sharp.width())
                                .arg(sharp.height());
             continue;
         }
-        if (!detailAtOnePixel(atOnePixel(c)))
+        const QImage onePixel = atOnePixel(c);
+        if (!detailAtOnePixel(onePixel) || (ratio != 2 && shadePixels(onePixel) < 16))
             continue;
         ++checked;
-        if (mixedBlocks(sharp) == 0)
+        if (::blownUp(sharp, onePixel))
             blownUp << c->objectName();
     }
     QVERIFY2(blownUp.isEmpty(),
-             qPrintable(QStringLiteral("drawn at half the screen's pixels: ") + blownUp.join(QStringLiteral(", "))));
+             qPrintable(QStringLiteral("drawn with fewer pixels than the screen's: ")
+                        + blownUp.join(QStringLiteral(", "))));
     QVERIFY2(checked > 0, "no drawing with detail in the window");
 }
 
-void HighDensityTest::onePixelLineIsTwoSolidDevicePixels_data()
+void HighDensityTest::onePixelLineIsWholeSolidDevicePixels_data()
 {
     QTest::addColumn<bool>("vertical");
     QTest::addColumn<bool>("frame"); // the border of a rectangle, else a line
@@ -158,7 +248,7 @@ void HighDensityTest::onePixelLineIsTwoSolidDevicePixels_data()
     QTest::newRow("rectangle's border") << false << true;
 }
 
-void HighDensityTest::onePixelLineIsTwoSolidDevicePixels()
+void HighDensityTest::onePixelLineIsWholeSolidDevicePixels()
 {
     QFETCH(bool, vertical);
     QFETCH(bool, frame);
@@ -174,18 +264,21 @@ void HighDensityTest::onePixelLineIsTwoSolidDevicePixels()
     const QImage image = atScreenRatio(drawing);
     QCOMPARE(image.size(), drawing->size() * ratio);
     const QRgb black = qRgb(0, 0, 0);
+    // A line one pixel wide, as many solid device pixels wide as the ratio rounds to: sharp,
+    // and alike wherever it falls.
+    const int thick = qRound(ratio);
     if (frame) {
-        // Two solid device columns on each side, two solid rows above and below.
-        QCOMPARE(solidRows(image, black, true), 4);
-        QCOMPARE(solidRows(image, black, false), 4);
-        QCOMPARE(QColor(image.pixel(1, image.height() / 2)), QColor(black));
-        QVERIFY(image.pixel(2, image.height() / 2) != black);
+        // Solid device columns on each side, solid rows above and below, each `thick` wide.
+        QCOMPARE(solidRows(image, black, true), 2 * thick);
+        QCOMPARE(solidRows(image, black, false), 2 * thick);
+        QCOMPARE(QColor(image.pixel(thick - 1, image.height() / 2)), QColor(black));
+        QVERIFY(image.pixel(thick, image.height() / 2) != black);
     } else {
         // Along the line, leaving out the pixel or so either end beyond its ends.
-        const int end = int(2 * ratio);
+        const int end = qCeil(2 * ratio);
         const QImage along = vertical ? image.copy(0, end, image.width(), image.height() - 2 * end)
                                       : image.copy(end, 0, image.width() - 2 * end, image.height());
-        QCOMPARE(solidRows(along, black, vertical), 2);
+        QCOMPARE(solidRows(along, black, vertical), thick);
     }
 }
 
@@ -194,22 +287,34 @@ void HighDensityTest::resourcePictureHasTheScreenRatio()
     const QString source = QStringLiteral(":/assets/frame/validation.svg");
     const QPixmap pixmap = renderedPicture(source, QSize(96, 40));
     QCOMPARE(pixmap.devicePixelRatio(), ratio);
-    QCOMPARE(pixmap.size(), QSize(192, 80));
-    QCOMPARE(pixmap.deviceIndependentSize(), QSizeF(96, 40));
+    // Every pixel of the picture covered, the last device pixel across reaching past it.
+    QCOMPARE(pixmap.size(), QSize(qCeil(96 * ratio), qCeil(40 * ratio)));
+    QVERIFY(pixmap.deviceIndependentSize().width() - 96 < 1);
+    QVERIFY(pixmap.deviceIndependentSize().height() - 40 < 1);
 }
 
 int main(int argc, char *argv[])
 {
-    // The classroom screen at twice its pixels each way: the same 1024 × 768 pixels of layout.
+    const Density &density = densities[densityIndex()];
     QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    platform.replace("screen.json", "screen-2x.json");
+    platform.replace("screen.json", density.config);
     qputenv("QT_QPA_PLATFORM", platform);
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "1");
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(ratio));
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(density.scaleFactor));
     QApplication app(argc, argv);
+    applyDesignZoom();
     TestSupport::prepareApplication(app);
+    std::printf("At %g device pixels per pixel, on %s\n", density.ratio, density.config);
     HighDensityTest test;
-    return QTest::qExec(&test, argc, argv);
+    int status = QTest::qExec(&test, argc, argv);
+    if (densityIndex() == 0) {
+        for (int i = 1; i < int(std::size(densities)); ++i) {
+            qputenv("HELIXOR_DENSITY", QByteArray::number(i));
+            qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").replace(density.config, "screen.json"));
+            status |= QProcess::execute(QCoreApplication::applicationFilePath(), app.arguments().mid(1));
+        }
+    }
+    return status;
 }
 
 #include "tst_highdensity.moc"

@@ -1,14 +1,21 @@
 // Every text of every window fits its box with the bundled fonts: labels, list items,
-// button captions and the messages the exercise frame shows.
+// button captions and the messages the exercise frame shows; on the classroom's screen, and
+// on larger screens where the design is zoomed, its text drawn unhinted at the zoom's size.
+//
+// Each screen runs in a program of its own, as the zoom is decided once, before the first
+// window: this one on the classroom's screen, then the same program again on each larger one.
 #include "testsupport.h"
 
 #include "controls/fonts.h"
 #include "controls/inputs.h"
 #include "controls/label.h"
+#include "controls/zoom.h"
 #include "framework/exercisewindow.h"
 #include "shell/windowcatalog.h"
 
 #include <QLineEdit>
+#include <QProcess>
+#include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 
@@ -16,6 +23,7 @@ class TextFitsTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void screenHasItsZoom();
     void everyTextFits_data();
     void everyTextFits();
     void fieldRoomIsWhatTheLineEditLeaves_data();
@@ -23,6 +31,25 @@ private slots:
 };
 
 namespace {
+
+// A screen and the zoom the design takes on it.
+struct Screen
+{
+    const char *config;
+    qreal zoom;
+};
+
+const Screen screens[] = {
+        {"screen.json", 1},
+        {"screen-1280x1024.json", 1.25},
+        {"screen-1920x1080.json", 1.40625},
+};
+
+// The screen this program runs on (the first unless told otherwise).
+const Screen &screen()
+{
+    return screens[qEnvironmentVariableIntValue("HELIXOR_TEXTFITS_SCREEN")];
+}
 
 // What a text needs in a box of the label's width, as the label lays it out.
 QSize neededSize(const QLabel *label, const QString &text)
@@ -95,6 +122,11 @@ int fieldTextNeed(const QFontMetrics &fm, const QString &text)
 }
 
 } // namespace
+
+void TextFitsTest::screenHasItsZoom()
+{
+    QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), screen().zoom);
+}
 
 void TextFitsTest::everyTextFits_data()
 {
@@ -189,5 +221,23 @@ void TextFitsTest::fieldRoomIsWhatTheLineEditLeaves()
     QVERIFY(scrolled() > 0);
 }
 
-HELIXOR_TEST_MAIN(TextFitsTest)
+int main(int argc, char *argv[])
+{
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    platform.replace("screen.json", screen().config);
+    qputenv("QT_QPA_PLATFORM", platform);
+    QApplication app(argc, argv);
+    applyDesignZoom();
+    TestSupport::prepareApplication(app);
+    std::printf("On %s, zoomed %g times\n", screen().config, screen().zoom);
+    TextFitsTest test;
+    int status = QTest::qExec(&test, argc, argv);
+    if (&screen() == &screens[0]) {
+        for (int i = 1; i < int(std::size(screens)); ++i) {
+            qputenv("HELIXOR_TEXTFITS_SCREEN", QByteArray::number(i));
+            status |= QProcess::execute(QCoreApplication::applicationFilePath(), app.arguments().mid(1));
+        }
+    }
+    return status;
+}
 #include "tst_textfits.moc"

@@ -1,23 +1,31 @@
 // snapshot: renders windows of the program, by name, in their opening state, to PNG files,
-// on the offscreen platform with a 1024 × 768 screen and the bundled fonts.
+// on the offscreen platform with a 1024 × 768 screen (or one of the size asked for, the
+// windows magnified to fill it as the program does) and the bundled fonts.
 //
 //   snapshot frmAccueil menu.png        one window
 //   snapshot --all DIR                  every window, as DIR/<name>.png
 //   snapshot --list                     the names
 //   snapshot --geometry NAME            the place of every named control of a window, one a
 //                                       line: objectName x y width height shown (in the
-//                                       window's pixels), for drivers that click on controls
+//                                       screen's pixels, from the window's top left corner),
+//                                       for drivers that click on controls
 //   snapshot --report NOM PRENOM CLASSE RESULTS FILE.png
 //                                       the report for a run: RESULTS has one letter per
 //                                       exercise, R right, W wrong, - not done ("RRW-…")
 //   snapshot --scale 2 …                at a device pixel ratio of 2 (a screen of twice the
 //                                       pixels each way), before any of the above
+//   snapshot --screen 1920x1080 …       on a screen of that many pixels, before any of the
+//                                       above (with --scale, given first, that many pixels
+//                                       at that ratio)
 #include "controls/appearance.h"
+#include "controls/zoom.h"
 #include "session/sessionstate.h"
 #include "shell/windowcatalog.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QWidget>
 #include <algorithm>
@@ -57,8 +65,12 @@ static bool listGeometry(const QString &name)
     for (const QWidget *c : controls) {
         if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_")))
             continue;
-        const QPoint at = c->mapTo(w, QPoint(0, 0));
-        std::printf("%s %d %d %d %d %d\n", qPrintable(c->objectName()), at.x(), at.y(), c->width(), c->height(),
+        // Magnified, as a pointer on the screen reaches the control.
+        const qreal ratio = w->devicePixelRatioF();
+        const QRect box =
+                QRectF(QRectF(c->mapTo(w, QPoint(0, 0)), c->size()).topLeft() * ratio, QSizeF(c->size()) * ratio)
+                        .toRect();
+        std::printf("%s %d %d %d %d %d\n", qPrintable(c->objectName()), box.x(), box.y(), box.width(), box.height(),
                     int(c->isVisibleTo(w)));
     }
     delete w;
@@ -80,15 +92,52 @@ static bool renderReport(const QStringList &who, const QString &results, const Q
     return render(QStringLiteral("frmBilan"), file);
 }
 
+// Takes the option and its value off the front of the arguments; the value, or nullptr.
+static const char *takeOption(int &argc, char *argv[], const char *option)
+{
+    if (argc < 3 || qstrcmp(argv[1], option) != 0)
+        return nullptr;
+    const char *value = argv[2];
+    for (int i = 3; i <= argc; ++i)
+        argv[i - 2] = argv[i];
+    argc -= 2;
+    return value;
+}
+
+// An offscreen screen of that size in a configuration file of the temporary directory,
+// as tests/screen.json describes the classroom's; empty for a size not understood.
+static QByteArray screenConfig(const QString &size, int scale, const QTemporaryDir &dir)
+{
+    const auto match = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(size);
+    if (!match.hasMatch() || !dir.isValid())
+        return {};
+    QFile file(dir.filePath(QStringLiteral("screen.json")));
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(QStringLiteral(R"({ "synchronousWindowSystemEvents": true, "windowFrameMargins": false,
+  "screens": [ { "name": "Classroom", "x": 0, "y": 0, "width": %1, "height": %2,
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })")
+                       .arg(match.captured(1).toInt() * scale)
+                       .arg(match.captured(2).toInt() * scale)
+                       .toUtf8());
+    return "offscreen:configfile=" + QFile::encodeName(file.fileName());
+}
+
 int main(int argc, char *argv[])
 {
     // --scale N: the same screen at N device pixels per pixel.
-    int scale = 1;
-    if (argc >= 3 && qstrcmp(argv[1], "--scale") == 0) {
-        scale = std::max(1, std::atoi(argv[2]));
-        for (int i = 3; i <= argc; ++i)
-            argv[i - 2] = argv[i];
-        argc -= 2;
+    const char *scaleOption = takeOption(argc, argv, "--scale");
+    const int scale = scaleOption ? std::max(1, std::atoi(scaleOption)) : 1;
+    // --screen WIDTHxHEIGHT: a screen of that many pixels, the windows magnified to fill it.
+    const char *screenOption = takeOption(argc, argv, "--screen");
+    const QTemporaryDir configDir;
+    if (screenOption) {
+        const QByteArray platform = screenConfig(QString::fromLocal8Bit(screenOption), scale, configDir);
+        if (platform.isEmpty()) {
+            std::fprintf(stderr, "snapshot: no screen %s (WIDTHxHEIGHT)\n", screenOption);
+            return 2;
+        }
+        qputenv("QT_QPA_PLATFORM", platform);
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM",
@@ -99,6 +148,7 @@ int main(int argc, char *argv[])
         qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
     }
     QApplication app(argc, argv);
+    applyDesignZoom();
     applyAppearance(app);
     app.setQuitOnLastWindowClosed(false);
 
@@ -121,8 +171,9 @@ int main(int argc, char *argv[])
         return renderReport(args.mid(1, 3), args[4], args[5]) ? 0 : 1;
     if (args.size() == 2)
         return render(args[0], args[1]) ? 0 : 1;
-    std::fprintf(stderr,
-                 "usage: snapshot [--scale N] NAME FILE.png | --all DIR | --list | --geometry NAME\n"
-                 "                | --report NOM PRENOM CLASSE RESULTS FILE.png\n");
+    std::fprintf(
+            stderr,
+            "usage: snapshot [--scale N] [--screen WIDTHxHEIGHT] NAME FILE.png | --all DIR | --list | --geometry NAME\n"
+            "                | --report NOM PRENOM CLASSE RESULTS FILE.png\n");
     return 2;
 }

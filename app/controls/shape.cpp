@@ -4,6 +4,7 @@
 #include "controls/stacking.h"
 
 #include <QPainter>
+#include <cmath>
 
 Shape::Shape(QWidget *parent, const ShapeSpec &row)
     : QWidget(parent),
@@ -36,6 +37,27 @@ QString colorKey(const QColor &color)
     return color.isValid() ? QString::number(color.rgba(), 16) : QStringLiteral("none");
 }
 
+// The painter's device pixels per pixel where they are fractional, else 0: at a whole ratio
+// the straight edges of the design fall on whole device pixels by themselves.
+qreal fractionalRatio(const QPainter &p)
+{
+    const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    return ratio == std::floor(ratio) ? 0 : ratio;
+}
+
+// A width of the design as the nearest whole number of device pixels (at least one), so that
+// a one-pixel line is as thick wherever it falls.
+qreal wholeDevicePixels(qreal width, qreal ratio)
+{
+    return std::max(1, qRound(width * ratio)) / ratio;
+}
+
+// A coordinate moved to the nearest edge between device pixels.
+qreal onDevicePixel(qreal v, qreal ratio)
+{
+    return qRound(v * ratio) / ratio;
+}
+
 } // namespace
 
 void Shape::paintEvent(QPaintEvent *)
@@ -63,8 +85,18 @@ void Shape::paintShape(QPainter &p) const
         const qreal side = qMin(r.width(), r.height());
         r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
     }
+    qreal penWidth = w;
+    const qreal ratio = fractionalRatio(p);
+    if (ratio > 0 && w > 0 && !p.testRenderHint(QPainter::Antialiasing)) {
+        // Straight edges on device pixels, the border alike on every side.
+        penWidth = wholeDevicePixels(w, ratio);
+        const QRectF box = r.adjusted(-w / 2.0, -w / 2.0, w / 2.0, w / 2.0);
+        r = QRectF(QPointF(onDevicePixel(box.left(), ratio), onDevicePixel(box.top(), ratio)),
+                   QPointF(onDevicePixel(box.right(), ratio), onDevicePixel(box.bottom(), ratio)))
+                    .adjusted(penWidth / 2, penWidth / 2, -penWidth / 2, -penWidth / 2);
+    }
     if (w > 0) {
-        QPen pen(m_row.border, w, m_row.dashed ? Qt::DashLine : Qt::SolidLine);
+        QPen pen(m_row.border, penWidth, m_row.dashed ? Qt::DashLine : Qt::SolidLine);
         pen.setJoinStyle(Qt::MiterJoin);
         p.setPen(pen);
     } else {
@@ -127,6 +159,18 @@ void Line::paintLine(QPainter &p) const
 {
     const bool straight = m_from.x() == m_to.x() || m_from.y() == m_to.y();
     p.setRenderHint(QPainter::Antialiasing, !straight);
+    const qreal ratio = fractionalRatio(p);
+    if (ratio > 0 && straight && !m_row.dashed && m_from != m_to) {
+        // Across, as many whole device pixels as the width rounds to, wherever the line falls.
+        const qreal across = wholeDevicePixels(m_row.width, ratio);
+        const QRectF along = QRectF(m_from, m_to).normalized();
+        const qreal start =
+                onDevicePixel((m_from.y() == m_to.y() ? along.top() : along.left()) - m_row.width / 2.0, ratio);
+        p.fillRect(m_from.y() == m_to.y() ? QRectF(along.left(), start, along.width(), across)
+                                          : QRectF(start, along.top(), across, along.height()),
+                   m_row.color);
+        return;
+    }
     QPen pen(m_row.color, m_row.width, m_row.dashed ? Qt::DashLine : Qt::SolidLine);
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
