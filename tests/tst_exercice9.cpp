@@ -73,6 +73,7 @@ class Exercice9Test : public TestSupport::MenuCase
     Q_OBJECT
 private slots:
     void opening();
+    void keyboardTakesTheListsInOrder();
     void sentenceShowsOnlyItsFirstLine();
     void chosenAspectsShowWhole();
     void arrowsPointAtTheirMoments();
@@ -130,6 +131,21 @@ void Exercice9Test::opening()
         // The letters in the larger bold face, the sentences in the plain one.
         QCOMPARE(box->font().bold(), i < 4);
     }
+}
+
+// The window opens in list 1, and Tab goes from list to list in their numbers' order, which
+// the questions follow; after Validation the keyboard leaves the locked lists for the verdict.
+void Exercice9Test::keyboardTakesTheListsInOrder()
+{
+    QPointer<ExerciseWindow> w = TestSupport::openExercise(m_menu, 9);
+    QTRY_COMPARE(w->focusWidget(), list(w, lists[0]));
+    for (int i = 1; i < lists.size(); ++i) {
+        QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(w->focusWidget(), list(w, lists[i]));
+    }
+    TestSupport::click(TestSupport::control(w, "imgValidation"));
+    QCOMPARE(w->focusWidget(), TestSupport::control(w, "lblInfo"));
+    TestSupport::continueToMenu(w, m_menu, false);
 }
 
 // The sentence goes on in Label7, one line high: only "préalable des chromosomes" shows.

@@ -86,6 +86,7 @@ private slots:
     void tickingAMissingExerciseGreysItsEntry();
     void spaceBarTicksTheFocusedBox();
     void abandonReleasesTheEntry();
+    void keyboardWaitsOnTheFirstExerciseToDo();
     void secondClickOfAClosingDoubleClick_data();
     void secondClickOfAClosingDoubleClick();
     void releaseMenuEntryUnticksAndEnables();
@@ -180,6 +181,27 @@ void MenuTest::abandonReleasesTheEntry()
     QVERIFY(again);
     QCOMPARE(again->phase(), ExercisePhase::Answering);
     QCOMPARE(visibleWindows(QStringLiteral("Exercice1")), 1);
+}
+
+// The menu opens with the keyboard on the first exercise still to do, and comes back to it
+// after each exercise; Quitter, which ends the work, only once every entry is done.
+void MenuTest::keyboardWaitsOnTheFirstExerciseToDo()
+{
+    QCOMPARE(m_menu->focusWidget(), box(m_menu, 1));
+    ExerciseWindow *abandoned = openExercise(m_menu, 2);
+    click(control(abandoned, QStringLiteral("imgAbandon")));
+    settle();
+    QCOMPARE(m_menu->focusWidget(), box(m_menu, 1));
+    for (int n = 1; n <= 20; ++n) {
+        ExerciseWindow *exercise = openExercise(m_menu, n);
+        QVERIFY(exercise);
+        click(control(exercise, QStringLiteral("imgValidation")));
+        click(control(exercise, QStringLiteral("imgContinuer")));
+        settle();
+        QWidget *next =
+                n < 20 ? static_cast<QWidget *>(box(m_menu, n + 1)) : control(m_menu, QStringLiteral("cmdQuitter"));
+        QCOMPARE(m_menu->focusWidget(), next);
+    }
 }
 
 // The first click of a double click closes the exercise; its second press lands on the menu
