@@ -1,5 +1,8 @@
 #include "controls/dragdrop.h"
 
+#include "controls/accessibility.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -71,11 +74,18 @@ void DragDrop::addSource(QWidget *source, int index, const QPixmap &icon)
 {
     m_sources.append({source, index, icon});
     source->installEventFilter(this);
+    addAccessibleAction(source,
+                        {QStringLiteral("take"), QStringLiteral("prendre"),
+                         QStringLiteral("Prend cet élément, pour le déposer ensuite sur une cible"),
+                         [this, source] { take(source); }});
 }
 
 void DragDrop::addTarget(QWidget *target, int index)
 {
     m_targets.append({target, index});
+    addAccessibleAction(target,
+                        {QStringLiteral("drop"), QStringLiteral("déposer ici"),
+                         QStringLiteral("Dépose ici l'élément pris"), [this, target] { dropOn(target); }});
 }
 
 QWidget *DragDrop::dragImage() const
@@ -149,12 +159,21 @@ bool DragDrop::dragEvent(QObject *watched, QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         const QPoint at = inWindow(watched, mouse->position(), mouse->globalPosition());
         if (type == QEvent::MouseMove) {
+            if (m_carried) {
+                follow(at);
+                return true;
+            }
             if (!(mouse->buttons() & Qt::LeftButton)) {
                 cancel(); // the release was lost outside the program
                 return false;
             }
             follow(at);
         } else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+            // A screen reader's click on a source: the source is taken, for its next click.
+            if (!m_carried && QAccessible::isActive() && boxInWindow(m_source).contains(at) && !targetAt(at)) {
+                m_carried = true;
+                return true;
+            }
             // Over another window of the program (an open list's drop-down), nothing lies
             // under the pointer that belongs to this window.
             if (static_cast<QWidget *>(watched)->window() == m_window->window())
@@ -250,9 +269,19 @@ void DragDrop::cancel()
     qApp->removeEventFilter(this);
     --dragsUnderWay;
     m_dragging = false;
+    m_carried = false;
     m_source = nullptr;
     if (m_image)
         m_image->hide();
+}
+
+// The control's box as it shows: cut by the panels it lies in.
+QRect DragDrop::boxInWindow(const QWidget *widget) const
+{
+    QRect box(widget->mapTo(m_window, QPoint(0, 0)), widget->size());
+    for (QWidget *outer = widget->parentWidget(); outer && outer != m_window; outer = outer->parentWidget())
+        box &= QRect(outer->mapTo(m_window, QPoint(0, 0)), outer->size());
+    return box & m_window->rect();
 }
 
 const DragDrop::Target *DragDrop::targetAt(QPoint inWindow) const
@@ -261,13 +290,38 @@ const DragDrop::Target *DragDrop::targetAt(QPoint inWindow) const
         QWidget *w = it->widget;
         if (!w || !w->isVisibleTo(m_window) || !w->isEnabled())
             continue;
-        // The target's box as it shows: cut by the panels it lies in.
-        QRect box(w->mapTo(m_window, QPoint(0, 0)), w->size());
-        for (QWidget *outer = w->parentWidget(); outer && outer != m_window; outer = outer->parentWidget())
-            box &= QRect(outer->mapTo(m_window, QPoint(0, 0)), outer->size());
-        box &= m_window->rect();
-        if (box.contains(inWindow))
+        if (boxInWindow(w).contains(inWindow))
             return &*it;
     }
     return nullptr;
+}
+
+// Taken as a press would take it, the image left over the source, and carried with the button up.
+void DragDrop::take(QWidget *source)
+{
+    if (isDragging() || !source->isVisibleTo(m_window) || !source->isEnabled() || !m_window->isVisible())
+        return;
+    for (const Source &s : std::as_const(m_sources))
+        if (s.widget == source) {
+            start(s, boxInWindow(source).center());
+            m_carried = true;
+            return;
+        }
+}
+
+// Dropped as the mouse drops it, the target hearing of it once the drag is over.
+void DragDrop::dropOn(QWidget *target)
+{
+    if (!m_carried || !target->isVisibleTo(m_window) || !target->isEnabled())
+        return;
+    for (const Target &t : std::as_const(m_targets))
+        if (t.widget == target) {
+            const int targetIndex = t.index;
+            QPointer<QWidget> source = m_source;
+            const int sourceIndex = m_sourceIndex;
+            cancel();
+            if (source)
+                emit dropped(targetIndex, source, sourceIndex);
+            return;
+        }
 }

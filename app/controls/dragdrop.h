@@ -29,6 +29,12 @@
 //   position, never the system's drag and drop), so a test walks a whole drag with
 //   QTest::mousePress / mouseMove / mouseRelease; drags from other programs are never
 //   accepted, and nothing is ever grabbed: QWidget::mouseGrabber() stays null.
+// - Assistive technology has a path of its own: each source offers the action "take" and
+//   each target "drop"; a source taken is carried (its drag image shows on it) until a
+//   target's drop delivers it as a mouse drop does, or Esc, a focus lost or a click elsewhere
+//   ends it. While an assistive technology is on, a click on a source without leaving it (what
+//   a screen reader's own click does) takes it the same way, and the next click lets it go
+//   there: on a target, a drop. With none on, a click that ends over its source drops nothing.
 #pragma once
 
 #include <QList>
@@ -89,6 +95,9 @@ private:
     void follow(QPoint inWindow);
     void finish(QPoint inWindow);
     void cancel();
+    void take(QWidget *source);
+    void dropOn(QWidget *target);
+    QRect boxInWindow(const QWidget *widget) const;
     QPoint inWindow(QObject *receiver, const QPointF &position, const QPointF &global) const;
     const Target *targetAt(QPoint inWindow) const;
 
@@ -96,6 +105,7 @@ private:
     QList<Source> m_sources;
     QList<Target> m_targets;
     bool m_dragging = false;
+    bool m_carried = false;     // the drag goes on with the button up: taken for assistive technology
     QPointer<QWidget> m_source; // the source being dragged
     int m_sourceIndex = 0;
     QPoint m_grip;             // where the image lies from the pointer

@@ -3,8 +3,6 @@
 #include "controls/accessibility.h"
 #include "controls/stacking.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCache>
 #include <QGuiApplication>
 #include <QHash>
@@ -186,36 +184,6 @@ bool Picture::reactsToMouse() const
     return isSignalConnected(QMetaMethod::fromSignal(&Picture::clicked))
            || isSignalConnected(QMetaMethod::fromSignal(&Picture::mousePressed));
 }
-
-namespace {
-
-// What assistive technology is told of a picture: a button when it reacts to the mouse,
-// an image otherwise; asked each time, as a window connects its pictures after making them.
-class AccessiblePicture : public QAccessibleWidget
-{
-public:
-    explicit AccessiblePicture(Picture *picture) : QAccessibleWidget(picture) {}
-    QAccessible::Role role() const override
-    {
-        return static_cast<const Picture *>(widget())->reactsToMouse() ? QAccessible::Button
-                                                                       : QAccessible::Graphic;
-    }
-};
-
-QAccessibleInterface *accessiblePicture(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("Picture") && object && object->isWidgetType())
-        return new AccessiblePicture(static_cast<Picture *>(object));
-    return nullptr;
-}
-
-void installAccessiblePicture()
-{
-    QAccessible::installFactory(accessiblePicture);
-}
-Q_CONSTRUCTOR_FUNCTION(installAccessiblePicture)
-
-} // namespace
 
 void Picture::setBorder(bool border)
 {

@@ -46,7 +46,8 @@ public:
     // a picture that starts a drag): something listens to clicked() or mousePressed(). A
     // picture nothing listens to is decoration, whatever it shows. A kind of picture that
     // acts on presses by itself says so by overriding this. Screen readers are told a
-    // picture that reacts is a button, any other an image.
+    // picture that reacts is a button, which they can press as a left click does; any other
+    // an image.
     virtual bool reactsToMouse() const;
 
 signals:

@@ -1,0 +1,221 @@
+# atspi.py ATSPIWINDOW: reads the program's windows through AT-SPI as a screen reader does, with
+# the states and events it keeps, and acts on them by their actions only:
+#  - every list keeps its name once it holds a value;
+#  - every push button offers an action, and a picture button pressed so emits what a left click
+#    emits, the press and then the click;
+#  - after Validation, the controls shown are reported showing and visible, with the events sent,
+#    to a client that had read them while hidden; the ones hidden are no longer showing;
+#  - each drag source offers "take" and each target "drop", and taking then dropping is a drop.
+# Run by run.sh inside a private display and buses.
+import subprocess
+import sys
+import threading
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+window_program = sys.argv[1]
+faults = []
+events = []
+
+
+def check(ok, what):
+    if not ok:
+        faults.append(what)
+        print("FAIL:", what, flush=True)
+
+
+def on_event(event):
+    try:
+        events.append((event.type, event.detail1, event.source.name))
+    except Exception:
+        pass
+
+
+pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing", "object:state-changed:visible",
+                                       "object:children-changed")
+
+
+def pump(seconds):
+    """Runs the client's event loop, as a screen reader's runs, so that events reach its cache."""
+    GLib.timeout_add(int(seconds * 1000), lambda: pyatspi.Registry.stop() and False)
+    pyatspi.Registry.start()
+
+
+def in_loop(read):
+    """What `read` finds when run inside the event loop, where the client trusts what it has cached."""
+    result = []
+
+    def go():
+        try:
+            result.append(read())
+        finally:
+            pyatspi.Registry.stop()
+        return False
+
+    GLib.idle_add(go)
+    pyatspi.Registry.start()
+    return result[0]
+
+
+def nodes(acc):
+    yield acc
+    for i in range(acc.childCount):
+        child = acc.getChildAtIndex(i)
+        if child is not None:
+            yield from nodes(child)
+
+
+def states(acc):
+    return acc.getState()
+
+
+def actions(acc):
+    try:
+        a = acc.queryAction()
+    except NotImplementedError:
+        return []
+    return [a.getName(i) for i in range(a.nActions)]
+
+
+def run_action(acc, name):
+    a = acc.queryAction()
+    a.doAction([a.getName(i) for i in range(a.nActions)].index(name))
+
+
+class Window:
+    def __init__(self, name):
+        self.name = name
+        self.proc = subprocess.Popen([window_program, name], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        self.said = []
+        threading.Thread(target=self._read, daemon=True).start()
+        self.wait_for("ready", 20)
+        self.root = None
+        for _ in range(50):
+            desktop = pyatspi.Registry.getDesktop(0)
+            apps = [desktop.getChildAtIndex(i) for i in range(desktop.childCount)]
+            apps = [a for a in apps if a is not None and a.name == "atspiwindow" and a.childCount > 0]
+            if apps:
+                self.root = apps[-1].getChildAtIndex(0)
+                break
+            pump(0.1)
+        check(self.root is not None, f"{name}: no window on the accessibility bus")
+        pump(0.5)
+
+    def _read(self):
+        for line in self.proc.stdout:
+            self.said.append(line.strip())
+
+    def wait_for(self, line, seconds=5):
+        end = time.time() + seconds
+        while time.time() < end:
+            if any(s.startswith(line) for s in self.said):
+                return True
+            pump(0.1)
+        return False
+
+    def tell(self, command):
+        self.proc.stdin.write(command + "\n")
+        self.proc.stdin.flush()
+
+    def all(self, role=None):
+        return [n for n in nodes(self.root) if role is None or n.getRole() == role]
+
+    def named(self, name):
+        found = [n for n in nodes(self.root) if n.name == name]
+        check(found, f"{self.name}: no control named {name!r}")
+        return found[0] if found else None
+
+    def close(self):
+        self.proc.kill()
+        self.proc.wait()
+        pump(0.3)
+
+
+def lists_keep_their_names(n):
+    w = Window(f"Exercice{n}")
+    lists = w.all(pyatspi.ROLE_COMBO_BOX)
+    before = [l.name for l in lists]
+    for l, name in zip(lists, before):
+        check(name, f"Exercice{n}: a list without a name")
+    w.tell("fill")
+    w.wait_for("filled")
+    pump(0.5)
+    for l, name in zip(lists, before):
+        check(l.name == name, f"Exercice{n}: the list {name!r} is now named {l.name!r} once filled")
+    for b in w.all(pyatspi.ROLE_PUSH_BUTTON):
+        if states(b).contains(pyatspi.STATE_SHOWING):
+            check(actions(b), f"Exercice{n}: the button {b.name!r} offers no action")
+    w.close()
+
+
+def validation_shows_its_verdict():
+    w = Window("Exercice2")
+    shown = ["Correction", "Continuer", "Réponse fausse"]
+    hidden = ["Validation", "Abandonner l'exercice"]
+    # Read while hidden, as a screen reader reads the whole window when it opens.
+    for name in shown:
+        acc = w.named(name)
+        check(acc and not in_loop(lambda: states(acc).contains(pyatspi.STATE_SHOWING)),
+              f"{name!r} showing before Validation")
+    validation = w.named("Validation")
+    check("Press" in actions(validation), "Validation offers no Press")
+    del events[:]
+    run_action(validation, "Press")
+    check(w.wait_for("clicked imgValidation"), "Validation's Press did not click it")
+    check(w.said.index("pressed imgValidation 1") < w.said.index("clicked imgValidation"),
+          "Validation's Press is not a press then a click")
+    pump(1)
+    for name in shown:
+        acc = in_loop(lambda: w.named(name))
+        if acc:
+            s = in_loop(lambda: states(acc))
+            check(s.contains(pyatspi.STATE_SHOWING) and s.contains(pyatspi.STATE_VISIBLE),
+                  f"{name!r} not showing and visible after Validation")
+        check(("object:state-changed:showing", 1, name) in events, f"no showing event for {name!r}")
+    for name in hidden:
+        for acc in in_loop(lambda: [n for n in nodes(w.root) if n.name == name]):
+            check(not in_loop(lambda: states(acc).contains(pyatspi.STATE_SHOWING)),
+                  f"{name!r} still showing after Validation")
+    w.close()
+
+
+def pictures_pressed(name, buttons, expected):
+    w = Window(name)
+    for button in buttons:
+        acc = w.named(button)
+        if acc:
+            check("Press" in actions(acc), f"{name}: {button!r} offers no Press")
+            run_action(acc, "Press")
+    pump(1)
+    for line in expected:
+        check(line in w.said, f"{name}: pressing did not emit {line!r} (emitted {w.said})")
+    w.close()
+
+
+def drops(n):
+    w = Window(f"Exercice{n}")
+    sources = [a for a in w.all() if "take" in actions(a)]
+    targets = [a for a in w.all() if "drop" in actions(a)]
+    check(sources and targets, f"Exercice{n}: no source or target to act on")
+    for a in sources + targets:
+        check(a.getRole() == pyatspi.ROLE_PUSH_BUTTON, f"Exercice{n}: {a.name!r} reads as {a.getRoleName()}")
+    if sources and targets:
+        run_action(sources[0], "take")
+        pump(0.3)
+        run_action(targets[-1], "drop")
+        check(w.wait_for("dropped"), f"Exercice{n}: taking then dropping delivered no drop")
+    w.close()
+
+
+validation_shows_its_verdict()
+pictures_pressed("Exercice7", ["Caryotype 1 à agrandir"], [])
+pictures_pressed("frmPresentation", ["Chromosome"], ["pressed Image1 1", "clicked Image1"])
+for n in (17, 18, 19):
+    drops(n)
+for n in range(1, 21):
+    lists_keep_their_names(n)
+
+print(f"{len(faults)} fault(s)")
+sys.exit(1 if faults else 0)
