@@ -17,6 +17,7 @@
 #include "controls/label.h"
 #include "controls/picture.h"
 #include "controls/shape.h"
+#include "controls/windows.h"
 #include "controls/zoom.h"
 #include "shell/windowcatalog.h"
 
@@ -179,6 +180,8 @@ private slots:
     void everyDrawingUsesTheDevicePixels();
     void onePixelLineIsWholeSolidDevicePixels_data();
     void onePixelLineIsWholeSolidDevicePixels();
+    void borderAlikeOnEverySideWhereverItFalls_data();
+    void borderAlikeOnEverySideWhereverItFalls();
     void resourcePictureHasTheScreenRatio();
 };
 
@@ -280,6 +283,49 @@ void HighDensityTest::onePixelLineIsWholeSolidDevicePixels()
                                       : image.copy(end, 0, image.width() - 2 * end, image.height());
         QCOMPARE(solidRows(along, black, vertical), thick);
     }
+}
+
+void HighDensityTest::borderAlikeOnEverySideWhereverItFalls_data()
+{
+    QTest::addColumn<int>("left"); // twips, in the window
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("width"); // of the border, in pixels
+    // clang-format off
+    QTest::newRow("at the window's corner")     << 0   << 0   << 1;
+    QTest::newRow("a pixel in, one pixel wide") << 15  << 15  << 1;
+    QTest::newRow("odd pixels, one wide")       << 555 << 615 << 1;
+    QTest::newRow("odd pixels, two wide")       << 555 << 615 << 2;
+    QTest::newRow("other pixels, two wide")     << 1515 << 105 << 2;
+    // clang-format on
+}
+
+// Where a control begins a fraction of a device pixel into one, its border is as thick on
+// every side, the nearest whole number of device pixels to its width.
+void HighDensityTest::borderAlikeOnEverySideWhereverItFalls()
+{
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(int, width);
+    QWidget host;
+    host.resize(300, 200);
+    setBackground(&host, Qt::white);
+    new Shape(&host, {.name = "Shape1", .box = {left, top, 1500, 900}, .border = Qt::black, .borderWidth = width});
+    host.show();
+    TestSupport::settle();
+    const QImage image = host.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect box = QRectF(QRectF(px({left, top, 1500, 900})).topLeft() * ratio, QSizeF(100, 60) * ratio).toRect();
+    const auto blackRun = [&](int x, int y, int dx, int dy) {
+        int run = 0;
+        for (int i = -3; i < 6; ++i)
+            run += image.pixel(x + i * dx, y + i * dy) == qRgb(0, 0, 0);
+        return run;
+    };
+    const int thick = std::max(1, qRound(width * ratio));
+    const int midX = box.center().x(), midY = box.center().y();
+    QCOMPARE(blackRun(box.left(), midY, 1, 0), thick);
+    QCOMPARE(blackRun(box.right(), midY, -1, 0), thick);
+    QCOMPARE(blackRun(midX, box.top(), 0, 1), thick);
+    QCOMPARE(blackRun(midX, box.bottom(), 0, -1), thick);
 }
 
 void HighDensityTest::resourcePictureHasTheScreenRatio()

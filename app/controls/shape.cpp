@@ -52,10 +52,14 @@ qreal wholeDevicePixels(qreal width, qreal ratio)
     return std::max(1, qRound(width * ratio)) / ratio;
 }
 
-// A coordinate moved to the nearest edge between device pixels.
-qreal onDevicePixel(qreal v, qreal ratio)
+// A rectangle's edges moved to the nearest edges between the device's pixels, where a widget
+// may begin a fraction of a pixel into one.
+QRectF onDevicePixels(const QPainter &p, const QRectF &r)
 {
-    return qRound(v * ratio) / ratio;
+    const QTransform toDevice = p.deviceTransform();
+    const QRectF d = toDevice.mapRect(r);
+    return toDevice.inverted().mapRect(
+            QRectF(QPointF(qRound(d.left()), qRound(d.top())), QPointF(qRound(d.right()), qRound(d.bottom()))));
 }
 
 } // namespace
@@ -90,9 +94,7 @@ void Shape::paintShape(QPainter &p) const
     if (ratio > 0 && w > 0 && !p.testRenderHint(QPainter::Antialiasing)) {
         // Straight edges on device pixels, the border alike on every side.
         penWidth = wholeDevicePixels(w, ratio);
-        const QRectF box = r.adjusted(-w / 2.0, -w / 2.0, w / 2.0, w / 2.0);
-        r = QRectF(QPointF(onDevicePixel(box.left(), ratio), onDevicePixel(box.top(), ratio)),
-                   QPointF(onDevicePixel(box.right(), ratio), onDevicePixel(box.bottom(), ratio)))
+        r = onDevicePixels(p, r.adjusted(-w / 2.0, -w / 2.0, w / 2.0, w / 2.0))
                     .adjusted(penWidth / 2, penWidth / 2, -penWidth / 2, -penWidth / 2);
     }
     if (w > 0) {
@@ -162,13 +164,16 @@ void Line::paintLine(QPainter &p) const
     const qreal ratio = fractionalRatio(p);
     if (ratio > 0 && straight && !m_row.dashed && m_from != m_to) {
         // Across, as many whole device pixels as the width rounds to, wherever the line falls.
-        const qreal across = wholeDevicePixels(m_row.width, ratio);
-        const QRectF along = QRectF(m_from, m_to).normalized();
-        const qreal start =
-                onDevicePixel((m_from.y() == m_to.y() ? along.top() : along.left()) - m_row.width / 2.0, ratio);
-        p.fillRect(m_from.y() == m_to.y() ? QRectF(along.left(), start, along.width(), across)
-                                          : QRectF(start, along.top(), across, along.height()),
-                   m_row.color);
+        const qreal across = wholeDevicePixels(m_row.width, ratio), half = m_row.width / 2.0;
+        const bool horizontal = m_from.y() == m_to.y();
+        const QRectF line = QRectF(m_from, m_to).normalized();
+        QRectF band =
+                onDevicePixels(p, horizontal ? line.adjusted(0, -half, 0, half) : line.adjusted(-half, 0, half, 0));
+        if (horizontal)
+            band.setHeight(across);
+        else
+            band.setWidth(across);
+        p.fillRect(band, m_row.color);
         return;
     }
     QPen pen(m_row.color, m_row.width, m_row.dashed ? Qt::DashLine : Qt::SolidLine);
