@@ -43,13 +43,12 @@ void carryAnnouncements(QLabel *label)
     label->setProperty(announcingProperty, true);
     // A label tells of its text as it is built, which makes its plain interface already: that
     // one goes, so that the next question finds the notification.
-    if (QAccessible::isActive())
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(label)));
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(label)));
 }
 
 void announce(QLabel *label)
 {
-    if (!QAccessible::isActive() || !label->isVisible())
+    if (!label->isVisible())
         return;
     // Orca speaks a notification when it is reported shown.
     QAccessibleEvent shown(label, QAccessible::ObjectShow);

@@ -38,8 +38,7 @@ right() {  # after the answers are given
 # Exercise 1 answered right, typed into its lists (Tab goes on from list to list).
 open_next
 hear "exercise 1: the answers" "type:des oreilles de son père" Tab "type:du nez de sa mère" Tab \
-  "type:caractères héréditaires" Tab "type:des oreilles de sa mère" Tab "type:du nez de son père" Tab \
-  "type:caractères individuels"
+  "type:caractères héréditaires"
 right 1
 # Exercise 2 left with Abandon, then opened again and answered wrong.
 open_next
