@@ -3,6 +3,7 @@
 #include "testsupport.h"
 
 #include "controls/dragdrop.h"
+#include "controls/inputs.h"
 #include "controls/picture.h"
 #include "controls/sealedwindow.h"
 #include "controls/shape.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QSet>
+#include <QSignalSpy>
 #include <memory>
 
 class AccessibilityTest : public QObject
@@ -27,6 +29,11 @@ private slots:
     void controlsSayWhatTheyAre_data();
     void controlsSayWhatTheyAre();
     void pressablePicturesAreToldFromDecoration();
+    void picturePressedAsALeftClick_data();
+    void picturePressedAsALeftClick();
+    void listKeepsItsNameOnceFilled_data();
+    void listKeepsItsNameOnceFilled();
+    void windowsAreFrames();
 };
 
 namespace {
@@ -226,6 +233,89 @@ void AccessibilityTest::pressablePicturesAreToldFromDecoration()
     QVERIFY(!decoration->reactsToMouse());
     QVERIFY(button->reactsToMouse());
     QVERIFY(dragSource->reactsToMouse());
+}
+
+// Pressed by assistive technology, a picture button emits what a left click emits, the press and
+// then the click; one that cannot be clicked (disabled, hidden) or that nothing listens to does nothing.
+void AccessibilityTest::picturePressedAsALeftClick_data()
+{
+    QTest::addColumn<QString>("picture"); // "button", "disabled", "hidden", "decoration"
+    QTest::addColumn<bool>("pressed");
+    QTest::newRow("button") << "button" << true;
+    QTest::newRow("disabled") << "disabled" << false;
+    QTest::newRow("hidden") << "hidden" << false;
+    QTest::newRow("decoration") << "decoration" << false;
+}
+
+void AccessibilityTest::picturePressedAsALeftClick()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, pressed);
+    QWidget window;
+    window.resize(200, 200);
+    auto *p = new Picture(&window, {.name = "picture", .box = {0, 0, 900, 900}, .accessibleName = u"Image"_qs});
+    QStringList heard;
+    if (picture != u"decoration") {
+        QObject::connect(p, &Picture::mousePressed, &window, [&](Qt::MouseButton button, const QPoint &at) {
+            heard << (button == Qt::LeftButton && p->rect().contains(at) ? u"left press"_qs : u"other press"_qs);
+        });
+        QObject::connect(p, &Picture::clicked, &window, [&] { heard << u"click"_qs; });
+    }
+    p->setEnabled(picture != u"disabled");
+    p->setVisible(picture != u"hidden");
+    window.show();
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(p);
+    QVERIFY(node);
+    QAccessibleActionInterface *actions = node->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()), picture != u"decoration");
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    const QStringList leftClick {u"left press"_qs, u"click"_qs};
+    QCOMPARE(heard, pressed ? leftClick : QStringList());
+    QVERIFY(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()).isEmpty());
+    QCOMPARE(p->focusPolicy(), Qt::NoFocus);
+}
+
+// A list is named for what it asks whatever it holds; what it holds is its value.
+void AccessibilityTest::listKeepsItsNameOnceFilled_data()
+{
+    QTest::addColumn<bool>("editable");
+    QTest::newRow("pick-only") << false;
+    QTest::newRow("editable") << true;
+}
+
+void AccessibilityTest::listKeepsItsNameOnceFilled()
+{
+    QFETCH(bool, editable);
+    QWidget window;
+    auto *list = new ComboList(&window,
+                               {.name = "cb1",
+                                .box = {0, 0, 1500, 300},
+                                .items = {u"du nez de sa mère"_qs, u"des oreilles de son père"_qs},
+                                .editable = editable,
+                                .accessibleName = u"Liste 1 : le nez du fils"_qs});
+    window.show();
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(node);
+    QCOMPARE(int(node->role()), int(QAccessible::ComboBox));
+    QCOMPARE(node->text(QAccessible::Name), u"Liste 1 : le nez du fils"_qs);
+    QCOMPARE(node->text(QAccessible::Value), QString());
+    list->setCurrentIndex(0);
+    if (editable)
+        list->setEditText(u"du nez"_qs);
+    QCOMPARE(node->text(QAccessible::Name), u"Liste 1 : le nez du fils"_qs);
+    QCOMPARE(node->text(QAccessible::Value), editable ? u"du nez"_qs : u"du nez de sa mère"_qs);
+}
+
+// Windows say they are windows: a screen reader reads "cadre", not a filler.
+void AccessibilityTest::windowsAreFrames()
+{
+    for (const QString &name : WindowCatalog::names()) {
+        const OpenWindow opened(name);
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(opened.window.get());
+        QVERIFY(node);
+        QVERIFY2(node->role() == QAccessible::Window || node->role() == QAccessible::Dialog, qPrintable(name));
+    }
 }
 
 HELIXOR_TEST_MAIN(AccessibilityTest)

@@ -10,6 +10,7 @@
 #include "controls/shape.h"
 #include "controls/windows.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QSignalSpy>
@@ -132,6 +133,8 @@ private slots:
     void fastMoves_data();
     void fastMoves();
     void pressesUnderAnotherButton();
+    void assistiveTechnologyTakesAndDrops_data();
+    void assistiveTechnologyTakesAndDrops();
 };
 
 void DragDropTest::releasePointDecidesTheDrop_data()
@@ -632,6 +635,61 @@ void DragDropTest::pressesUnderAnotherButton()
     QCOMPARE(pictureClicked.count(), 0);
     QCOMPARE(b.window->presses, 0);
     verifyNothingLeft(b);
+}
+
+// What a screen reader does by the actions: "take" on a source, then "drop" on a target, is the
+// mouse drop; any other sequence drops nothing, and leaves no drag behind.
+void DragDropTest::assistiveTechnologyTakesAndDrops_data()
+{
+    QTest::addColumn<QStringList>("steps"); // "take N", "drop N", "disable source N", "hide target N", "Esc"
+    QTest::addColumn<int>("droppedOn");     // 0: no drop
+    QTest::addColumn<int>("sourceIndex");
+    // clang-format off
+    QTest::newRow("take 1, drop on 2")        << QStringList{"take 1", "drop 2"}                      << 2 << 1;
+    QTest::newRow("take 2, drop on 3")        << QStringList{"take 2", "drop 3"}                      << 3 << 2;
+    QTest::newRow("a take while carrying"  ) << QStringList{"take 1", "take 2", "drop 1"}            << 1 << 1;
+    QTest::newRow("drop with nothing taken")  << QStringList{"drop 1"}                                << 0 << 0;
+    QTest::newRow("Esc lets go")              << QStringList{"take 1", "Esc", "drop 1"}               << 0 << 0;
+    QTest::newRow("disabled source")          << QStringList{"disable source 1", "take 1", "drop 1"}  << 0 << 0;
+    QTest::newRow("hidden target")            << QStringList{"take 1", "hide target 2", "drop 2"}     << 0 << 0;
+    // clang-format on
+}
+
+void DragDropTest::assistiveTechnologyTakesAndDrops()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, droppedOn);
+    QFETCH(int, sourceIndex);
+    Bench b;
+    QSignalSpy drops(b.dnd, &DragDrop::dropped);
+    const QList<Picture *> sources {b.source1, b.source2};
+    const QList<Picture *> targets {b.target1, b.target2, b.target3};
+    for (const QString &step : std::as_const(steps)) {
+        const int n = step.back().digitValue();
+        if (step == u"Esc") {
+            QTest::keyClick(b.window.get(), Qt::Key_Escape);
+        } else if (step.startsWith(u"disable source")) {
+            sources[n - 1]->setEnabled(false);
+        } else if (step.startsWith(u"hide target")) {
+            targets[n - 1]->hide();
+        } else {
+            QWidget *control = step.startsWith(u"take") ? sources[n - 1] : targets[n - 1];
+            QAccessibleInterface *node = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(node && node->actionInterface());
+            const QString action = step.section(u' ', 0, 0);
+            QVERIFY(node->actionInterface()->actionNames().contains(action));
+            node->actionInterface()->doAction(action);
+        }
+    }
+    QCOMPARE(drops.size(), droppedOn ? 1 : 0);
+    if (droppedOn) {
+        QCOMPARE(drops.at(0).at(0).toInt(), droppedOn);
+        QCOMPARE(drops.at(0).at(2).toInt(), sourceIndex);
+        QCOMPARE(drops.at(0).at(1).value<QWidget *>(), sources[sourceIndex - 1]);
+    }
+    if (b.dnd->isDragging())
+        QTest::keyClick(b.window.get(), Qt::Key_Escape);
+    QVERIFY(!DragDrop::anyDragUnderWay());
 }
 
 HELIXOR_TEST_MAIN(DragDropTest)

@@ -186,12 +186,17 @@ bool DragDrop::dragEvent(QObject *watched, QEvent *event)
     switch (type) {
     // The keyboard is the drag's too: Esc ends it, every other key does nothing, so that no
     // list opens, no text is typed and no button is pressed under a drag under way. Key
-    // releases pass: a key held since before the drag is let go as usual.
+    // releases pass: a key held since before the drag is let go as usual. A source carried
+    // for a screen reader leaves the keys to it, as its commands are keys the program hears first.
     case QEvent::KeyPress:
-        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
             cancel();
-        return true;
+            return true;
+        }
+        return !m_carried;
     case QEvent::ShortcutOverride:
+        if (m_carried && static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
+            return false;
         event->accept(); // no shortcut fires either
         return true;
     case QEvent::InputMethod:

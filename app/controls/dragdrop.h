@@ -35,6 +35,8 @@
 //   ends it. While an assistive technology is on, a click on a source without leaving it (what
 //   a screen reader's own click does) takes it the same way, and the next click lets it go
 //   there: on a target, a drop. With none on, a click that ends over its source drops nothing.
+//   While a source is carried so, keys other than Esc go on as usual: the screen reader's
+//   commands are keys.
 #pragma once
 
 #include <QList>
