@@ -210,7 +210,9 @@ def drops(n):
 
 
 validation_shows_its_verdict()
-pictures_pressed("Exercice7", ["Caryotype 1 à agrandir"], [])
+pictures_pressed("Exercice7", ["Caryotype 1 à agrandir", "Caryotype de cellule-oeuf à agrandir"],
+                 ["pressed img1 1", "clicked img1", "pressed img4 1", "clicked img4"])
+pictures_pressed("frmAccueil", ["Coccinelle"], ["pressed Image2 1", "clicked Image2"])
 pictures_pressed("frmPresentation", ["Chromosome"], ["pressed Image1 1", "clicked Image1"])
 for n in (17, 18, 19):
     drops(n)
