@@ -25,13 +25,15 @@ hear "identification: name, Suite" type:Dupont Tab type:Léa Tab type:B alt+s sl
 
 # An exercise opened from the menu with the keyboard: the menu waits on the first one to do.
 open_next() { hear "menu: open the exercise under the focus" space sleep:1; }
+# Orca reads a verdict once it has taken in the events of the window's opening, which can
+# take it a few seconds on the larger windows: the steps that bring one wait longer.
 wrong() {  # Validation with the answers left as they open: wrong, then the correction
-  hear "exercise $1: Validation, answers wrong" press:Validation
-  hear "exercise $1: Correction" press:Correction
+  WAIT=3 hear "exercise $1: Validation, answers wrong" press:Validation
+  WAIT=3 hear "exercise $1: Correction" press:Correction
   hear "exercise $1: Continuer" press:Continuer
 }
 right() {  # after the answers are given
-  hear "exercise $1: Validation, answers right" press:Validation
+  WAIT=3 hear "exercise $1: Validation, answers right" press:Validation
   hear "exercise $1: Continuer" press:Continuer
 }
 
