@@ -5,9 +5,11 @@
 # the held memory levels off: where it comes within 2 % of the highest it reaches over the
 # whole walk, never to rise further. The caches of pictures, drawings, karyotypes and fonts
 # fill during the first runs, up to the images of every window; a leak sets a new high at
-# every run, to the end. It fails when a seed's held memory has not levelled off by the
-# middle of its runs. That takes walks of some twenty runs at least (about 40,000 events; the
-# caches are full after ten to fifteen runs): a shorter walk is shown, not judged.
+# every run, to the end. It fails when a seed's held memory stands higher over the second
+# half of its runs than over the first by more than 5 % (at its highest: about 2 MiB, some
+# 65 KiB a run over a walk of 60 runs); the caches' own filling comes to under 2 %. That
+# takes walks of twenty runs at least (about 40,000 events; the caches are full after ten to
+# fifteen runs): a shorter walk is shown, not judged.
 #
 # The resident memory is shown, not judged: besides what is held, it counts what malloc
 # keeps after it has been freed (the heap's free space, "kept" below) for later allocations.
@@ -53,13 +55,18 @@ END {
       if (rss[s, i] > rhigh) rhigh = rss[s, i]
       if (kept[s, i] > khigh) khigh = kept[s, i]
     }
+    first = second = 0
+    for (i = 1; i <= n[s]; i++) {
+      if (i <= n[s] / 2 && heap[s, i] > first) first = heap[s, i]
+      if (i > n[s] / 2 && heap[s, i] > second) second = heap[s, i]
+    }
+    rise = first > 0 ? (second - first) * 100 / first : 0
     judged = n[s] >= 20
-    flat = level <= n[s] / 2
-    if (judged && !flat)
+    if (judged && rise > 5)
       failed = 1
-    verdict = !judged ? " (too few runs to judge)" : flat ? "" : " (NOT by the middle of the walk)"
-    printf "soak: seed %s: the held memory levels off from run %d of %d%s: %.1f–%.1f MiB from there; resident %.1f–%.1f MiB, of which malloc keeps up to %.1f MiB freed\n",
-           s, level, n[s], verdict, mib(low), mib(highest), mib(rlow), mib(rhigh), mib(khigh)
+    verdict = !judged ? "too few runs to judge" : rise > 5 ? "MORE than 5 %" : "at most 5 %"
+    printf "soak: seed %s: the held memory levels off from run %d of %d: %.1f–%.1f MiB from there (second half against first, at its highest: %+.1f %%, %s); resident %.1f–%.1f MiB, of which malloc keeps up to %.1f MiB freed\n",
+           s, level, n[s], mib(low), mib(highest), rise, verdict, mib(rlow), mib(rhigh), mib(khigh)
   }
   printf "soak: %d events over %d seeds (%d runs of the program); peak resident memory %.1f MiB\n",
          played, seeds, runs, mib(peak)

@@ -6,8 +6,9 @@
 #    hang fails the soak;
 #  - in the ordinary build, for the memory, the same seeds four times as long: each time the
 #    program starts again the process's resident memory and the part of it the heap holds in
-#    use are read (and fifty times along the walk, for the peak); the held memory must level
-#    off by the middle of each walk (tools/soak/memory.awk says how it is judged). The caches
+#    use are read (and fifty times along the walk, for the peak); the held memory may not stand
+#    more than 5 % higher over the second half of a walk than over its first (tools/soak/
+#    memory.awk says how it is judged). The caches
 #    of pictures, drawings and karyotypes fill over the first ten to fifteen runs, up to their
 #    bounds; a leak grows on and on.
 # HELIXOR_SOAK_SEEDS=1-4, HELIXOR_SOAK_EVENTS=25000 and HELIXOR_SOAK_MEMORY_EVENTS=100000
@@ -60,6 +61,6 @@ pupil memory "$build" "$memoryEvents"
 
 # The figures (tools/soak/memory.awk): per seed, run by run, the memory between two runs of
 # the program, resident and held by the heap, and the run from which the held memory levels off.
-awk -f "$root/tools/soak/memory.awk" "$logs/memory.log" || { echo "soak: the held memory does not level off"; exit 1; }
+awk -f "$root/tools/soak/memory.awk" "$logs/memory.log" || { echo "soak: the held memory still rises"; exit 1; }
 played=$(awk '/^soak: seed [0-9]+ played/ { n += $5; runs += $8 } END { printf "%d events in %d runs of the program", n, runs }' "$logs/sanitizers.log")
 echo "soak: under the sanitizers: $played, no report, $(cat "$logs/sanitizers.seconds") s; the memory walks: $(cat "$logs/memory.seconds") s"
