@@ -33,7 +33,7 @@ check-io: build
 	@bash tools/leakcheck/check-io.sh $(BUILD)
 
 # The restless pupil for 100,000 events, under the sanitizers and for the memory (by hand,
-# never in CI: about a quarter of an hour).
+# never in CI: about ten minutes for the memory walks after the sanitizers).
 soak: build
 	@bash scripts/install-deps.sh test sanitize bench
 	@JOBS=$(JOBS) bash tools/soak/soak.sh $(BUILD) $(BUILD)-asan

@@ -19,7 +19,7 @@ declare -A group=(
   [sanitize]="libclang-rt-14-dev clang"
   [check-io]="xvfb x11-utils xdotool strace imagemagick dbus-daemon"
   [package]="dpkg-dev lintian appstream desktop-file-utils xvfb xdotool"
-  [bench]="xvfb x11-utils valgrind"
+  [bench]="xvfb x11-utils valgrind dbus-daemon"
   [format]="clang-format"
 )
 
