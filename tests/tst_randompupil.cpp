@@ -65,8 +65,8 @@ namespace {
 
 constexpr int defaultEvents = 500;
 const QList<quint64> defaultSeeds = {1, 2, 3, 4, 5, 6, 7, 8};
-constexpr int hangSeconds = 30;        // one event taking longer than this is a hang
-constexpr int childSeconds = 240;      // one whole run taking longer than this is a hang
+constexpr int hangSeconds = 30;         // one event taking longer than this is a hang
+constexpr int childSeconds = 240;       // one whole run taking longer than this is a hang
 constexpr int eventsPerRunAgain = 2000; // the length of each run when the program is started again
 
 // The event under way, for the watchdog that reports a hang.
@@ -83,14 +83,32 @@ const QStringList startUpWindows = {QStringLiteral("frmPresentation"), QStringLi
 QString awkwardText(std::mt19937_64 &rng)
 {
     static const QStringList texts = {
-        QStringLiteral("Martin"), QStringLiteral("léa"), QStringLiteral("B"), QStringLiteral(" "),
-        QStringLiteral("   "), QStringLiteral("Élève Çà où œuf"), QStringLiteral("e\u0301\u0301"),
-        QStringLiteral("🧬😀"), QStringLiteral("👨‍👩‍👧‍👦"), QStringLiteral("👍🏽"),
-        QStringLiteral("<b>gras</b>"), QStringLiteral("<img src=x onerror=1>"),
-        QStringLiteral("&amp;&lt;&#65;"), QStringLiteral("%1 %2 %n"), QStringLiteral("\\n\\t"),
-        QStringLiteral("שלום עולם"), QStringLiteral("ADN"), QStringLiteral("chromosome"),
-        QStringLiteral("noyau"), QStringLiteral("XX"), QStringLiteral("XY"), QStringLiteral("46"),
-        QStringLiteral("23"), QStringLiteral("0"), QStringLiteral("-1"), QStringLiteral("999999999999"),
+            QStringLiteral("Martin"),
+            QStringLiteral("léa"),
+            QStringLiteral("B"),
+            QStringLiteral(" "),
+            QStringLiteral("   "),
+            QStringLiteral("Élève Çà où œuf"),
+            QStringLiteral("e\u0301\u0301"),
+            QStringLiteral("🧬😀"),
+            QStringLiteral("👨‍👩‍👧‍👦"),
+            QStringLiteral("👍🏽"),
+            QStringLiteral("<b>gras</b>"),
+            QStringLiteral("<img src=x onerror=1>"),
+            QStringLiteral("&amp;&lt;&#65;"),
+            QStringLiteral("%1 %2 %n"),
+            QStringLiteral("\\n\\t"),
+            QStringLiteral("שלום עולם"),
+            QStringLiteral("ADN"),
+            QStringLiteral("chromosome"),
+            QStringLiteral("noyau"),
+            QStringLiteral("XX"),
+            QStringLiteral("XY"),
+            QStringLiteral("46"),
+            QStringLiteral("23"),
+            QStringLiteral("0"),
+            QStringLiteral("-1"),
+            QStringLiteral("999999999999"),
     };
     return texts.at(int(rng() % texts.size()));
 }
@@ -104,29 +122,30 @@ QString veryLongText(std::mt19937_64 &rng)
     return text;
 }
 
-struct KeyPress {
+struct KeyPress
+{
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     const char *text;
 };
 
 const KeyPress keys[] = {
-    {Qt::Key_Tab, Qt::NoModifier, "\t"}, {Qt::Key_Backtab, Qt::ShiftModifier, ""},
-    {Qt::Key_Space, Qt::NoModifier, " "}, {Qt::Key_Return, Qt::NoModifier, "\r"},
-    {Qt::Key_Enter, Qt::KeypadModifier, "\r"}, {Qt::Key_Escape, Qt::NoModifier, ""},
-    {Qt::Key_Up, Qt::NoModifier, ""}, {Qt::Key_Down, Qt::NoModifier, ""},
-    {Qt::Key_Down, Qt::AltModifier, ""}, {Qt::Key_Left, Qt::NoModifier, ""},
-    {Qt::Key_Right, Qt::NoModifier, ""}, {Qt::Key_Home, Qt::NoModifier, ""},
-    {Qt::Key_End, Qt::NoModifier, ""}, {Qt::Key_PageUp, Qt::NoModifier, ""},
-    {Qt::Key_PageDown, Qt::NoModifier, ""}, {Qt::Key_Backspace, Qt::NoModifier, ""},
-    {Qt::Key_Delete, Qt::NoModifier, ""}, {Qt::Key_F1, Qt::NoModifier, ""},
-    {Qt::Key_F4, Qt::AltModifier, ""}, {Qt::Key_Menu, Qt::NoModifier, ""},
-    {Qt::Key_L, Qt::AltModifier, ""}, {Qt::Key_S, Qt::AltModifier, ""},
-    {Qt::Key_Q, Qt::AltModifier, ""}, {Qt::Key_A, Qt::ControlModifier, ""},
-    {Qt::Key_C, Qt::ControlModifier, ""}, {Qt::Key_X, Qt::ControlModifier, ""},
-    {Qt::Key_V, Qt::ControlModifier, ""}, {Qt::Key_Z, Qt::ControlModifier, ""},
-    {Qt::Key_A, Qt::NoModifier, "a"}, {Qt::Key_E, Qt::ShiftModifier, "E"},
-    {Qt::Key_unknown, Qt::NoModifier, "é"}, {Qt::Key_4, Qt::NoModifier, "4"},
+        {Qt::Key_Tab, Qt::NoModifier, "\t"},       {Qt::Key_Backtab, Qt::ShiftModifier, ""},
+        {Qt::Key_Space, Qt::NoModifier, " "},      {Qt::Key_Return, Qt::NoModifier, "\r"},
+        {Qt::Key_Enter, Qt::KeypadModifier, "\r"}, {Qt::Key_Escape, Qt::NoModifier, ""},
+        {Qt::Key_Up, Qt::NoModifier, ""},          {Qt::Key_Down, Qt::NoModifier, ""},
+        {Qt::Key_Down, Qt::AltModifier, ""},       {Qt::Key_Left, Qt::NoModifier, ""},
+        {Qt::Key_Right, Qt::NoModifier, ""},       {Qt::Key_Home, Qt::NoModifier, ""},
+        {Qt::Key_End, Qt::NoModifier, ""},         {Qt::Key_PageUp, Qt::NoModifier, ""},
+        {Qt::Key_PageDown, Qt::NoModifier, ""},    {Qt::Key_Backspace, Qt::NoModifier, ""},
+        {Qt::Key_Delete, Qt::NoModifier, ""},      {Qt::Key_F1, Qt::NoModifier, ""},
+        {Qt::Key_F4, Qt::AltModifier, ""},         {Qt::Key_Menu, Qt::NoModifier, ""},
+        {Qt::Key_L, Qt::AltModifier, ""},          {Qt::Key_S, Qt::AltModifier, ""},
+        {Qt::Key_Q, Qt::AltModifier, ""},          {Qt::Key_A, Qt::ControlModifier, ""},
+        {Qt::Key_C, Qt::ControlModifier, ""},      {Qt::Key_X, Qt::ControlModifier, ""},
+        {Qt::Key_V, Qt::ControlModifier, ""},      {Qt::Key_Z, Qt::ControlModifier, ""},
+        {Qt::Key_A, Qt::NoModifier, "a"},          {Qt::Key_E, Qt::ShiftModifier, "E"},
+        {Qt::Key_unknown, Qt::NoModifier, "é"},    {Qt::Key_4, Qt::NoModifier, "4"},
 };
 
 // One mouse event as the window system delivers it to a window; presses close together make
@@ -144,8 +163,9 @@ void sendMouse(QWindow *window, QPoint pos, Qt::MouseButton button, QEvent::Type
 
 QString buttonName(Qt::MouseButton button)
 {
-    return button == Qt::LeftButton ? QStringLiteral("left") : button == Qt::RightButton ? QStringLiteral("right")
-                                                                                          : QStringLiteral("middle");
+    return button == Qt::LeftButton     ? QStringLiteral("left")
+            : button == Qt::RightButton ? QStringLiteral("right")
+                                        : QStringLiteral("middle");
 }
 
 // Everything a pupil can see of a window's state, control by control: what a drop on a
@@ -158,8 +178,14 @@ QString visibleState(QWidget *window)
         if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_"))
             || c->objectName() == QLatin1String("dragImage"))
             continue;
-        QString line = QStringLiteral("%1 %2 %3 %4,%5 %6x%7").arg(c->objectName()).arg(c->isVisibleTo(window))
-                           .arg(c->isEnabled()).arg(c->x()).arg(c->y()).arg(c->width()).arg(c->height());
+        QString line = QStringLiteral("%1 %2 %3 %4,%5 %6x%7")
+                               .arg(c->objectName())
+                               .arg(c->isVisibleTo(window))
+                               .arg(c->isEnabled())
+                               .arg(c->x())
+                               .arg(c->y())
+                               .arg(c->width())
+                               .arg(c->height());
         if (auto *label = qobject_cast<QLabel *>(c))
             line += QLatin1Char(' ') + label->text();
         else if (auto *field = qobject_cast<QLineEdit *>(c))
@@ -234,10 +260,14 @@ bool seen(const QWidget *control)
 QString phaseName(ExercisePhase phase)
 {
     switch (phase) {
-    case ExercisePhase::Answering: return QStringLiteral("Answering");
-    case ExercisePhase::ShowingRight: return QStringLiteral("ShowingRight");
-    case ExercisePhase::ShowingWrong: return QStringLiteral("ShowingWrong");
-    case ExercisePhase::ShowingCorrection: return QStringLiteral("ShowingCorrection");
+    case ExercisePhase::Answering:
+        return QStringLiteral("Answering");
+    case ExercisePhase::ShowingRight:
+        return QStringLiteral("ShowingRight");
+    case ExercisePhase::ShowingWrong:
+        return QStringLiteral("ShowingWrong");
+    case ExercisePhase::ShowingCorrection:
+        return QStringLiteral("ShowingCorrection");
     }
     return QStringLiteral("phase %1").arg(int(phase));
 }
@@ -265,20 +295,23 @@ private:
     QString checkReport(QWidget *report);
     QString checkPlainLabels();
 
-    SessionState m_previous;                                    // the session after the last event
-    std::map<const QObject *, ExercisePhase> m_phases;          // the last phase of each open window
+    SessionState m_previous;                           // the session after the last event
+    std::map<const QObject *, ExercisePhase> m_phases; // the last phase of each open window
     QSet<const QObject *> m_phasesSeen;
     QPointer<QWidget> m_menu, m_report, m_id;
     int m_menusSeen = 0, m_reportsSeen = 0;
-    std::optional<SessionState> m_atReport;                     // the session when the report opened
+    std::optional<SessionState> m_atReport; // the session when the report opened
     bool m_reportUnchecked = false;
-    QString m_typedNom, m_typedPrenom, m_typedClasse;           // frmId's fields after the last event
+    QString m_typedNom, m_typedPrenom, m_typedClasse; // frmId's fields after the last event
 };
 
 QString RunRules::check()
 {
     QStringList broken;
-    auto add = [&](const QString &fault) { if (!fault.isEmpty()) broken << fault; };
+    auto add = [&](const QString &fault) {
+        if (!fault.isEmpty())
+            broken << fault;
+    };
     add(checkStartUp());
     const auto exercises = openExercises();
     m_phasesSeen.clear();
@@ -293,7 +326,8 @@ QString RunRules::check()
         add(checkReport(report));
     add(checkPlainLabels());
     if (QWidget *grabber = QWidget::mouseGrabber())
-        add(QStringLiteral("%1 of %2 is left holding the mouse").arg(grabber->objectName(), grabber->window()->objectName()));
+        add(QStringLiteral("%1 of %2 is left holding the mouse")
+                    .arg(grabber->objectName(), grabber->window()->objectName()));
     if (DragDrop::anyDragUnderWay())
         add(QStringLiteral("a drag is still under way after the buttons were released"));
     m_previous = session();
@@ -319,11 +353,12 @@ QString RunRules::checkStartUp()
     if (QWidget *id = visibleWindow(QStringLiteral("frmId")); id && id != m_id) {
         m_id = id;
         const std::pair<const char *, QString *> fields[] = {
-            {"txtNom", &m_typedNom}, {"txtPrenom", &m_typedPrenom}, {"txtClasse", &m_typedClasse}};
+                {"txtNom", &m_typedNom}, {"txtPrenom", &m_typedPrenom}, {"txtClasse", &m_typedClasse}};
         for (const auto &[name, typed] : fields)
             if (auto *f = id->findChild<QLineEdit *>(QString::fromLatin1(name))) {
                 *typed = f->text();
-                QObject::connect(f, &QLineEdit::textChanged, f, [typed = typed](const QString &text) { *typed = text; });
+                QObject::connect(f, &QLineEdit::textChanged, f,
+                                 [typed = typed](const QString &text) { *typed = text; });
             }
     }
     if (menu && menu != m_menu) {
@@ -335,7 +370,7 @@ QString RunRules::checkStartUp()
             return QStringLiteral("the menu opened with an empty surname");
         if (s.nom != m_typedNom || s.prenom != m_typedPrenom || s.classe != m_typedClasse)
             return QStringLiteral("the identity was not stored as typed: \"%1\" \"%2\" \"%3\"")
-                .arg(s.nom.left(40), s.prenom.left(40), s.classe.left(40));
+                    .arg(s.nom.left(40), s.prenom.left(40), s.classe.left(40));
     }
     if (menu && session().nom.isEmpty())
         return QStringLiteral("the menu is open with an empty surname");
@@ -355,8 +390,9 @@ QString RunRules::checkExercise(ExerciseWindow *w)
     const auto last = m_phases.find(w);
     if (last != m_phases.end() && last->second != now) {
         const ExercisePhase was = last->second;
-        const bool forward = (was == ExercisePhase::Answering && (now == ExercisePhase::ShowingRight || now == ExercisePhase::ShowingWrong))
-                             || (was == ExercisePhase::ShowingWrong && now == ExercisePhase::ShowingCorrection);
+        const bool forward = (was == ExercisePhase::Answering
+                              && (now == ExercisePhase::ShowingRight || now == ExercisePhase::ShowingWrong))
+                || (was == ExercisePhase::ShowingWrong && now == ExercisePhase::ShowingCorrection);
         if (!forward)
             return QStringLiteral("%1 went from %2 back to %3").arg(name, phaseName(was), phaseName(now));
     }
@@ -366,9 +402,15 @@ QString RunRules::checkExercise(ExerciseWindow *w)
     const bool validation = shown("imgValidation"), abandon = shown("imgAbandon");
     const bool correction = shown("imgCorrection"), continuer = shown("imgContinuer");
     const bool bon = shown("imgBon"), faux = shown("imgfaux");
-    const QString frame = QStringLiteral("%1 in %2 shows Validation %3, Abandon %4, Correction %5, Continuer %6, tick %7, cross %8")
-                              .arg(name, phaseName(now)).arg(validation).arg(abandon).arg(correction)
-                              .arg(continuer).arg(bon).arg(faux);
+    const QString frame =
+            QStringLiteral("%1 in %2 shows Validation %3, Abandon %4, Correction %5, Continuer %6, tick %7, cross %8")
+                    .arg(name, phaseName(now))
+                    .arg(validation)
+                    .arg(abandon)
+                    .arg(correction)
+                    .arg(continuer)
+                    .arg(bon)
+                    .arg(faux);
     const ExerciseResult result = session().result(w->number());
     switch (now) {
     case ExercisePhase::Answering:
@@ -440,7 +482,10 @@ QString RunRules::checkMenu(QWidget *menu)
         const ExerciseResult result = session().result(n);
         if (greenOn != (result == ExerciseResult::Succeeded) || redOn != (result == ExerciseResult::Failed))
             return QStringLiteral("the light of entry %1 (green %2, red %3) does not match its result %4")
-                .arg(n).arg(greenOn).arg(redOn).arg(int(result));
+                    .arg(n)
+                    .arg(greenOn)
+                    .arg(redOn)
+                    .arg(int(result));
 
         ExerciseWindow *window = nullptr;
         int windows = 0;
@@ -456,14 +501,20 @@ QString RunRules::checkMenu(QWidget *menu)
         const bool lit = greenOn || redOn;
         const bool ticked = box->isChecked(), boxOn = box->isEnabled(), titleOn = title->isEnabled();
         const bool available = !ticked && boxOn && titleOn && !lit && !window;
-        const bool inProgress = ticked && !boxOn && !titleOn && window
-                                && (window->phase() == ExercisePhase::Answering) == !lit;
+        const bool inProgress =
+                ticked && !boxOn && !titleOn && window && (window->phase() == ExercisePhase::Answering) == !lit;
         const bool done = ticked && !boxOn && !titleOn && lit && !window;
         // An exercise whose window is not built yet: ticking it only greys its entry.
         const bool notBuilt = !ExerciseRegistry::hasWindow(n) && ticked && !boxOn && !titleOn && !lit && !window;
         if (!available && !inProgress && !done && !notBuilt)
-            return QStringLiteral("entry %1 is in no state: ticked %2, box enabled %3, title enabled %4, lit %5, window %6")
-                .arg(n).arg(ticked).arg(boxOn).arg(titleOn).arg(lit).arg(window ? phaseName(window->phase()) : QStringLiteral("closed"));
+            return QStringLiteral(
+                           "entry %1 is in no state: ticked %2, box enabled %3, title enabled %4, lit %5, window %6")
+                    .arg(n)
+                    .arg(ticked)
+                    .arg(boxOn)
+                    .arg(titleOn)
+                    .arg(lit)
+                    .arg(window ? phaseName(window->phase()) : QStringLiteral("closed"));
     }
     return {};
 }
@@ -525,7 +576,12 @@ class Pupil
 {
 public:
     Pupil(quint64 seed, int events, bool trace, bool again)
-        : m_rng(seed), m_seed(seed), m_events(events), m_trace(trace), m_again(again) {}
+        : m_rng(seed),
+          m_seed(seed),
+          m_events(events),
+          m_trace(trace),
+          m_again(again)
+    { }
 
     // Walks one run; returns what broke, or an empty text.
     QString walk(std::atomic<int> &progress);
@@ -655,9 +711,10 @@ void Pupil::clickAt(QWidget *w, QPoint pos, Qt::MouseButton button, bool twice)
         return note(QStringLiteral("(held back from Quitter)"));
     QWidget *under = w->childAt(pos);
     note(QStringLiteral("%1 %2 click on %3 at %4,%5 (%6)")
-             .arg(twice ? QStringLiteral("double") : QStringLiteral("single"),
-                  buttonName(button), w->objectName())
-             .arg(pos.x()).arg(pos.y()).arg(under ? under->objectName() : QStringLiteral("-")));
+                 .arg(twice ? QStringLiteral("double") : QStringLiteral("single"), buttonName(button), w->objectName())
+                 .arg(pos.x())
+                 .arg(pos.y())
+                 .arg(under ? under->objectName() : QStringLiteral("-")));
     const QPoint global = w->mapToGlobal(pos);
     QPointer<QWindow> window = w->windowHandle();
     sendMouse(window, pos, button, QEvent::MouseButtonPress);
@@ -693,12 +750,15 @@ void Pupil::pressKey(QWidget *w, const KeyPress &key)
     QWidget *focus = w->focusWidget();
     if (focus && focus->objectName() == QLatin1String("cmdPrint") && pressesFocusedButton(key.key))
         return note(QStringLiteral("(spared the print button)"));
-    const bool quitKey = (key.key == Qt::Key_Q && key.modifiers == Qt::AltModifier) || (pressesFocusedButton(key.key) && leavesRun(w, focus));
-    if (quitKey && (w->objectName() == QLatin1String("frmAccueil") || w->objectName() == QLatin1String("frmBilan")) && holdsBack(w))
+    const bool quitKey = (key.key == Qt::Key_Q && key.modifiers == Qt::AltModifier)
+            || (pressesFocusedButton(key.key) && leavesRun(w, focus));
+    if (quitKey && (w->objectName() == QLatin1String("frmAccueil") || w->objectName() == QLatin1String("frmBilan"))
+        && holdsBack(w))
         return note(QStringLiteral("(held back from Quitter)"));
     note(QStringLiteral("key %1 (modifiers %2) in %3, focus on %4")
-             .arg(QKeySequence(key.key).toString()).arg(int(key.modifiers)).arg(w->objectName(),
-                  focus ? focus->objectName() : QStringLiteral("-")));
+                 .arg(QKeySequence(key.key).toString())
+                 .arg(int(key.modifiers))
+                 .arg(w->objectName(), focus ? focus->objectName() : QStringLiteral("-")));
     QTest::sendKeyEvent(QTest::Click, w->windowHandle(), key.key, QString::fromUtf8(key.text), key.modifiers);
     // An Alt shortcut presses its button with a short animation: its click comes 100 ms later.
     // Waiting for it here keeps every effect within its own event, and the walk replayable.
@@ -730,9 +790,10 @@ void Pupil::typeInto(QWidget *window)
     // One key event per character as the pupil types it; emoji and other pairs in one piece.
     for (int i = 0; i < text.size() && w && w->isVisible(); ++i) {
         QString piece(text.at(i));
-        while (i + 1 < text.size() && (text.at(i).isHighSurrogate() || text.at(i + 1).isLowSurrogate()
-                                       || text.at(i + 1).category() == QChar::Mark_NonSpacing
-                                       || text.at(i + 1) == QChar(0x200d) || text.at(i) == QChar(0x200d)))
+        while (i + 1 < text.size()
+               && (text.at(i).isHighSurrogate() || text.at(i + 1).isLowSurrogate()
+                   || text.at(i + 1).category() == QChar::Mark_NonSpacing || text.at(i + 1) == QChar(0x200d)
+                   || text.at(i) == QChar(0x200d)))
             piece += text.at(++i);
         QTest::sendKeyEvent(QTest::Click, w->windowHandle(), Qt::Key_unknown, piece, Qt::NoModifier);
     }
@@ -783,7 +844,8 @@ void Pupil::actOnPopup(QWidget *popup)
         QTest::sendKeyEvent(QTest::Click, popup->windowHandle(), key.key, QString::fromUtf8(key.text), key.modifiers);
     } else {
         note(QStringLiteral("click outside the open list"));
-        QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(-20 - below(200), popup->height() + below(200)));
+        QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(-20 - below(200), popup->height() + below(200)));
     }
 }
 
@@ -808,20 +870,28 @@ QPoint Pupil::dropPoint(QWidget *w, const QList<QWidget *> &targets, QString *wh
         *where = QStringLiteral("beside ") + t->objectName();
         const int gap = 1 + below(6);
         switch (below(4)) {
-        case 0: return QPoint(box.left() - gap, box.top() + below(box.height()));
-        case 1: return QPoint(box.right() + gap, box.top() + below(box.height()));
-        case 2: return QPoint(box.left() + below(box.width()), box.top() - gap);
-        default: return QPoint(box.left() + below(box.width()), box.bottom() + gap);
+        case 0:
+            return QPoint(box.left() - gap, box.top() + below(box.height()));
+        case 1:
+            return QPoint(box.right() + gap, box.top() + below(box.height()));
+        case 2:
+            return QPoint(box.left() + below(box.width()), box.top() - gap);
+        default:
+            return QPoint(box.left() + below(box.width()), box.bottom() + gap);
         }
     }
     if (roll < 88) {
         *where = QStringLiteral("out of the window");
         const int far = 5 + below(200);
         switch (below(4)) {
-        case 0: return QPoint(-far, below(w->height()));
-        case 1: return QPoint(w->width() + far, below(w->height()));
-        case 2: return QPoint(below(w->width()), -far);
-        default: return QPoint(below(w->width()), w->height() + far);
+        case 0:
+            return QPoint(-far, below(w->height()));
+        case 1:
+            return QPoint(w->width() + far, below(w->height()));
+        case 2:
+            return QPoint(below(w->width()), -far);
+        default:
+            return QPoint(below(w->width()), w->height() + far);
         }
     }
     *where = QStringLiteral("anywhere");
@@ -858,8 +928,12 @@ void Pupil::drag(QWidget *w)
     }
     QPointer<QWindow> window = w->windowHandle();
     note(QStringLiteral("%1 drag from %2 at %3,%4 to %5 (%6,%7)")
-             .arg(buttonName(button), from ? from->objectName() : QStringLiteral("-")).arg(start.x()).arg(start.y())
-             .arg(where).arg(end.x()).arg(end.y()));
+                 .arg(buttonName(button), from ? from->objectName() : QStringLiteral("-"))
+                 .arg(start.x())
+                 .arg(start.y())
+                 .arg(where)
+                 .arg(end.x())
+                 .arg(end.y()));
     sendMouse(window, start, button, QEvent::MouseButtonPress);
     const int steps = 2 + below(7);
     for (int i = 1; i <= steps && window; ++i) {
@@ -994,7 +1068,7 @@ void Pupil::actOnStartUp(QWidget *w)
     }
     if (chance(35)) {
         const char *next = name == QLatin1String("frmPresentation") ? "Image1"
-                           : name == QLatin1String("frmInfo1")      ? "cmdOK"
+                : name == QLatin1String("frmInfo1")                 ? "cmdOK"
                                                                     : "Command1";
         if (name == QLatin1String("frmId") && chance(50))
             return typeInto(w);
@@ -1091,7 +1165,6 @@ void Pupil::windDown(QWidget *front)
     }
 }
 
-
 // The program starts on its title window, as main() shows it.
 QString Pupil::startProgram(RunRules &rules)
 {
@@ -1175,22 +1248,25 @@ QString Pupil::walk(std::atomic<int> &progress)
             windDown(front);
         if (m_again && m_clock.elapsed() - began > 2000)
             std::printf("soak: seed %llu event %d took %lld ms: %s\n", static_cast<unsigned long long>(m_seed), i,
-                        m_clock.elapsed() - began, qPrintable(m_lastEvents.empty() ? QString() : m_lastEvents.back().left(200)));
+                        m_clock.elapsed() - began,
+                        qPrintable(m_lastEvents.empty() ? QString() : m_lastEvents.back().left(200)));
         QTestPrivate::qtestMouseButtons = Qt::NoButton; // a drag whose window vanished
         TestSupport::settle();
         QString broken = rules->check();
-        if (broken.isEmpty() && m_droppedOn && m_droppedOn->isVisible() && visibleState(m_droppedOn) != m_stateBeforeDrop)
+        if (broken.isEmpty() && m_droppedOn && m_droppedOn->isVisible()
+            && visibleState(m_droppedOn) != m_stateBeforeDrop)
             broken = QStringLiteral("a drop on %1 after its Validation changed it").arg(m_droppedOn->objectName());
         m_droppedOn = nullptr;
         if (broken.isEmpty() && programEnding() && !visibleProgramWindows().isEmpty())
-            broken = QStringLiteral("%1 still open after the program ended").arg(visibleProgramWindows().first()->objectName());
+            broken = QStringLiteral("%1 still open after the program ended")
+                             .arg(visibleProgramWindows().first()->objectName());
         if (!broken.isEmpty())
             return failure(i, broken);
     }
     QWidget *front = frontWindow();
     return failure(m_events + windDownEvents,
                    QStringLiteral("the run could not be finished through the windows' own buttons (front: %1)")
-                       .arg(front ? front->objectName() : QStringLiteral("-")));
+                           .arg(front ? front->objectName() : QStringLiteral("-")));
 }
 
 // Reports a hang from a second thread: one event that has not returned for too long.
@@ -1198,7 +1274,8 @@ class Watchdog
 {
 public:
     Watchdog(quint64 seed, std::atomic<int> &progress)
-        : m_thread([this, seed, &progress] { watch(seed, progress); }) {}
+        : m_thread([this, seed, &progress] { watch(seed, progress); })
+    { }
     ~Watchdog()
     {
         m_done = true;
@@ -1227,7 +1304,7 @@ private:
         }
     }
 
-    std::atomic<bool> m_done{false};
+    std::atomic<bool> m_done {false};
     std::thread m_thread;
 };
 
@@ -1272,15 +1349,17 @@ private:
     void drainRuns();
 
     std::map<quint64, std::unique_ptr<QProcess>> m_runs;
-    std::map<quint64, QByteArray> m_output;      // what each run has printed so far
+    std::map<quint64, QByteArray> m_output; // what each run has printed so far
 };
 
 QString RandomPupilTest::replayLine(quint64 seed)
 {
     return QStringLiteral("replay: HELIXOR_PUPIL_SEED=%1 HELIXOR_PUPIL_EVENTS=%2 HELIXOR_PUPIL_TRACE=1 %3%4")
-        .arg(seed).arg(eventCount())
-        .arg(qEnvironmentVariableIntValue("HELIXOR_PUPIL_AGAIN") ? QStringLiteral("HELIXOR_PUPIL_AGAIN=1 ") : QString(),
-             QCoreApplication::applicationFilePath());
+            .arg(seed)
+            .arg(eventCount())
+            .arg(qEnvironmentVariableIntValue("HELIXOR_PUPIL_AGAIN") ? QStringLiteral("HELIXOR_PUPIL_AGAIN=1 ")
+                                                                     : QString(),
+                 QCoreApplication::applicationFilePath());
 }
 
 void RandomPupilTest::walk_data()
@@ -1325,7 +1404,7 @@ void RandomPupilTest::walk()
     if (qEnvironmentVariableIsSet("HELIXOR_PUPIL_SEED")) {
         // This process is the run itself.
         TestSupport::resetRun();
-        std::atomic<int> progress{0};
+        std::atomic<int> progress {0};
         QString broken;
         {
             Watchdog watchdog(seed, progress);
@@ -1369,9 +1448,11 @@ void RandomPupilTest::walk()
     const bool passed = finished && run->exitStatus() == QProcess::NormalExit && run->exitCode() == 0;
     if (!passed) {
         const QString why = !finished ? QStringLiteral("the run hung (no end after %1 s)").arg(seconds)
-                            : run->exitStatus() == QProcess::CrashExit ? QStringLiteral("the run crashed")
-                                                                       : QStringLiteral("the run failed (exit code %1)").arg(run->exitCode());
-        QFAIL(qPrintable(QStringLiteral("seed %1: %2\n%3\n%4").arg(seed).arg(why, output.right(6000), replayLine(seed))));
+                : run->exitStatus() == QProcess::CrashExit
+                ? QStringLiteral("the run crashed")
+                : QStringLiteral("the run failed (exit code %1)").arg(run->exitCode());
+        QFAIL(qPrintable(
+                QStringLiteral("seed %1: %2\n%3\n%4").arg(seed).arg(why, output.right(6000), replayLine(seed))));
     }
     m_runs.erase(seed);
 }

@@ -15,7 +15,8 @@ namespace {
 
 enum class Face { Sans, Serif, Mono };
 
-struct BundledFace {
+struct BundledFace
+{
     Face face;
     bool bold;
     bool italic;
@@ -24,15 +25,15 @@ struct BundledFace {
 
 // Every bundled face; a style missing here is made by Qt from the family's other faces.
 constexpr BundledFace bundledFaces[] = {
-    {Face::Sans, false, false, "LiberationSans-Regular.ttf"},
-    {Face::Sans, true, false, "LiberationSans-Bold.ttf"},
-    {Face::Sans, false, true, "LiberationSans-Italic.ttf"},
-    {Face::Sans, true, true, "LiberationSans-BoldItalic.ttf"},
-    {Face::Serif, false, false, "LiberationSerif-Regular.ttf"},
-    {Face::Serif, true, false, "LiberationSerif-Bold.ttf"},
-    {Face::Serif, false, true, "LiberationSerif-Italic.ttf"},
-    {Face::Mono, false, false, "LiberationMono-Regular.ttf"},
-    {Face::Mono, true, false, "LiberationMono-Bold.ttf"},
+        {Face::Sans, false, false, "LiberationSans-Regular.ttf"},
+        {Face::Sans, true, false, "LiberationSans-Bold.ttf"},
+        {Face::Sans, false, true, "LiberationSans-Italic.ttf"},
+        {Face::Sans, true, true, "LiberationSans-BoldItalic.ttf"},
+        {Face::Serif, false, false, "LiberationSerif-Regular.ttf"},
+        {Face::Serif, true, false, "LiberationSerif-Bold.ttf"},
+        {Face::Serif, false, true, "LiberationSerif-Italic.ttf"},
+        {Face::Mono, false, false, "LiberationMono-Regular.ttf"},
+        {Face::Mono, true, false, "LiberationMono-Bold.ttf"},
 };
 
 const QString fontDirectory = QStringLiteral(":/assets/fonts/");
@@ -92,9 +93,18 @@ QFont designFont(FontFamily family, double points, int style)
     Face face = Face::Sans;
     switch (family) {
     case FontFamily::Arial:
-    case FontFamily::MsSansSerif: name = QStringLiteral("Liberation Sans"); face = Face::Sans; break;
-    case FontFamily::TimesNewRoman: name = QStringLiteral("Liberation Serif"); face = Face::Serif; break;
-    case FontFamily::CourierNew: name = QStringLiteral("Liberation Mono"); face = Face::Mono; break;
+    case FontFamily::MsSansSerif:
+        name = QStringLiteral("Liberation Sans");
+        face = Face::Sans;
+        break;
+    case FontFamily::TimesNewRoman:
+        name = QStringLiteral("Liberation Serif");
+        face = Face::Serif;
+        break;
+    case FontFamily::CourierNew:
+        name = QStringLiteral("Liberation Mono");
+        face = Face::Mono;
+        break;
     }
     ensureFace(face, style & Bold, style & Italic);
     QFont font(name);

@@ -12,10 +12,22 @@ enum FontStyle { Regular = 0, Bold = 1, Italic = 2, Underline = 4 };
 // that Qt never has to fake a bold or an italic.
 QFont designFont(FontFamily family, double points, int style = Regular);
 
-inline QFont arial(double points, int style = Regular) { return designFont(FontFamily::Arial, points, style); }
-inline QFont msSans(double points, int style = Regular) { return designFont(FontFamily::MsSansSerif, points, style); }
-inline QFont times(double points, int style = Regular) { return designFont(FontFamily::TimesNewRoman, points, style); }
-inline QFont courier(double points, int style = Regular) { return designFont(FontFamily::CourierNew, points, style); }
+inline QFont arial(double points, int style = Regular)
+{
+    return designFont(FontFamily::Arial, points, style);
+}
+inline QFont msSans(double points, int style = Regular)
+{
+    return designFont(FontFamily::MsSansSerif, points, style);
+}
+inline QFont times(double points, int style = Regular)
+{
+    return designFont(FontFamily::TimesNewRoman, points, style);
+}
+inline QFont courier(double points, int style = Regular)
+{
+    return designFont(FontFamily::CourierNew, points, style);
+}
 
 // Starts reading the system's font configuration on another core. Call it first thing in
 // main(), before QApplication: it then overlaps the connection to the display.

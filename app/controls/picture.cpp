@@ -40,8 +40,8 @@ namespace {
 
 QString cacheKey(const QString &source, const QSize &size, qreal ratio)
 {
-    return source + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x')
-           + QString::number(size.height()) + QLatin1Char('@') + QString::number(ratio);
+    return source + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height())
+            + QLatin1Char('@') + QString::number(ratio);
 }
 
 // The size in device pixels of a picture of `size` pixels at `ratio`.
@@ -70,7 +70,8 @@ qreal screenRatio()
 }
 
 // Images being rendered on another core, by cache key.
-struct Prerenders {
+struct Prerenders
+{
     std::mutex mutex;
     std::map<QString, std::future<QImage>> jobs;
 };
@@ -140,7 +141,9 @@ qreal paintingRatio(const QPainter &painter)
 }
 
 Picture::Picture(QWidget *parent, const PictureSpec &row)
-    : QWidget(parent), m_stretch(row.stretch), m_border(row.border)
+    : QWidget(parent),
+      m_stretch(row.stretch),
+      m_border(row.border)
 {
     setObjectName(QString::fromUtf8(row.name));
     setFocusPolicy(Qt::NoFocus);
@@ -153,9 +156,9 @@ Picture::Picture(QWidget *parent, const PictureSpec &row)
         hide();
 }
 
-Picture::Picture(QWidget *parent, const char *name, const Twips &box, PictureDrawing drawing,
-                 bool hidden)
-    : QWidget(parent), m_drawing(std::move(drawing))
+Picture::Picture(QWidget *parent, const char *name, const Twips &box, PictureDrawing drawing, bool hidden)
+    : QWidget(parent),
+      m_drawing(std::move(drawing))
 {
     setObjectName(QString::fromUtf8(name));
     setFocusPolicy(Qt::NoFocus);
@@ -182,7 +185,7 @@ void Picture::setDrawing(PictureDrawing drawing)
 bool Picture::reactsToMouse() const
 {
     return isSignalConnected(QMetaMethod::fromSignal(&Picture::clicked))
-           || isSignalConnected(QMetaMethod::fromSignal(&Picture::mousePressed));
+            || isSignalConnected(QMetaMethod::fromSignal(&Picture::mousePressed));
 }
 
 void Picture::setBorder(bool border)

@@ -12,16 +12,17 @@
 // Draws a picture made in code into the given rectangle.
 using PictureDrawing = std::function<void(QPainter &, const QRectF &)>;
 
-struct PictureSpec {
+struct PictureSpec
+{
     const char *name = "";
-    QString source;                // resource path, such as ":/assets/frame/validation.svg"
-    Twips box;                     // natural-size pictures take only left and top from it
+    QString source; // resource path, such as ":/assets/frame/validation.svg"
+    Twips box;      // natural-size pictures take only left and top from it
     bool stretch = true;
     QString toolTip;
     bool hidden = false;
-    QString accessibleName;        // what a screen reader says: what the picture shows or does
+    QString accessibleName; // what a screen reader says: what the picture shows or does
     QString accessibleDescription;
-    bool border = false;           // a thin single black line inside the box
+    bool border = false; // a thin single black line inside the box
 };
 
 class Picture : public QWidget
@@ -30,8 +31,7 @@ class Picture : public QWidget
 public:
     Picture(QWidget *parent, const PictureSpec &row);
     // A picture drawn in code, always filling its box.
-    Picture(QWidget *parent, const char *name, const Twips &box, PictureDrawing drawing,
-            bool hidden = false);
+    Picture(QWidget *parent, const char *name, const Twips &box, PictureDrawing drawing, bool hidden = false);
 
     void setSource(const QString &source);
     QString source() const { return m_source; }
@@ -51,7 +51,7 @@ public:
     virtual bool reactsToMouse() const;
 
 signals:
-    void clicked();                                            // left press and release inside
+    void clicked(); // left press and release inside
     void mousePressed(Qt::MouseButton button, const QPoint &pos);
 
 protected:
