@@ -1,16 +1,25 @@
-// bench: the program's speed and memory against bare Qt, printed as a table.
+// bench: the program's speed and memory against bare Qt, printed as tables for the screen it
+// runs on (the program magnified to it as it runs).
 //   (a) process start to the first frame of frmPresentation, against a bare Qt window program
-//       showing one line of text;
-//   (b) for every exercise, the tick of its menu entry to its window's first frame, against
-//       showing a bare full-screen window in the same process;
+//       of the same size on the screen showing one line of text;
+//   (b) for every exercise, the tick of its menu entry to its window's first frame: its first
+//       opening, in a fresh program once the menu has been read a while (a new process for
+//       every measure, so that nothing is warm but what the program itself prepared), and its
+//       steady openings in one program; against a bare full-screen window, opened the same two
+//       ways;
 //   (c) the peak memory after opening and abandoning every exercise 50 times, against the
 //       peak after the first round.
-// Run it with tools/bench/run.sh (a virtual display) or on any display. HELIXOR_BENCH_REPS
-// sets the repetitions (default 30); HELIXOR_BENCH_ONLY=startup, =exercises or =memory
-// measures that part alone; HELIXOR_BENCH_PHASES=1 also prints, for every exercise, where
-// the time of an opening goes (building the window, waiting for it to be exposed, painting).
+// Run it with tools/bench/run.sh (virtual displays of the classroom sizes) or on any display.
+// HELIXOR_BENCH_REPS sets the repetitions (default 30), HELIXOR_BENCH_FIRST the fresh programs
+// per exercise (default 10), HELIXOR_BENCH_MENU_MS how long the menu is read before the tick
+// (default 1000); HELIXOR_BENCH_ONLY=startup, =exercises, =first or =memory measures that
+// part alone; HELIXOR_BENCH_PHASES=1 also prints, for every exercise, where the time of a
+// steady opening goes (building the window, waiting for it to be exposed, painting).
+// `bench --first N` opens exercise N once in a fresh program and prints its time (N = 0: the
+// bare window), to be profiled.
 #include "controls/appearance.h"
 #include "controls/fonts.h"
+#include "controls/zoom.h"
 #include "firstframe.h"
 #include "framework/exercisewindow.h"
 #include "session/sessionstate.h"
@@ -38,11 +47,16 @@
 
 namespace {
 
-int repetitions()
+int positiveSetting(const char *name, int otherwise)
 {
     bool ok = false;
-    const int n = qEnvironmentVariableIntValue("HELIXOR_BENCH_REPS", &ok);
-    return ok && n > 0 ? n : 30;
+    const int n = qEnvironmentVariableIntValue(name, &ok);
+    return ok && n > 0 ? n : otherwise;
+}
+
+int repetitions()
+{
+    return positiveSetting("HELIXOR_BENCH_REPS", 30);
 }
 
 double nowMs()
@@ -225,29 +239,63 @@ long statusKiB(const char *field)
     return -1;
 }
 
+// Shows a bare full-screen window and returns the time to its first frame; then deletes it.
+double openBare(Phases *phases = nullptr)
+{
+    auto *w = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    w->setObjectName(QStringLiteral("bare"));
+    w->setAutoFillBackground(true);
+    // As a window manager would: without one (a virtual display) a full-screen window
+    // keeps its default 640 × 480 and its first frame paints two fifths of the screen.
+    w->setGeometry(w->screen()->geometry());
+    const double ms = timeToFirstFrame(
+            QStringLiteral("bare"), [&] { w->showFullScreen(); }, phases);
+    delete w;
+    settle();
+    return ms;
+}
+
+// Runs the event loop for that long, as while the pupil reads a window.
+void idle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// One first opening in this fresh program: the menu is shown and read a while, then exercise
+// N ticked (N = 0: a bare full-screen window shown instead).
+int firstMode(int n)
+{
+    QWidget *menu = openMenu();
+    idle(positiveSetting("HELIXOR_BENCH_MENU_MS", 1000));
+    const double ms = n == 0 ? openBare() : ExerciseRegistry::hasWindow(n) ? openAndAbandon(menu, n) : -1;
+    std::printf("first %d %.3f\n", n, ms);
+    std::fflush(stdout);
+    std::_Exit(0); // what tearing down the program costs is no part of the measure
+}
+
+int screenMode(qreal zoom)
+{
+    const QSize size = QGuiApplication::primaryScreen()->geometry().size() * zoom; // in the display's pixels
+    std::printf("screen %d %d %.5f\n", size.width(), size.height(), zoom);
+    return 0;
+}
+
 int paintMode()
 {
     const int reps = repetitions();
     QWidget *menu = openMenu();
     std::vector<double> bare, shown, exposed, painted;
     for (int r = 0; r <= reps; ++r) {
-        auto *w = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
-        w->setObjectName(QStringLiteral("bare"));
-        w->setAutoFillBackground(true);
-        // As a window manager would: without one (a virtual display) a full-screen window
-        // keeps its default 640 × 480 and its first frame paints two fifths of the screen.
-        w->setGeometry(w->screen()->geometry());
         Phases phases;
-        const double ms = timeToFirstFrame(
-                QStringLiteral("bare"), [&] { w->showFullScreen(); }, &phases);
+        const double ms = openBare(&phases);
         if (r > 0) { // the first one warms up the process
             bare.push_back(ms);
             shown.push_back(phases.shown);
             exposed.push_back(phases.exposed);
             painted.push_back(phases.painted);
         }
-        delete w;
-        settle();
     }
     std::printf("bare %.3f %.3f\n", mean(bare), median(bare));
     std::printf("phases 0 %.3f %.3f %.3f %.3f\n", mean(shown), mean(exposed), mean(painted), mean(bare));
@@ -305,13 +353,47 @@ Rows runSelf(const QByteArray &self, const char *mode)
     return rows;
 }
 
+// The first openings, each in a fresh program: by exercise (0: the bare window), the times.
+std::map<int, std::vector<double>> firstOpenings(const QByteArray &self)
+{
+    const int programs = positiveSetting("HELIXOR_BENCH_FIRST", 10);
+    std::map<int, std::vector<double>> times;
+    // Round after round over all of them, so that a busy moment of the machine falls on all alike.
+    for (int r = 0; r < programs; ++r)
+        for (int n = 0; n <= exerciseCount; ++n) {
+            if (n > 0 && !ExerciseRegistry::hasWindow(n))
+                continue;
+            Rows rows = runSelf(self, ("--first " + QByteArray::number(n)).constData());
+            for (const auto &row : rows["first"])
+                if (row.size() == 2 && row[1] > 0)
+                    times[n].push_back(row[1]);
+        }
+    return times;
+}
+
+// "12.3 ms (11.0–14.2)": the median and quartiles, or a dash when nothing was measured.
+QByteArray spread(const std::vector<double> &v)
+{
+    if (v.empty())
+        return "–";
+    return QString::asprintf("%.1f ms (%.1f–%.1f)", median(v), quantile(v, 0.25), quantile(v, 0.75)).toUtf8();
+}
+
+QByteArray ratio(double a, double b)
+{
+    return a > 0 && b > 0 ? QString::asprintf("%.2f×", a / b).toUtf8() : QByteArray("–");
+}
+
 int driver(const QByteArray &self)
 {
     const int reps = repetitions();
     const QByteArray dir = self.left(self.lastIndexOf('/') + 1);
     // HELIXOR_BENCH_ONLY=startup leaves out the exercises and the memory, =exercises the
-    // start-up and the memory, =memory the rest: to iterate faster.
+    // start-up and the memory, =first all but the first openings, =memory the rest: to
+    // iterate faster.
     const QByteArray only = qgetenv("HELIXOR_BENCH_ONLY");
+    Rows screens = runSelf(self, "--screen");
+    const std::vector<double> screen = screens["screen"].empty() ? std::vector<double> {0, 0, 1} : screens["screen"][0];
     std::vector<double> app, bare;
     for (int r = 0; r <= reps && (only.isEmpty() || only == "startup"); ++r) {
         // Alternated, so that both see the same machine; the first pair warms the caches.
@@ -329,51 +411,85 @@ int driver(const QByteArray &self)
         exercises = rows["exercise"];
         phases = rows["phases"];
     }
+    std::map<int, std::vector<double>> first;
+    if (only.isEmpty() || only == "exercises" || only == "first")
+        first = firstOpenings(self);
     if (only.isEmpty() || only == "memory")
         memory = runSelf(self, "--memory")["round"];
 
     const char *platform =
             qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ? qgetenv("QT_QPA_PLATFORM").constData() : "default";
-    std::printf("Helixor 3 benchmark: %d repetitions, %d cores, platform %s\n\n", reps, QThread::idealThreadCount(),
-                platform);
-    std::printf("| Measure | helixor3 | yardstick | ratio | target | met |\n|---|---|---|---|---|---|\n");
+    std::printf("Helixor 3 benchmark: screen %d × %d (zoom %g), %d repetitions, %d cores, platform %s\n\n",
+                int(screen[0]), int(screen[1]), screen[2], reps, QThread::idealThreadCount(), platform);
+    if (!app.empty() || memory.size() >= 2)
+        std::printf("| Measure | helixor3 | yardstick | ratio | target | met |\n|---|---|---|---|---|---|\n");
     if (!app.empty()) {
         const double a = median(app), b = median(bare);
         std::printf("| start-up to first frame of frmPresentation, median (quartiles) | %.1f ms (%.1f–%.1f) | %.1f ms "
-                    "(%.1f–%.1f; bare Qt window with a label) | %.2f× | ≤ 1.15× | %s |\n",
+                    "(%.1f–%.1f; bare Qt window with a label, as large on the screen) | %.2f× | ≤ 1.15× | %s |\n",
                     a, quantile(app, 0.25), quantile(app, 0.75), b, quantile(bare, 0.25), quantile(bare, 0.75), a / b,
                     a / b <= 1.15 ? "yes" : "NO");
     }
-    const double bareMedian = paint.empty() ? 0 : paint[0][1];
-    const double bareMean = paint.empty() ? 0 : paint[0][0];
-    for (const auto &row : exercises) {
-        const int n = int(row[0]);
-        const double cold = row[1], avg = row[2], med = row[3];
-        const bool met = avg <= 16.7 && med / bareMedian <= 2.0;
-        std::printf("| Exercice%d: tick to first frame, mean (median; first opening) | %.1f ms (%.1f; %.1f) | %.1f ms "
-                    "(bare full-screen window, median; mean %.1f) | %.2f× | ≤ 16.7 ms mean, ≤ 2× | %s |\n",
-                    n, avg, med, cold, bareMedian, bareMean, med / bareMedian, met ? "yes" : "NO");
+    if (memory.size() >= 2) {
+        const double firstRound = memory.front()[1], last = memory.back()[1];
+        const double growth = (last - firstRound) / firstRound * 100;
+        std::printf("| peak RSS after 50 rounds of opening and abandoning every exercise | %.1f MiB (round 10: %.1f) | "
+                    "%.1f MiB after round 1 | %+.1f %% | flat (≤ +5 %%) | %s |\n",
+                    last / 1024, memory[memory.size() / 2][1] / 1024, firstRound / 1024, growth,
+                    growth <= 5 ? "yes" : "NO");
+        std::printf("| resident memory after round 50 | %.1f MiB | %.1f MiB after round 1 | %+.1f %% | | |\n",
+                    memory.back()[2] / 1024, memory.front()[2] / 1024,
+                    (memory.back()[2] - memory.front()[2]) / memory.front()[2] * 100);
+    }
+    if (!exercises.empty() || !first.empty()) {
+        const int programs = positiveSetting("HELIXOR_BENCH_FIRST", 10);
+        std::printf("\nTick of the menu entry to the window's first frame. First opening: in a fresh program, the "
+                    "menu read for %d ms, median (quartiles) of %d programs; then after the bare windows and the "
+                    "exercises before it in one program; steady: the next %d openings. The yardstick is a bare "
+                    "full-screen window, opened the same ways. Target: within 16.7 ms and 2× the yardstick (first "
+                    "against its first opening, steady against its steady median).\n\n",
+                    positiveSetting("HELIXOR_BENCH_MENU_MS", 1000), programs, reps);
+        std::printf(
+                "| Window | first opening, fresh program | ÷ bare first | ÷ bare steady | first in a warm program | "
+                "steady, median (mean) | ÷ bare steady | met: first, steady |\n"
+                "|---|---|---|---|---|---|---|---|\n");
+        const double bareFirst = first.count(0) ? median(first[0]) : 0;
+        const double bareMedian = paint.empty() ? 0 : paint[0][1];
+        const double bareMean = paint.empty() ? 0 : paint[0][0];
+        std::printf("| bare full-screen window | %s | 1.00× | %s | – | %s | 1.00× | |\n", spread(first[0]).constData(),
+                    ratio(bareFirst, bareMedian).constData(),
+                    paint.empty() ? "–"
+                                  : QString::asprintf("%.1f ms (%.1f)", bareMedian, bareMean).toUtf8().constData());
+        for (int n = 1; n <= exerciseCount; ++n) {
+            if (!ExerciseRegistry::hasWindow(n))
+                continue;
+            const auto row = std::find_if(exercises.begin(), exercises.end(),
+                                          [n](const std::vector<double> &r) { return int(r[0]) == n; });
+            const bool steady = row != exercises.end();
+            const double cold = steady ? (*row)[1] : 0, avg = steady ? (*row)[2] : 0, med = steady ? (*row)[3] : 0;
+            const double firstMedian = first.count(n) ? median(first[n]) : 0;
+            const auto verdict = [](bool measured, bool met) { return !measured ? "–" : met ? "yes" : "NO"; };
+            const char *firstMet =
+                    verdict(firstMedian > 0 && bareFirst > 0, firstMedian <= 16.7 && firstMedian / bareFirst <= 2.0);
+            const char *steadyMet = verdict(steady && bareMedian > 0, avg <= 16.7 && med / bareMedian <= 2.0);
+            std::printf("| Exercice%d | %s | %s | %s | %s | %s | %s | %s, %s |\n", n, spread(first[n]).constData(),
+                        ratio(firstMedian, bareFirst).constData(), ratio(firstMedian, bareMedian).constData(),
+                        steady ? QString::asprintf("%.1f ms", cold).toUtf8().constData() : "–",
+                        steady ? QString::asprintf("%.1f ms (%.1f)", med, avg).toUtf8().constData() : "–",
+                        ratio(med, bareMedian).constData(), firstMet, steadyMet);
+        }
     }
     if (qEnvironmentVariableIsSet("HELIXOR_BENCH_PHASES") && !phases.empty()) {
-        std::printf("\n| Opening, mean, from the tick | built and shown | exposed by the display | paint begins | "
-                    "frame flushed |\n|---|---|---|---|---|\n");
+        std::printf(
+                "\n| Steady opening, mean, from the tick | built and shown | exposed by the display | paint begins | "
+                "frame flushed |\n|---|---|---|---|---|\n");
         for (const auto &row : phases)
             std::printf("| %s | %.1f ms | %.1f ms | %.1f ms | %.1f ms |\n",
                         row[0] > 0 ? qPrintable(QStringLiteral("Exercice%1").arg(int(row[0])))
                                    : "bare full-screen window",
                         row[1], row[2], row[3], row[4]);
-        std::printf("\n");
     }
-    if (memory.size() >= 2) {
-        const double first = memory.front()[1], last = memory.back()[1];
-        const double growth = (last - first) / first * 100;
-        std::printf("| peak RSS after 50 rounds of opening and abandoning every exercise | %.1f MiB (round 10: %.1f) | "
-                    "%.1f MiB after round 1 | %+.1f %% | flat (≤ +5 %%) | %s |\n",
-                    last / 1024, memory[memory.size() / 2][1] / 1024, first / 1024, growth, growth <= 5 ? "yes" : "NO");
-        std::printf("| resident memory after round 50 | %.1f MiB | %.1f MiB after round 1 | %+.1f %% | | |\n",
-                    memory.back()[2] / 1024, memory.front()[2] / 1024,
-                    (memory.back()[2] - memory.front()[2]) / memory.front()[2] * 100);
-    }
+    std::printf("\n");
     return 0;
 }
 
@@ -382,12 +498,17 @@ int driver(const QByteArray &self)
 int main(int argc, char *argv[])
 {
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if (mode != "--paint" && mode != "--memory")
+    if (mode != "--paint" && mode != "--memory" && mode != "--first" && mode != "--screen")
         return driver(QFile::encodeName(QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath()));
     QApplication app(argc, argv);
+    const qreal zoom = applyDesignZoom(); // as the program does, before its first window
+    if (mode == "--screen")
+        return screenMode(zoom);
     applyAppearance(app);
     loadBundledFonts(); // as the title window does after its first frame, before any other opens
     app.setQuitOnLastWindowClosed(false);
     QApplication::setCursorFlashTime(0);
+    if (mode == "--first")
+        return firstMode(argc > 2 ? std::atoi(argv[2]) : 1);
     return mode == "--paint" ? paintMode() : memoryMode();
 }

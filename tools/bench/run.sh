@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# run.sh [BUILD_DIR]: builds the benchmarks and prints their table. Without a display, it
-# runs on a virtual X display of 1024 × 768, the classroom screen.
+# run.sh [BUILD_DIR]: builds the benchmarks and prints their tables. Without a display, it
+# runs on a virtual X display of each size in HELIXOR_BENCH_SCREENS in turn (default: the
+# 1024 × 768 classroom screen the windows are designed for, then a 1920 × 1080 one, where the
+# program is magnified); with a display, on that display alone.
 #
 # Without a session bus, the first Qt program to touch accessibility would start one of its
 # own (D-Bus autolaunch through the X display) in the middle of a measure, and every later
@@ -17,7 +19,9 @@ if [ "${HELIXOR_BENCH_DBUS:-1}" = 0 ]; then
 elif [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
   bench=(dbus-run-session -- "${bench[@]}")
 fi
-if [ -z "${DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "${bench[@]}"
+if [ -n "${DISPLAY:-}" ] || [ -n "${QT_QPA_PLATFORM:-}" ]; then
+  exec "${bench[@]}"
 fi
-exec "${bench[@]}"
+for screen in ${HELIXOR_BENCH_SCREENS:-1024x768 1920x1080}; do
+  xvfb-run -a -s "-screen 0 ${screen}x24 -nolisten tcp" "${bench[@]}"
+done

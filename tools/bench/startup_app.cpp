@@ -1,9 +1,9 @@
 // helixor3's start-up exactly as main() does it, timed to its first frame for the benchmark.
 #include "controls/appearance.h"
 #include "controls/fonts.h"
+#include "controls/zoom.h"
 #include "firstframe.h"
 #include "shell/frmpresentation.h"
-#include "shell/windowcatalog.h"
 
 #include <QApplication>
 
@@ -13,10 +13,12 @@ int main(int argc, char *argv[])
     // the title picture drawn there while the fonts are set up.
     startFontConfigurationLoad();
     QApplication app(argc, argv);
+    applyDesignZoom(); // before the first window, which it magnifies with all the others
+    QGuiApplication::setDesktopFileName(QStringLiteral(HELIXOR_APP_ID));
     frmPresentation::prepare();
     FirstFrame frame(QStringLiteral("frmPresentation"), tellParentAndExit());
     app.installEventFilter(&frame);
     applyAppearance(app);
-    WindowCatalog::create(QStringLiteral("frmPresentation"))->show();
+    (new frmPresentation)->show();
     return app.exec();
 }
