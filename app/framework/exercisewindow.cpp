@@ -1,7 +1,7 @@
 #include "framework/exercisewindow.h"
 
 #include "controls/fonts.h"
-#include "framework/announcement.h"
+#include "controls/announcement.h"
 #include "framework/menulink.h"
 #include "session/sessionstate.h"
 

@@ -5,7 +5,7 @@
 #include "controls/label.h"
 #include "controls/shape.h"
 #include "controls/windows.h"
-#include "framework/announcement.h"
+#include "controls/announcement.h"
 #include "session/sessionstate.h"
 #include "shell/frmaccueil.h"
 

@@ -4,7 +4,7 @@
 #include "controls/inputs.h"
 #include "controls/label.h"
 #include "controls/windows.h"
-#include "framework/announcement.h"
+#include "controls/announcement.h"
 #include "shell/frmid.h"
 
 using namespace Qt::StringLiterals;

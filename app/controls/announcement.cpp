@@ -1,4 +1,4 @@
-#include "framework/announcement.h"
+#include "controls/announcement.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
