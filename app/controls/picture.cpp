@@ -1,6 +1,7 @@
 #include "controls/picture.h"
 
 #include "controls/accessibility.h"
+#include "controls/imagejobs.h"
 #include "controls/stacking.h"
 
 #include <QCache>
@@ -15,9 +16,7 @@
 #include <QSvgRenderer>
 #include <QtMath>
 #include <cmath>
-#include <future>
 #include <map>
-#include <mutex>
 
 QSize Picture::naturalSize(const QString &source)
 {
@@ -69,31 +68,6 @@ qreal screenRatio()
     return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
 }
 
-// Images being rendered on another core, by cache key.
-struct Prerenders
-{
-    std::mutex mutex;
-    std::map<QString, std::future<QImage>> jobs;
-};
-
-Prerenders &prerenders()
-{
-    static Prerenders all; // destroyed before the resources, once its renders have finished
-    return all;
-}
-
-std::future<QImage> takePrerender(const QString &key)
-{
-    Prerenders &all = prerenders();
-    std::lock_guard lock(all.mutex);
-    const auto it = all.jobs.find(key);
-    if (it == all.jobs.end())
-        return {};
-    std::future<QImage> job = std::move(it->second);
-    all.jobs.erase(it);
-    return job;
-}
-
 } // namespace
 
 QPixmap renderedPicture(const QString &source, const QSize &size)
@@ -108,11 +82,12 @@ QPixmap renderedPicture(const QString &source, const QSize &size, qreal ratio)
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    if (std::future<QImage> job = takePrerender(key); job.valid())
-        pixmap = QPixmap::fromImage(job.get());
-    else if (source.endsWith(QLatin1String(".svg")))
-        pixmap = QPixmap::fromImage(renderSvg(source, size, ratio));
-    else {
+    if (source.endsWith(QLatin1String(".svg"))) {
+        QImage image = madeImage(key, [=] { return renderSvg(source, size, ratio); });
+        if (image.isNull()) // painted unshown: made meanwhile on another core
+            return pixmap;
+        pixmap = QPixmap::fromImage(std::move(image));
+    } else {
         pixmap = QPixmap(source).scaled(deviceSize(size, ratio), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         pixmap.setDevicePixelRatio(ratio);
     }
@@ -126,11 +101,9 @@ void prerenderPicture(const QString &source, const QSize &size)
     if (!source.endsWith(QLatin1String(".svg")))
         return;
     const qreal ratio = std::max<qreal>(screenRatio(), 1.0);
-    Prerenders &all = prerenders();
-    std::lock_guard lock(all.mutex);
-    std::future<QImage> &job = all.jobs[cacheKey(source, size, ratio)];
-    if (!job.valid())
-        job = std::async(std::launch::async, renderSvg, source, size, ratio);
+    const QString key = cacheKey(source, size, ratio);
+    if (!QPixmapCache::find(key, nullptr))
+        startImage(key, [=] { return renderSvg(source, size, ratio); });
 }
 
 qreal paintingRatio(const QPainter &painter)
@@ -237,8 +210,13 @@ PictureDrawing imagePaintedOnce(QImage (*paint)(qreal ratio))
         const int quarters = qCeil(paintingRatio(painter) * 4 - 0.01);
         const auto key = std::make_pair(paint, quarters);
         auto it = painted.find(key);
-        if (it == painted.end())
-            it = painted.emplace(key, paint(quarters / 4.0)).first;
+        if (it == painted.end()) {
+            const QString jobKey = QStringLiteral("paintedOnce@%1@%2").arg(quintptr(paint)).arg(quarters);
+            QImage image = madeImage(jobKey, [=] { return paint(quarters / 4.0); });
+            if (image.isNull())
+                return;
+            it = painted.emplace(key, std::move(image)).first;
+        }
         painter.drawImage(box, it->second);
     };
 }
@@ -261,13 +239,20 @@ PictureDrawing drawingKept(const QString &key, PictureDrawing drawing)
             painter.drawImage(box.topLeft(), *image);
             return;
         }
-        auto *painted = new QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        painted->setDevicePixelRatio(ratio);
-        painted->fill(Qt::transparent);
-        QPainter p(painted);
-        p.setRenderHints(painter.renderHints());
-        drawing(p, QRectF(QPointF(0, 0), box.size()));
-        p.end();
+        const QPainter::RenderHints hints = painter.renderHints();
+        const QSizeF drawn = box.size();
+        QImage image = madeImage(fullKey, [=] {
+            QImage made(pixels, QImage::Format_ARGB32_Premultiplied);
+            made.setDevicePixelRatio(ratio);
+            made.fill(Qt::transparent);
+            QPainter p(&made);
+            p.setRenderHints(hints);
+            drawing(p, QRectF(QPointF(0, 0), drawn));
+            return made;
+        });
+        if (image.isNull())
+            return;
+        auto *painted = new QImage(std::move(image));
         painter.drawImage(box.topLeft(), *painted);
         kept.insert(fullKey, painted, std::max<qsizetype>(1, qsizetype(pixels.width()) * pixels.height() * 4 / 1024));
     };

@@ -1,6 +1,7 @@
 #include "figures/karyotype.h"
 
 #include "controls/fonts.h"
+#include "controls/imagejobs.h"
 #include "figures/cytobands.h"
 
 #include <QCache>
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <numeric>
 
 // ---------------------------------------------------------------------------------------
@@ -731,14 +733,10 @@ void paintKaryotype(QPainter &painter, const QRectF &box, const KaryotypeSpec &w
     paintLayers(painter, box, wanted, layoutKaryotype(wanted, box), Layer::All);
 }
 
-QImage karyotypeImage(const KaryotypeSpec &wanted, const QSize &size)
-{
-    // Cost in kilobytes: a few dozen karyotypes of window size.
-    static QCache<QString, QImage> cache(64 * 1024);
-    const QString key = wanted.cacheKey() + QStringLiteral("@%1x%2").arg(size.width()).arg(size.height());
-    if (const QImage *hit = cache.object(key))
-        return *hit;
+namespace {
 
+QImage renderKaryotype(const KaryotypeSpec &wanted, const QSize &size)
+{
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     const QRectF box(QPointF(0, 0), QSizeF(size));
@@ -753,9 +751,31 @@ QImage karyotypeImage(const KaryotypeSpec &wanted, const QSize &size)
         QPainter p(&image);
         paintLayers(p, box, wanted, layout, Layer::Texts);
     }
+    return image;
+}
+
+} // namespace
+
+QImage karyotypeImage(const KaryotypeSpec &wanted, const QSize &size)
+{
+    // Cost in kilobytes: a few dozen karyotypes of window size. Guarded: a drawing made on
+    // another core may hold a karyotype.
+    static QCache<QString, QImage> cache(64 * 1024);
+    static std::mutex cacheMutex;
+    const QString key = wanted.cacheKey() + QStringLiteral("@%1x%2").arg(size.width()).arg(size.height());
+    {
+        std::lock_guard lock(cacheMutex);
+        if (const QImage *hit = cache.object(key))
+            return *hit;
+    }
+    QImage image = madeImage(key, [=] { return renderKaryotype(wanted, size); });
+    if (image.isNull()) // painted unshown: made meanwhile on another core
+        return image;
+    std::lock_guard lock(cacheMutex);
     cache.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
     return image;
 }
+
 
 void drawKaryotype(QPainter &painter, const QRectF &box, const KaryotypeSpec &wanted)
 {

@@ -10,6 +10,7 @@
 #include "framework/exercisewindow.h"
 #include "session/sessionstate.h"
 #include "shell/exerciseregistry.h"
+#include "shell/exercisepreparation.h"
 #include "shell/frmauteur.h"
 #include "shell/frmbilan.h"
 
@@ -94,6 +95,9 @@ frmAccueil::frmAccueil()
     connect(cmdQuitter, &QPushButton::clicked, this, &frmAccueil::onCmdQuitterClick);
     connect(Image2, &Picture::clicked, this, &frmAccueil::onImage2Click);
     MenuLink::attach(this, this);
+    // The pupil reads the menu before he ticks: time enough to make the exercises ready, the
+    // first entry's first.
+    prepareExercises(this, 1);
 }
 
 // The opening rule: a ticked box greys its entry and opens the exercise.

@@ -263,12 +263,34 @@ void idle(int ms)
     loop.exec();
 }
 
+// Runs the event loop for that long, as idle() does, and returns the longest it went without
+// turning, measured by a timer of 1 ms: how long a click or a key could have waited meanwhile.
+double idleLongestWait(int ms)
+{
+    QEventLoop loop;
+    QElapsedTimer clock;
+    double last = 0, longest = 0;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const double now = clock.nsecsElapsed() / 1e6;
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    clock.start();
+    probe.start(1);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    return longest;
+}
+
 // One first opening in this fresh program: the menu is shown and read a while, then exercise
 // N ticked (N = 0: a bare full-screen window shown instead).
 int firstMode(int n)
 {
     QWidget *menu = openMenu();
-    idle(positiveSetting("HELIXOR_BENCH_MENU_MS", 1000));
+    const double wait = idleLongestWait(positiveSetting("HELIXOR_BENCH_MENU_MS", 1000));
+    std::printf("menuwait %.3f\n", wait);
     const double ms = n == 0 ? openBare() : ExerciseRegistry::hasWindow(n) ? openAndAbandon(menu, n) : -1;
     std::printf("first %d %.3f\n", n, ms);
     std::fflush(stdout);
@@ -353,8 +375,9 @@ Rows runSelf(const QByteArray &self, const char *mode)
     return rows;
 }
 
-// The first openings, each in a fresh program: by exercise (0: the bare window), the times.
-std::map<int, std::vector<double>> firstOpenings(const QByteArray &self)
+// The first openings, each in a fresh program: by exercise (0: the bare window), the times;
+// and the longest waits of the menu meanwhile.
+std::map<int, std::vector<double>> firstOpenings(const QByteArray &self, std::vector<double> &menuWaits)
 {
     const int programs = positiveSetting("HELIXOR_BENCH_FIRST", 10);
     std::map<int, std::vector<double>> times;
@@ -367,6 +390,9 @@ std::map<int, std::vector<double>> firstOpenings(const QByteArray &self)
             for (const auto &row : rows["first"])
                 if (row.size() == 2 && row[1] > 0)
                     times[n].push_back(row[1]);
+            if (n > 0)
+                for (const auto &row : rows["menuwait"])
+                    menuWaits.push_back(row.at(0));
         }
     return times;
 }
@@ -412,8 +438,9 @@ int driver(const QByteArray &self)
         phases = rows["phases"];
     }
     std::map<int, std::vector<double>> first;
+    std::vector<double> menuWaits;
     if (only.isEmpty() || only == "exercises" || only == "first")
-        first = firstOpenings(self);
+        first = firstOpenings(self, menuWaits);
     if (only.isEmpty() || only == "memory")
         memory = runSelf(self, "--memory")["round"];
 
@@ -479,6 +506,12 @@ int driver(const QByteArray &self)
                         ratio(med, bareMedian).constData(), firstMet, steadyMet);
         }
     }
+    if (!menuWaits.empty())
+        std::printf("\nThe menu while it is read (and the exercises are made ready): the longest its event loop went "
+                    "without turning, which is the longest a click or a key could have waited: median %.1f ms, "
+                    "quartiles %.1f–%.1f, most %.1f ms (%zu programs; the probe ticks every 1 ms).\n",
+                    median(menuWaits), quantile(menuWaits, 0.25), quantile(menuWaits, 0.75),
+                    *std::max_element(menuWaits.begin(), menuWaits.end()), menuWaits.size());
     if (qEnvironmentVariableIsSet("HELIXOR_BENCH_PHASES") && !phases.empty()) {
         std::printf(
                 "\n| Steady opening, mean, from the tick | built and shown | exposed by the display | paint begins | "

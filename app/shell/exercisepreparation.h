@@ -1,0 +1,10 @@
+// While the pupil reads the menu, the exercises he has not opened yet are built unseen and
+// painted once, then thrown away: what their windows draw stays drawn, so that each opens the
+// first time as fast as the next times.
+#pragma once
+
+class QWidget;
+
+// Prepares every exercise not prepared yet, `first` first and then in order, in steps run
+// while `menu` waits for the pupil and no exercise covers it. The work stops with the menu.
+void prepareExercises(QWidget *menu, int first);
