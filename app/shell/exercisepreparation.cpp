@@ -58,3 +58,16 @@ void prepareExercises(QWidget *menu, int first)
     }
     steps->startAfterFirstFrame(menu);
 }
+
+bool exercisesPrepared()
+{
+    for (int n = 1; n <= exerciseCount; ++n)
+        if (!prepared()[n] && ExerciseRegistry::hasWindow(n))
+            return false;
+    return true;
+}
+
+void prepareExercise(int n)
+{
+    prepare(n);
+}

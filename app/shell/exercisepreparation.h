@@ -8,3 +8,9 @@ class QWidget;
 // Prepares every exercise not prepared yet, `first` first and then in order, in steps run
 // while `menu` waits for the pupil and no exercise covers it. The work stops with the menu.
 void prepareExercises(QWidget *menu, int first);
+
+// Whether every exercise is ready.
+bool exercisesPrepared();
+// Makes exercise N ready at once, unless an exercise is open or it is ready already; its
+// costly images are still being made when this returns.
+void prepareExercise(int n);
