@@ -190,3 +190,19 @@ void installAccessibleInterfaces()
 {
     QAccessible::installFactory(kitInterface);
 }
+
+// Orca speaks the item a list moves to by asking the list for its selection, which Qt 6.4
+// does not hand to AT-SPI; it speaks an item that takes the focus, and so it is told, as a
+// pick-only list's value moves while it is closed, that the focus is on the new item of the
+// drop-down. The open drop-down tells of its items itself.
+void reportCurrentItem(ComboList *list)
+{
+    if (!QAccessible::isActive() || list->isEditable() || !list->hasFocus() || list->view()->isVisible())
+        return;
+    QAccessibleInterface *dropDown = QAccessible::queryAccessibleInterface(list->view());
+    const int row = list->currentIndex();
+    if (!dropDown || row < 0 || row >= dropDown->childCount())
+        return;
+    QAccessibleEvent focused(dropDown->child(row), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focused);
+}

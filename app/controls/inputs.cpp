@@ -1,5 +1,6 @@
 #include "controls/inputs.h"
 
+#include "controls/accessibleinterfaces.h"
 #include "controls/palette.h"
 
 #include <QAbstractItemView>
@@ -143,6 +144,7 @@ ComboList::ComboList(QWidget *parent, const ListSpec &row)
         if (!m_leaving)
             emit picked();
     });
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { reportCurrentItem(this); });
     setAccessibleText(this, row.accessibleName, row.accessibleDescription);
     if (row.hidden)
         hide();

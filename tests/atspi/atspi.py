@@ -5,7 +5,9 @@
 #    emits, the press and then the click;
 #  - after Validation, the controls shown are reported showing and visible, with the events sent,
 #    to a client that had read them while hidden; the ones hidden are no longer showing;
-#  - each drag source offers "take" and each target "drop", and taking then dropping is a drop.
+#  - each drag source offers "take" and each target "drop", and taking then dropping is a drop;
+#  - an arrow key that moves a closed pick-only list's value puts the focus, as told to the
+#    client, on the item it moved to (a screen reader speaks that item).
 # Run by run.sh inside a private display and buses.
 import subprocess
 import sys
@@ -34,7 +36,7 @@ def on_event(event):
 
 
 pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing", "object:state-changed:visible",
-                                       "object:children-changed")
+                                       "object:state-changed:focused", "object:children-changed")
 
 
 def pump(seconds):
@@ -111,6 +113,14 @@ class Window:
         end = time.time() + seconds
         while time.time() < end:
             if any(s.startswith(line) for s in self.said):
+                return True
+            pump(0.1)
+        return False
+
+    def wait_for_state(self, acc, state, seconds=5):
+        end = time.time() + seconds
+        while time.time() < end:
+            if in_loop(lambda: states(acc).contains(state)):
                 return True
             pump(0.1)
         return False
@@ -209,6 +219,28 @@ def drops(n):
     w.close()
 
 
+def key(name):
+    pyatspi.Registry.generateKeyboardEvent({"Down": 0xFF54, "Up": 0xFF52}[name], None, pyatspi.KEY_SYM)
+
+
+def arrows_speak_the_item(n):
+    w = Window(f"Exercice{n}")
+    lists = [l for l in w.all(pyatspi.ROLE_COMBO_BOX) if not states(l).contains(pyatspi.STATE_EDITABLE)]
+    check(lists, f"Exercice{n}: no pick-only list")
+    if lists:
+        acc = lists[0]
+        acc.queryComponent().grabFocus()
+        check(w.wait_for_state(acc, pyatspi.STATE_FOCUSED), f"Exercice{n}: {acc.name!r} takes no focus")
+        for arrow, row in (("Down", 0), ("Down", 1), ("Up", 0)):
+            item = acc.getChildAtIndex(0).getChildAtIndex(row).name
+            del events[:]
+            key(arrow)
+            pump(0.5)
+            check(("object:state-changed:focused", 1, item) in events,
+                  f"Exercice{n}: {arrow} in {acc.name!r} told no focus on its item {item!r} ({events})")
+    w.close()
+
+
 validation_shows_its_verdict()
 pictures_pressed("Exercice7", ["Caryotype 1 à agrandir", "Caryotype de cellule-oeuf à agrandir"],
                  ["pressed img1 1", "clicked img1", "pressed img4 1", "clicked img4"])
@@ -218,6 +250,8 @@ for n in (17, 18, 19):
     drops(n)
 for n in range(1, 21):
     lists_keep_their_names(n)
+for n in (11, 12, 13, 14):
+    arrows_speak_the_item(n)
 
 print(f"{len(faults)} fault(s)")
 sys.exit(1 if faults else 0)
