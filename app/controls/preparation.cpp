@@ -7,13 +7,29 @@
 #include <QPainter>
 #include <QWidget>
 
-void paintUnshown(QWidget *window)
+UnshownPainting::UnshownPainting(QWidget *window)
 {
-    const qreal ratio = window->devicePixelRatioF();
-    QImage image(window->size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    UnshownPaint unshown;
-    window->render(&image);
+    const auto children = window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children)
+        if (!child->isHidden() && !child->isWindow())
+            m_controls.append(child);
+}
+
+bool UnshownPainting::paintNext()
+{
+    while (m_next < m_controls.size()) {
+        QWidget *control = m_controls.at(m_next++);
+        if (!control || control->size().isEmpty())
+            continue;
+        const qreal ratio = control->devicePixelRatioF();
+        QImage image(control->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        UnshownPaint unshown; // the costly images are begun on other cores, not waited for
+        control->render(&image);
+        return m_next < m_controls.size();
+    }
+    return false;
 }
 
 IdleSteps::IdleSteps(QObject *parent)
@@ -52,11 +68,17 @@ void IdleSteps::runOne()
 {
     if (m_steps.empty())
         return;
-    if (!m_steps.front()()) {
-        m_timer.start(m_retryMs);
-        return;
-    }
-    m_steps.erase(m_steps.begin());
-    if (!m_steps.empty())
+    switch (m_steps.front()()) {
+    case Result::Done:
+        m_steps.erase(m_steps.begin());
+        if (!m_steps.empty())
+            m_timer.start(0);
+        break;
+    case Result::More:
         m_timer.start(0);
+        break;
+    case Result::Later:
+        m_timer.start(m_retryMs);
+        break;
+    }
 }

@@ -6,6 +6,7 @@
 #include "shell/exerciseregistry.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QScreen>
 #include <bitset>
 #include <memory>
@@ -29,22 +30,55 @@ bool exerciseOpen()
     return false;
 }
 
-bool prepare(int n)
+// An exercise made ready a step at a time: built, then painted a control per step.
+class Preparing
 {
-    if (prepared()[n])
-        return true;
-    if (exerciseOpen())
-        return false;
-    const std::unique_ptr<ExerciseWindow> window(ExerciseRegistry::createWindow(n));
-    if (window) {
-        // The size it is shown at, over the whole screen: the controls' drawings are kept by size.
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            window->setGeometry(screen->geometry());
-        paintUnshown(window.get());
+public:
+    explicit Preparing(int n)
+        : m_n(n)
+    { }
+    ~Preparing() { delete m_window; }
+    Preparing(const Preparing &) = delete;
+    Preparing &operator=(const Preparing &) = delete;
+
+    IdleSteps::Result step()
+    {
+        if (prepared()[m_n])
+            return IdleSteps::Result::Done;
+        if (exerciseOpen()) { // begun again once the pupil is back on the menu
+            m_painting.reset();
+            delete m_window;
+            return IdleSteps::Result::Later;
+        }
+        if (!m_window) {
+            m_painting.reset();
+            m_window = ExerciseRegistry::createWindow(m_n);
+            if (!m_window) {
+                prepared()[m_n] = true;
+                return IdleSteps::Result::Done;
+            }
+            // Unnamed, so that nothing looking for the exercise's window by name finds it.
+            m_window->setObjectName(QString());
+            // The size it is shown at, over the whole screen: the controls' drawings are kept by size.
+            if (const QScreen *screen = QGuiApplication::primaryScreen())
+                m_window->setGeometry(screen->geometry());
+            m_painting = std::make_unique<UnshownPainting>(m_window);
+            return IdleSteps::Result::More;
+        }
+        if (m_painting->paintNext())
+            return IdleSteps::Result::More;
+        m_painting.reset();
+        delete m_window;
+        prepared()[m_n] = true;
+        return IdleSteps::Result::Done;
     }
-    prepared()[n] = true;
-    return true;
-}
+
+private:
+    int m_n;
+    // A top-level window of its own, which a new run may close and delete with the others.
+    QPointer<ExerciseWindow> m_window;
+    std::unique_ptr<UnshownPainting> m_painting;
+};
 
 } // namespace
 
@@ -54,7 +88,7 @@ void prepareExercises(QWidget *menu, int first)
     for (int i = 0; i < exerciseCount; ++i) {
         const int n = (first - 1 + i) % exerciseCount + 1;
         if (!prepared()[n] && ExerciseRegistry::hasWindow(n))
-            steps->add([n] { return prepare(n); });
+            steps->add([preparing = std::make_shared<Preparing>(n)] { return preparing->step(); });
     }
     steps->startAfterFirstFrame(menu);
 }
@@ -69,5 +103,6 @@ bool exercisesPrepared()
 
 void prepareExercise(int n)
 {
-    prepare(n);
+    Preparing preparing(n);
+    while (preparing.step() == IdleSteps::Result::More) { }
 }

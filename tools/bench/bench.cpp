@@ -23,6 +23,7 @@
 #include "firstframe.h"
 #include "framework/exercisewindow.h"
 #include "session/sessionstate.h"
+#include "shell/exercisepreparation.h"
 #include "shell/exerciseregistry.h"
 #include "shell/windowcatalog.h"
 
@@ -343,6 +344,11 @@ int memoryMode()
 {
     constexpr int rounds = 50;
     QWidget *menu = openMenu();
+    // The menu read until every exercise is made ready, and their images made meanwhile.
+    for (int waited = 0; !exercisesPrepared() && waited < 20000; waited += 50)
+        idle(50);
+    idle(1000);
+    std::printf("prepared %ld %ld\n", statusKiB("VmHWM:"), statusKiB("VmRSS:"));
     for (int round = 1; round <= rounds; ++round) {
         for (int n = 1; n <= exerciseCount; ++n)
             if (ExerciseRegistry::hasWindow(n))
@@ -430,7 +436,7 @@ int driver(const QByteArray &self)
             bare.push_back(b);
         }
     }
-    std::vector<std::vector<double>> paint, exercises, phases, memory;
+    std::vector<std::vector<double>> paint, exercises, phases, memory, prepared;
     if (only.isEmpty() || only == "exercises") {
         Rows rows = runSelf(self, "--paint");
         paint = rows["bare"];
@@ -441,8 +447,11 @@ int driver(const QByteArray &self)
     std::vector<double> menuWaits;
     if (only.isEmpty() || only == "exercises" || only == "first")
         first = firstOpenings(self, menuWaits);
-    if (only.isEmpty() || only == "memory")
-        memory = runSelf(self, "--memory")["round"];
+    if (only.isEmpty() || only == "memory") {
+        Rows rows = runSelf(self, "--memory");
+        memory = rows["round"];
+        prepared = rows["prepared"];
+    }
 
     const char *platform =
             qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ? qgetenv("QT_QPA_PLATFORM").constData() : "default";
@@ -457,6 +466,9 @@ int driver(const QByteArray &self)
                     a, quantile(app, 0.25), quantile(app, 0.75), b, quantile(bare, 0.25), quantile(bare, 0.75), a / b,
                     a / b <= 1.15 ? "yes" : "NO");
     }
+    if (!prepared.empty() && prepared.front().size() == 2)
+        std::printf("| peak RSS once every exercise is made ready, the menu read until then | %.1f MiB | | | | |\n",
+                    prepared.front()[0] / 1024);
     if (memory.size() >= 2) {
         const double firstRound = memory.front()[1], last = memory.back()[1];
         const double growth = (last - firstRound) / firstRound * 100;
