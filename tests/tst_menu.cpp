@@ -85,6 +85,8 @@ private slots:
     void entriesAsDesigned();
     void tickingAMissingExerciseGreysItsEntry();
     void spaceBarTicksTheFocusedBox();
+    void tickedEntryPassesTheFocusToNoOtherEntry_data();
+    void tickedEntryPassesTheFocusToNoOtherEntry();
     void abandonReleasesTheEntry();
     void keyboardWaitsOnTheFirstExerciseToDo();
     void secondClickOfAClosingDoubleClick_data();
@@ -156,6 +158,33 @@ void MenuTest::spaceBarTicksTheFocusedBox()
     settle();
     QVERIFY(box(m_menu, 20)->isChecked());
     QVERIFY(!box(m_menu, 20)->isEnabled());
+}
+
+// Disabled under the focus, the ticked box would hand it on to the next entry (or to Quitter),
+// which a screen reader would read out before the exercise; the menu gives it back on return.
+void MenuTest::tickedEntryPassesTheFocusToNoOtherEntry_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::newRow("first entry, before another") << 1;
+    QTest::newRow("last entry, before Quitter") << 20;
+}
+
+void MenuTest::tickedEntryPassesTheFocusToNoOtherEntry()
+{
+    QFETCH(int, entry);
+    box(m_menu, entry)->setFocus();
+    QTest::keyClick(box(m_menu, entry), Qt::Key_Space);
+    settle();
+    QVERIFY(box(m_menu, entry)->isChecked());
+    QCOMPARE(m_menu->focusWidget(), nullptr);
+    ExerciseWindow *exercise = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QStringLiteral("Exercice%1").arg(entry))
+            exercise = qobject_cast<ExerciseWindow *>(w);
+    QVERIFY(exercise);
+    click(control(exercise, QStringLiteral("imgAbandon")));
+    settle();
+    QCOMPARE(m_menu->focusWidget(), box(m_menu, 1)); // the first exercise still to do
 }
 
 void MenuTest::abandonReleasesTheEntry()

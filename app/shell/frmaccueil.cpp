@@ -105,6 +105,10 @@ void frmAccueil::onChkExoClick(int n)
 {
     if (!chkExo[n]->isChecked())
         return;
+    // A focused control that is disabled hands the focus on to the next entry, which a screen
+    // reader would then read out before the exercise: no entry holds it while the exercise is
+    // open, and the menu gives it back when the exercise ends.
+    chkExo[n]->clearFocus();
     chkExo[n]->setEnabled(false);
     lblExo[n]->setEnabled(false);
     if (ExerciseWindow *window = ExerciseRegistry::createWindow(n))
