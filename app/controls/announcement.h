@@ -8,6 +8,8 @@ class QLabel;
 class QWidget;
 
 // Makes the label read as a notification; call it before anything asks for its accessibility.
+// Its message is read as its window first opens, after the window's name and before the control
+// that has the focus.
 void carryAnnouncements(QLabel *label);
 // Has the screen readers speak the label's message now, as when it first appears.
 void announce(QLabel *label);

@@ -6,6 +6,8 @@
 #  - after Validation, the controls shown are reported showing and visible, with the events sent,
 #    to a client that had read them while hidden; the ones hidden are no longer showing;
 #  - each drag source offers "take" and each target "drop", and taking then dropping is a drop;
+#  - an exercise that opens hands the focus, as told to the client, to its start message, then
+#    back to its first control once the client has read the message;
 #  - an arrow key that moves a closed pick-only list's value puts the focus, as told to the
 #    client, on the item it moved to (a screen reader speaks that item).
 # Run by run.sh inside a private display and buses.
@@ -31,6 +33,9 @@ def check(ok, what):
 def on_event(event):
     try:
         events.append((event.type, event.detail1, event.source.name))
+        if event.type == "object:state-changed:focused" and event.detail1 \
+                and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            event.source.getRelationSet()  # as a screen reader does when it reads the message
     except Exception:
         pass
 
@@ -219,6 +224,18 @@ def drops(n):
     w.close()
 
 
+def opening_reads_the_start_message(n, message, control):
+    del events[:]
+    w = Window(f"Exercice{n}")
+    pump(1)
+    focused = [name for (kind, detail, name) in events if kind == "object:state-changed:focused" and detail == 1]
+    check(message in focused, f"Exercice{n}: the start message never told focused ({focused})")
+    if message in focused:
+        after = focused[focused.index(message) + 1:]
+        check(after and after[-1] == control, f"Exercice{n}: after the message the focus is told on {after}")
+    w.close()
+
+
 def key(name):
     pyatspi.Registry.generateKeyboardEvent({"Down": 0xFF54, "Up": 0xFF52}[name], None, pyatspi.KEY_SYM)
 
@@ -252,6 +269,8 @@ for n in range(1, 21):
     lists_keep_their_names(n)
 for n in (11, 12, 13, 14):
     arrows_speak_the_item(n)
+opening_reads_the_start_message(2, "Réponds aux questions posées puis clique sur Validation.",
+                                "Liste : le rôle de la lapine A")
 
 print(f"{len(faults)} fault(s)")
 sys.exit(1 if faults else 0)
