@@ -5,6 +5,7 @@
 #include "testsupport.h"
 
 #include "controls/zoom.h"
+#include "framework/exercisewindow.h"
 #include "session/sessionstate.h"
 #include "shell/exerciseregistry.h"
 #include "shell/exercisepreparation.h"
@@ -14,6 +15,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +25,24 @@ namespace {
 const QString cold = u"cold"_s;         // no menu, nothing made ahead
 const QString ready = u"ready"_s;       // the menu shown and read until every exercise is ready
 const QString inFlight = u"inflight"_s; // made ready just before it is opened
+
+// Runs the event loop, as the program does while the pupil reads, until `done` or `ms` have
+// passed. (QTest::qWaitFor sleeps between its turns of the loop, where the work done in
+// idle steps would go a step per sleep.)
+bool runUntil(const std::function<bool()> &done, int ms)
+{
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    check.start(5);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    if (!done())
+        loop.exec();
+    return done();
+}
 
 QImage grabOpened(int n)
 {
@@ -46,7 +66,7 @@ int grabAll(const QString &how, const QString &dir)
         if (!QTest::qWaitForWindowExposed(menu))
             return 2;
     }
-    if (how == ready && !QTest::qWaitFor(exercisesPrepared, 60000))
+    if (how == ready && !runUntil(exercisesPrepared, 60000))
         return 3;
     for (int n = 1; n <= exerciseCount; ++n) {
         if (!ExerciseRegistry::hasWindow(n))
@@ -68,24 +88,22 @@ class PreparationTest : public QObject
 private slots:
     void opensAsWithout_data();
     void opensAsWithout();
+    void windowBeingReadyMayBeDeleted();
 };
 
 void PreparationTest::opensAsWithout_data()
 {
     QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("how");
-    for (const QString &screen : {u"screen.json"_s, u"screen-1920x1080.json"_s})
-        for (const QString &how : {ready, inFlight})
-            QTest::addRow("%s, %s", qPrintable(screen), qPrintable(how)) << screen << how;
+    QTest::newRow("1024 × 768") << u"screen.json"_s;
+    QTest::newRow("1920 × 1080, zoomed") << u"screen-1920x1080.json"_s;
 }
 
 void PreparationTest::opensAsWithout()
 {
     QFETCH(QString, screen);
-    QFETCH(QString, how);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    for (const QString &way : {cold, how}) {
+    for (const QString &way : {cold, ready, inFlight}) {
         QVERIFY(QDir(dir.path()).mkdir(way));
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -104,9 +122,34 @@ void PreparationTest::opensAsWithout()
         if (!ExerciseRegistry::hasWindow(n))
             continue;
         const QImage expected(QDir(dir.path()).filePath(u"%1/%2.png"_s.arg(cold).arg(n)));
-        const QImage shown(QDir(dir.path()).filePath(u"%1/%2.png"_s.arg(how).arg(n)));
-        QVERIFY2(!expected.isNull() && expected == shown, qPrintable(u"Exercice%1"_s.arg(n)));
+        QVERIFY(!expected.isNull());
+        for (const QString &how : {ready, inFlight}) {
+            const QImage shown(QDir(dir.path()).filePath(u"%1/%2.png"_s.arg(how).arg(n)));
+            QVERIFY2(expected == shown, qPrintable(u"Exercice%1, %2"_s.arg(n).arg(how)));
+        }
     }
+}
+
+// A new run closes and deletes every top-level window, the one being made ready with the others:
+// the preparation begins that exercise again and goes on to the end.
+void PreparationTest::windowBeingReadyMayBeDeleted()
+{
+    QWidget *menu = WindowCatalog::create(u"frmAccueil"_s);
+    WindowCatalog::show(menu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    const auto beingReady = [] {
+        const auto windows = QApplication::topLevelWidgets();
+        for (QWidget *w : windows)
+            if (qobject_cast<ExerciseWindow *>(w) && !w->isVisible())
+                return w;
+        return static_cast<QWidget *>(nullptr);
+    };
+    QVERIFY(runUntil([&] { return beingReady() != nullptr; }, 10000));
+    QVERIFY(beingReady()->objectName().isEmpty()); // never found as the exercise's window
+    delete beingReady();
+    QVERIFY(runUntil(exercisesPrepared, 60000));
+    QVERIFY(!beingReady());
+    delete menu;
 }
 
 int main(int argc, char *argv[])
