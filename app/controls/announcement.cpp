@@ -54,7 +54,10 @@ private:
 
     void tellMessage()
     {
-        if (!m_window || !m_window->isActiveWindow() || !m_label->isVisible() || m_label->text().isEmpty())
+        // With no control to give the focus back to, the reader would stay on the message and
+        // not hear it again when the verdict takes the focus.
+        if (!m_window || !m_window->isActiveWindow() || !m_window->focusWidget() || !m_label->isVisible()
+            || m_label->text().isEmpty())
             return;
         m_waiting = true;
         QAccessibleEvent focused(m_label, QAccessible::Focus);
