@@ -7,6 +7,15 @@
 #include <QPainter>
 #include <QWidget>
 
+UnseenWork::UnseenWork()
+    : m_previous(QAccessible::installUpdateHandler([](QAccessibleEvent *) {}))
+{ }
+
+UnseenWork::~UnseenWork()
+{
+    QAccessible::installUpdateHandler(m_previous);
+}
+
 UnshownPainting::UnshownPainting(QWidget *window)
 {
     const auto children = window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);

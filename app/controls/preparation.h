@@ -4,6 +4,7 @@
 // event loop has nothing else to do, so that a click or a key never waits for more than a step.
 #pragma once
 
+#include <QAccessible>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -12,6 +13,21 @@
 #include <memory>
 
 class QWidget;
+
+// For its lifetime, what happens to controls is not told to assistive technologies: a window
+// built and painted unseen, then thrown away, is nothing a screen reader should hear of (and
+// telling it of every name given to a control that is gone the next moment only keeps it busy).
+class UnseenWork
+{
+public:
+    UnseenWork();
+    ~UnseenWork();
+    UnseenWork(const UnseenWork &) = delete;
+    UnseenWork &operator=(const UnseenWork &) = delete;
+
+private:
+    QAccessible::UpdateHandler m_previous;
+};
 
 // A window that is not shown, painted a control at a time as its first frame would paint it,
 // into images of the screen's pixel density that are thrown away: what its controls keep

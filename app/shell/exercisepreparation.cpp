@@ -37,7 +37,11 @@ public:
     explicit Preparing(int n)
         : m_n(n)
     { }
-    ~Preparing() { delete m_window; }
+    ~Preparing()
+    {
+        const UnseenWork unseen;
+        delete m_window;
+    }
     Preparing(const Preparing &) = delete;
     Preparing &operator=(const Preparing &) = delete;
 
@@ -45,6 +49,7 @@ public:
     {
         if (prepared()[m_n])
             return IdleSteps::Result::Done;
+        const UnseenWork unseen;
         if (exerciseOpen()) { // begun again once the pupil is back on the menu
             m_painting.reset();
             delete m_window;

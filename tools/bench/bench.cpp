@@ -345,10 +345,12 @@ int memoryMode()
     constexpr int rounds = 50;
     QWidget *menu = openMenu();
     // The menu read until every exercise is made ready, and their images made meanwhile.
-    for (int waited = 0; !exercisesPrepared() && waited < 20000; waited += 50)
-        idle(50);
+    const double shown = nowMs();
+    while (!exercisesPrepared() && nowMs() - shown < 20000)
+        idle(5);
+    const double ready = nowMs() - shown;
     idle(1000);
-    std::printf("prepared %ld %ld\n", statusKiB("VmHWM:"), statusKiB("VmRSS:"));
+    std::printf("prepared %ld %ld %.1f\n", statusKiB("VmHWM:"), statusKiB("VmRSS:"), ready);
     for (int round = 1; round <= rounds; ++round) {
         for (int n = 1; n <= exerciseCount; ++n)
             if (ExerciseRegistry::hasWindow(n))
@@ -466,9 +468,10 @@ int driver(const QByteArray &self)
                     a, quantile(app, 0.25), quantile(app, 0.75), b, quantile(bare, 0.25), quantile(bare, 0.75), a / b,
                     a / b <= 1.15 ? "yes" : "NO");
     }
-    if (!prepared.empty() && prepared.front().size() == 2)
-        std::printf("| peak RSS once every exercise is made ready, the menu read until then | %.1f MiB | | | | |\n",
-                    prepared.front()[0] / 1024);
+    if (!prepared.empty() && prepared.front().size() == 3)
+        std::printf("| peak RSS once every exercise is made ready (%.0f ms after the menu's first frame), the menu "
+                    "read until then | %.1f MiB | | | | |\n",
+                    prepared.front()[2], prepared.front()[0] / 1024);
     if (memory.size() >= 2) {
         const double firstRound = memory.front()[1], last = memory.back()[1];
         const double growth = (last - firstRound) / firstRound * 100;
