@@ -59,15 +59,15 @@ Jobs &jobs()
     return all;
 }
 
-// Workers that only run when a core has nothing else to do: the event loop, on its own core or
-// not, is never slowed by what is made ahead. Stopped with the application, before what their
-// jobs paint with (fonts, resources) goes.
+// One core is left to the event loop. The workers keep the ordinary priority: a window that
+// opens may wait for an image under way, and a worker of idle priority would then make it only
+// when nothing else runs on the machine. Stopped with the application, before what their jobs
+// paint with (fonts, resources) goes.
 QThreadPool *pool()
 {
     Jobs &all = jobs();
     if (!all.pool) {
         all.pool = new QThreadPool;
-        all.pool->setThreadPriority(QThread::IdlePriority);
         all.pool->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
         qAddPostRoutine([] {
             Jobs &all = jobs();
