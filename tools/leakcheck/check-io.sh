@@ -116,6 +116,17 @@ dragOnto() { # window-name from to
   for i in 1 2 3 4; do xdotool mousemove $((x1 + (x2 - x1) * i / 4)) $((y1 + (y2 - y1) * i / 4)); sleep 0.05; done
   xdotool mouseup 1; sleep 0.3
 }
+# Picks in a pick-only list: a click opens its drop-down, Escape closes it, Down moves the value
+# (once more than the item's index: the list opens on no item). Each waits for the drop-down to
+# come and go, which a slow machine, under strace, can take longer than a fixed pause.
+pickBy() { # window-name list index
+  local before; before=$(shown)
+  clickOn "$1" "$2" "" 0.05
+  for _ in $(seq 1 50); do [ "$(shown)" != "$before" ] && break; sleep 0.1; done
+  xdotool key Escape
+  for _ in $(seq 1 50); do [ "$(shown)" = "$before" ] && break; sleep 0.1; done
+  for _ in $(seq 0 "$3"); do xdotool key Down; done; sleep 0.2
+}
 answer() { # window-name steps
   local step
   IFS=';' read -ra steps <<<"$2"
@@ -124,8 +135,7 @@ answer() { # window-name steps
       @*) clickOn "$1" "${step#@}" ;;
       *'>'*) dragOnto "$1" "${step%%>*}" "${step#*>}" ;;
       *=*) TEXT_AREA=1 clickOn "$1" "${step%%=*}"; xdotool type --delay 40 "${step#*=}"; sleep 0.2 ;;
-      *'#'*) clickOn "$1" "${step%%#*}"; xdotool key Escape; sleep 0.2
-             for _ in $(seq 0 "${step#*#}"); do xdotool key Down; done; sleep 0.2 ;;
+      *'#'*) pickBy "$1" "${step%%#*}" "${step#*#}" ;;
       *+*) TEXT_AREA=1 clickOn "$1" "${step%%+*}"
            for _ in $(seq 0 "${step#*+}"); do xdotool key Down; done; sleep 0.2 ;;
       *) fail "unknown step $step" ;;
