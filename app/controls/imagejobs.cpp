@@ -20,8 +20,9 @@ struct Job
     State state = State::Waiting;
     std::function<QImage()> make;
     QImage image;
+    bool waitedFor = false; // on a worker of ordinary priority: worth waiting for
 
-    // Makes the image unless someone else has begun.
+    // On a worker: makes the image unless it has been claimed meanwhile.
     void run()
     {
         {
@@ -37,12 +38,21 @@ struct Job
         made.notify_all();
     }
 
+    // For the paint that needs it: the image if made, else made here. A worker of idle priority
+    // that has begun it is not waited for: it runs only when a core has nothing else to do,
+    // which may not be soon, and the window would then open slower than had nothing been made
+    // ahead.
     QImage take()
     {
-        run(); // here, when no worker has begun it
         std::unique_lock lock(mutex);
-        made.wait(lock, [this] { return state == State::Made; });
-        return std::move(image);
+        if (state == State::Waiting)
+            state = State::Making; // the worker that comes to it will leave it
+        else if (state == State::Making && waitedFor)
+            made.wait(lock, [this] { return state == State::Made; });
+        if (state == State::Made)
+            return std::move(image);
+        lock.unlock();
+        return make();
     }
 };
 
@@ -50,7 +60,9 @@ struct Jobs
 {
     std::mutex mutex;
     QHash<QString, std::shared_ptr<Job>> byKey;
-    QThreadPool *pool = nullptr;
+    QThreadPool *ahead = nullptr;  // idle priority
+    QThreadPool *needed = nullptr; // ordinary priority
+    bool ended = false;            // the application has gone
 };
 
 Jobs &jobs()
@@ -59,27 +71,40 @@ Jobs &jobs()
     return all;
 }
 
-// One core is left to the event loop. The workers keep the ordinary priority: a window that
-// opens may wait for an image under way, and a worker of idle priority would then make it only
-// when nothing else runs on the machine. Stopped with the application, before what their jobs
-// paint with (fonts, resources) goes.
-QThreadPool *pool()
+// The workers leave one core to the event loop. Those that make images ahead run only when a
+// core has nothing else to do: what is made ahead never slows the program's answer to the
+// pupil, nor the display's. All are stopped with the application, before what their jobs
+// paint with (fonts, resources) goes. Called with the jobs' mutex held.
+QThreadPool *pool(ImageUse use)
 {
     Jobs &all = jobs();
-    if (!all.pool) {
-        all.pool = new QThreadPool;
-        all.pool->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+    if (all.ended)
+        return nullptr;
+    if (!all.ahead) {
+        for (QThreadPool **p : {&all.ahead, &all.needed}) {
+            *p = new QThreadPool;
+            (*p)->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+        }
+        all.ahead->setThreadPriority(QThread::IdlePriority);
         qAddPostRoutine([] {
             Jobs &all = jobs();
+            QThreadPool *ahead = nullptr, *needed = nullptr;
+            {
+                std::lock_guard lock(all.mutex); // not held while waiting: a job may take another
+                std::swap(ahead, all.ahead);
+                std::swap(needed, all.needed);
+                all.ended = true;
+            }
+            for (QThreadPool *p : {ahead, needed}) {
+                p->clear();
+                p->waitForDone();
+                delete p;
+            }
             std::lock_guard lock(all.mutex);
-            all.pool->clear();
-            all.pool->waitForDone();
-            delete all.pool;
-            all.pool = nullptr;
             all.byKey.clear();
         });
     }
-    return all.pool;
+    return use == ImageUse::Ahead ? all.ahead : all.needed;
 }
 
 std::shared_ptr<Job> takeJob(const QString &key)
@@ -108,7 +133,7 @@ UnshownPaint::~UnshownPaint()
         t_unshown = false;
 }
 
-void startImage(const QString &key, std::function<QImage()> make)
+void startImage(const QString &key, std::function<QImage()> make, ImageUse use)
 {
     if (!QCoreApplication::instance())
         return;
@@ -116,10 +141,14 @@ void startImage(const QString &key, std::function<QImage()> make)
     std::lock_guard lock(all.mutex);
     if (all.byKey.contains(key))
         return;
+    QThreadPool *workers = pool(use);
+    if (!workers) // the application is ending
+        return;
     auto job = std::make_shared<Job>();
     job->make = std::move(make);
+    job->waitedFor = use == ImageUse::Soon;
     all.byKey.insert(key, job);
-    pool()->start([job] { job->run(); });
+    workers->start([job] { job->run(); });
 }
 
 QImage madeImage(const QString &key, const std::function<QImage()> &make)

@@ -24,10 +24,16 @@ private:
 };
 
 // The image `make` makes for `key`. Painting unshown: a job is started on another core (unless
-// one is under way) and a null image returned, to keep nothing. Otherwise: the job's image,
-// waited for while it is being made, made here if it has not begun; or made here when there
+// one is under way) and a null image returned, to keep nothing. Otherwise: the job's image if
+// made; else, for a job made ahead, the image made here (a worker of idle priority is never
+// waited for), and for one made soon, the image it makes, waited for; or made here when there
 // was no job. The caller keeps what it gets: a job's image is handed out once.
 QImage madeImage(const QString &key, const std::function<QImage()> &make);
 
+enum class ImageUse {
+    Ahead, // for a window that may open later: made when a core has nothing else to do
+    Soon,  // for a window about to be shown, which will wait for it
+};
+
 // Starts making it on another core, unless it is already under way.
-void startImage(const QString &key, std::function<QImage()> make);
+void startImage(const QString &key, std::function<QImage()> make, ImageUse use = ImageUse::Ahead);

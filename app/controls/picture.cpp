@@ -103,7 +103,7 @@ void prerenderPicture(const QString &source, const QSize &size)
     const qreal ratio = std::max<qreal>(screenRatio(), 1.0);
     const QString key = cacheKey(source, size, ratio);
     if (!QPixmapCache::find(key, nullptr))
-        startImage(key, [=] { return renderSvg(source, size, ratio); });
+        startImage(key, [=] { return renderSvg(source, size, ratio); }, ImageUse::Soon);
 }
 
 qreal paintingRatio(const QPainter &painter)
