@@ -57,7 +57,7 @@ answer:Légende 3=cytoplasme
 answer:Légende 4=membrane"
 WRONG[3]="answer:Légende 1=cytoplasme"
 RIGHT[4]="answer:Légende 1=chromatide
-answer:Légende 2=centromère"
+answer:Légende 2=centromere"  # accepted too; xdotool sometimes drops an è it types
 WRONG[4]="answer:Légende 1=centromère"
 RIGHT[5]="answer:Liste 1 : la personne du caryotype A=d'un homme
 answer:Liste 2 : la personne du caryotype B=d'une femme
