@@ -9,7 +9,8 @@
 #  - an exercise that opens hands the focus, as told to the client, to its start message, then
 #    back to its first control once the client has read the message;
 #  - an arrow key that moves a closed pick-only list's value puts the focus, as told to the
-#    client, on the item it moved to (a screen reader speaks that item).
+#    client, on the item it moved to (a screen reader speaks that item);
+#  - while the menu waits, the exercises made ready unseen tell the client of nothing.
 # Run by run.sh inside a private display and buses.
 import subprocess
 import sys
@@ -258,7 +259,37 @@ def arrows_speak_the_item(n):
     w.close()
 
 
+def menu_alone_while_exercises_made_ready():
+    """While the menu is read the program makes the exercises ready, building their windows
+    unseen: a reader hears of no window but the menu and of no control of theirs (hundreds of
+    name changes of controls gone the next moment would keep it busy, lagging behind the pupil)."""
+    heard = []
+
+    def on_any(event):
+        try:
+            heard.append((event.type, event.source.name))
+        except Exception:
+            heard.append((event.type, None))  # a control already gone
+
+    kinds = ("object:property-change:accessible-name", "object:property-change:accessible-description",
+             "object:children-changed", "object:state-changed:showing")
+    pyatspi.Registry.registerEventListener(on_any, *kinds)
+    w = Window("frmAccueil")
+    pump(3)
+    pyatspi.Registry.deregisterEventListener(on_any, *kinds)
+    menu_names = {n.name for n in w.all()}
+    app = w.root.parent
+    check(app is not None and app.childCount == 1,
+          f"frmAccueil: the application shows {app.childCount if app else 0} windows to the reader, not the menu alone")
+    # A control gone by the time the reader asks is nameless, or unknown to the bus.
+    known = (menu_names | {app.name if app else None, pyatspi.Registry.getDesktop(0).name}) - {"", None}
+    strangers = [e for e in heard if e[1] not in known]
+    check(not strangers, f"frmAccueil: {len(strangers)} events of controls not on the menu, such as {strangers[:3]}")
+    w.close()
+
+
 validation_shows_its_verdict()
+menu_alone_while_exercises_made_ready()
 pictures_pressed("Exercice7", ["Caryotype 1 à agrandir", "Caryotype de cellule-oeuf à agrandir"],
                  ["pressed img1 1", "clicked img1", "pressed img4 1", "clicked img4"])
 pictures_pressed("frmAccueil", ["Coccinelle"], ["pressed Image2 1", "clicked Image2"])
