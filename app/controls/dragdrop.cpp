@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QWidget>
 
@@ -54,6 +55,21 @@ bool isMouseEvent(QEvent::Type type)
 {
     return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease
             || type == QEvent::MouseMove;
+}
+
+} // namespace
+
+namespace {
+
+// A pupil who drags through a screen reader hears what he did: the source he took, then the
+// target as it now is (its name and description tell what it holds). Orca speaks a control
+// that takes the focus; nothing moves for the keyboard.
+void tellReader(QWidget *control)
+{
+    if (!control || !QAccessible::isActive())
+        return;
+    QAccessibleEvent focused(control, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focused);
 }
 
 } // namespace
@@ -172,6 +188,7 @@ bool DragDrop::dragEvent(QObject *watched, QEvent *event)
             // A screen reader's click on a source: the source is taken, for its next click.
             if (!m_carried && QAccessible::isActive() && boxInWindow(m_source).contains(at) && !targetAt(at)) {
                 m_carried = true;
+                tellReader(m_source);
                 return true;
             }
             // Over another window of the program (an open list's drop-down), nothing lies
@@ -259,12 +276,17 @@ void DragDrop::finish(QPoint inWindow)
 {
     const Target *target = targetAt(inWindow);
     const int targetIndex = target ? target->index : 0;
+    QPointer<QWidget> targetWidget = target ? target->widget.data() : nullptr;
     QPointer<QWidget> source = m_source;
     const int sourceIndex = m_sourceIndex;
+    const bool carried = m_carried;
     cancel();
     // The window hears of the drop once the drag is over, so its handler may do anything.
-    if (target && source)
+    if (target && source) {
         emit dropped(targetIndex, source, sourceIndex);
+        if (carried)
+            tellReader(targetWidget);
+    }
 }
 
 void DragDrop::cancel()
@@ -310,6 +332,7 @@ void DragDrop::take(QWidget *source)
         if (s.widget == source) {
             start(s, boxInWindow(source).center());
             m_carried = true;
+            tellReader(source);
             return;
         }
 }
@@ -324,9 +347,12 @@ void DragDrop::dropOn(QWidget *target)
             const int targetIndex = t.index;
             QPointer<QWidget> source = m_source;
             const int sourceIndex = m_sourceIndex;
+            QPointer<QWidget> dropTarget = target;
             cancel();
-            if (source)
+            if (source) {
                 emit dropped(targetIndex, source, sourceIndex);
+                tellReader(dropTarget);
+            }
             return;
         }
 }

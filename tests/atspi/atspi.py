@@ -5,7 +5,8 @@
 #    emits, the press and then the click;
 #  - after Validation, the controls shown are reported showing and visible, with the events sent,
 #    to a client that had read them while hidden; the ones hidden are no longer showing;
-#  - each drag source offers "take" and each target "drop", and taking then dropping is a drop;
+#  - each drag source offers "take" and each target "drop", and taking then dropping is a drop,
+#    the source then the target told to the client as the focus a reader speaks;
 #  - an exercise that opens hands the focus, as told to the client, to its start message, then
 #    back to its first control once the client has read the message;
 #  - an arrow key that moves a closed pick-only list's value puts the focus, as told to the
@@ -218,10 +219,20 @@ def drops(n):
     for a in sources + targets:
         check(a.getRole() == pyatspi.ROLE_PUSH_BUTTON, f"Exercice{n}: {a.name!r} reads as {a.getRoleName()}")
     if sources and targets:
+        source, target = sources[0].name, targets[-1].name
+        del events[:]
         run_action(sources[0], "take")
         pump(0.3)
+        # What was taken is told, as the focus a reader speaks; then the target as it now is.
+        check(("object:state-changed:focused", 1, source) in events,
+              f"Exercice{n}: taking {source!r} told the reader nothing")
+        del events[:]
         run_action(targets[-1], "drop")
         check(w.wait_for("dropped"), f"Exercice{n}: taking then dropping delivered no drop")
+        pump(0.3)
+        # (a target's name may tell what it now holds, as exercise 19's persons do)
+        check(any(e[0] == "object:state-changed:focused" and e[1] == 1 for e in events),
+              f"Exercice{n}: dropping on {target!r} told the reader nothing")
     w.close()
 
 
