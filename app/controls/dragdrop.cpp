@@ -274,19 +274,25 @@ void DragDrop::follow(QPoint inWindow)
 
 void DragDrop::finish(QPoint inWindow)
 {
-    const Target *target = targetAt(inWindow);
+    deliver(targetAt(inWindow));
+}
+
+// Ends the drag on that target (none: nowhere). The window hears of the drop once the drag is
+// over, so its handler may do anything; a screen reader that carried the source, then, of where
+// it went.
+void DragDrop::deliver(const Target *target)
+{
     const int targetIndex = target ? target->index : 0;
     QPointer<QWidget> targetWidget = target ? target->widget.data() : nullptr;
     QPointer<QWidget> source = m_source;
     const int sourceIndex = m_sourceIndex;
     const bool carried = m_carried;
     cancel();
-    // The window hears of the drop once the drag is over, so its handler may do anything.
-    if (target && source) {
-        emit dropped(targetIndex, source, sourceIndex);
-        if (carried)
-            tellReader(targetWidget);
-    }
+    if (!targetWidget || !source)
+        return;
+    emit dropped(targetIndex, source, sourceIndex);
+    if (carried)
+        tellReader(targetWidget);
 }
 
 void DragDrop::cancel()
@@ -337,22 +343,14 @@ void DragDrop::take(QWidget *source)
         }
 }
 
-// Dropped as the mouse drops it, the target hearing of it once the drag is over.
+// Dropped as the mouse drops it.
 void DragDrop::dropOn(QWidget *target)
 {
     if (!m_carried || !target->isVisibleTo(m_window) || !target->isEnabled())
         return;
     for (const Target &t : std::as_const(m_targets))
         if (t.widget == target) {
-            const int targetIndex = t.index;
-            QPointer<QWidget> source = m_source;
-            const int sourceIndex = m_sourceIndex;
-            QPointer<QWidget> dropTarget = target;
-            cancel();
-            if (source) {
-                emit dropped(targetIndex, source, sourceIndex);
-                tellReader(dropTarget);
-            }
+            deliver(&t);
             return;
         }
 }

@@ -96,6 +96,7 @@ private:
     void start(const Source &source, QPoint inWindow);
     void follow(QPoint inWindow);
     void finish(QPoint inWindow);
+    void deliver(const Target *target);
     void cancel();
     void take(QWidget *source);
     void dropOn(QWidget *target);

@@ -5,12 +5,10 @@
 #pragma once
 
 #include <QAccessible>
-#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
-#include <memory>
 
 class QWidget;
 
@@ -63,7 +61,6 @@ public:
     // Steps start once `window` has painted its first frame (so that they never delay it), or
     // at once when it has.
     void startAfterFirstFrame(QWidget *window, int retryMs = 100);
-    bool finished() const { return m_steps.empty(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

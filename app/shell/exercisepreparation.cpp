@@ -87,11 +87,10 @@ private:
 
 } // namespace
 
-void prepareExercises(QWidget *menu, int first)
+void prepareExercises(QWidget *menu)
 {
     auto *steps = new IdleSteps(menu);
-    for (int i = 0; i < exerciseCount; ++i) {
-        const int n = (first - 1 + i) % exerciseCount + 1;
+    for (int n = 1; n <= exerciseCount; ++n) {
         if (!prepared()[n] && ExerciseRegistry::hasWindow(n))
             steps->add([preparing = std::make_shared<Preparing>(n)] { return preparing->step(); });
     }

@@ -5,9 +5,10 @@
 
 class QWidget;
 
-// Prepares every exercise not prepared yet, `first` first and then in order, in steps run
-// while `menu` waits for the pupil and no exercise covers it. The work stops with the menu.
-void prepareExercises(QWidget *menu, int first);
+// Prepares every exercise not prepared yet, in their order (the menu waits on the first one to
+// do), in steps run while `menu` waits for the pupil and no exercise covers it. The work stops
+// with the menu.
+void prepareExercises(QWidget *menu);
 
 // Whether every exercise is ready.
 bool exercisesPrepared();

@@ -95,9 +95,8 @@ frmAccueil::frmAccueil()
     connect(cmdQuitter, &QPushButton::clicked, this, &frmAccueil::onCmdQuitterClick);
     connect(Image2, &Picture::clicked, this, &frmAccueil::onImage2Click);
     MenuLink::attach(this, this);
-    // The pupil reads the menu before he ticks: time enough to make the exercises ready, the
-    // first entry's first.
-    prepareExercises(this, 1);
+    // The pupil reads the menu before he ticks: time enough to make the exercises ready.
+    prepareExercises(this);
 }
 
 // The opening rule: a ticked box greys its entry and opens the exercise.
