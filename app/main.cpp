@@ -1,7 +1,7 @@
 // Helixor 3: genetics exercises for the last year of middle school.
 #include "controls/appearance.h"
+#include "controls/designwindow.h"
 #include "controls/fonts.h"
-#include "controls/zoom.h"
 #include "shell/frmpresentation.h"
 
 #include <QApplication>
@@ -11,8 +11,8 @@ int main(int argc, char *argv[])
     // The font configuration is read on a second core while Qt connects to the display, and
     // the title picture drawn there while the fonts are set up.
     startFontConfigurationLoad();
+    keepScreenPixels();
     QApplication app(argc, argv);
-    applyDesignZoom(); // before the first window, which it magnifies with all the others
     QGuiApplication::setDesktopFileName(QStringLiteral(HELIXOR_APP_ID)); // the installed desktop entry
     frmPresentation::prepare();
     applyAppearance(app);

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # install-deps.sh GROUP...: installs the Debian packages that the named steps need, and only
 # those that are missing (with sudo when not root).
-#   build     compile and run the program (make build, make run); Qt's private headers too,
-#             for the call that zooms the windows once the screen's size is known
+#   build     compile and run the program (make build, make run)
 #   test      the test programs: the print tests' private CUPS scheduler and PDF printer; the
 #             AT-SPI test's virtual display, private buses and Debian's pyatspi
 #   sanitize  the tests again under the sanitizers (clang's runtime for LeakSanitizer)
@@ -14,7 +13,7 @@
 set -euo pipefail
 
 declare -A group=(
-  [build]="build-essential cmake pkg-config qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-svg-dev libfontconfig-dev libgl-dev"
+  [build]="build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libfontconfig-dev libgl-dev"
   [test]="fonts-liberation cups cups-client cups-bsd cups-filters printer-driver-cups-pdf poppler-utils xvfb dbus-daemon at-spi2-core python3-pyatspi python3-gi"
   [sanitize]="libclang-rt-14-dev clang"
   [check-io]="xvfb x11-utils xdotool strace imagemagick dbus-daemon"

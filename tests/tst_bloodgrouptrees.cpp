@@ -744,7 +744,9 @@ void BloodGroupTreesTest::abandonThenOpenAgain()
 }
 
 // Exercises 13 and 14 centre their panels across the window, never left of their designed
-// place and never over the correction text; 11 and 12 keep them where they are designed.
+// place and never over the correction text; 11 and 12 keep them where they are designed. The
+// design itself lies centred in a window wider than the screen it was drawn for, the panels
+// with it; in a narrower one (for a moment, before it covers its screen) from its left edge.
 void BloodGroupTreesTest::centring_data()
 {
     QTest::addColumn<int>("n");
@@ -753,11 +755,10 @@ void BloodGroupTreesTest::centring_data()
 
     for (const FamilyWindow &f : families) {
         const int designed = f.designedLeft / 15;
-        QTest::addRow("%d at 800", f.number) << f.number << 800 << designed;
-        QTest::addRow("%d at 1024", f.number)
-                << f.number << 1024 << (f.centred ? 260 : designed); // (15360 / 2 - 3787.5) / 15
-        QTest::addRow("%d at 1920", f.number)
-                << f.number << 1920 << (f.centred ? 263 : designed); // against lblRep at 768
+        const int centred = f.centred ? 260 : designed; // (15360 / 2 - 3787.5) / 15
+        QTest::addRow("%d at 800", f.number) << f.number << 800 << centred;
+        QTest::addRow("%d at 1024", f.number) << f.number << 1024 << centred;
+        QTest::addRow("%d at 1920", f.number) << f.number << 1920 << (1920 - 1024) / 2 + centred;
     }
 }
 
@@ -769,6 +770,7 @@ void BloodGroupTreesTest::centring()
 
     const std::unique_ptr<ExerciseWindow> w = windowAt(n, width);
     QCOMPARE(w->width(), width);
+    const QPoint origin(std::max(0, (width - 1024) / 2), 0);
     QWidget *frame1 = TestSupport::control(w.get(), "Frame1");
     QWidget *frame2 = TestSupport::control(w.get(), "Frame2");
     QCOMPARE(frame1->x(), left);
@@ -776,10 +778,10 @@ void BloodGroupTreesTest::centring()
     QWidget *lblRep = TestSupport::control(w.get(), "lblRep");
     QVERIFY(frame1->geometry().right() < lblRep->x());
     QVERIFY(frame2->geometry().right() < lblRep->x());
-    // Nothing else moves.
-    QCOMPARE(TestSupport::control(w.get(), "Shape9")->geometry(), QRect(200, 112, 801, 617));
-    QCOMPARE(lblRep->x(), n == 12 ? 760 : n == 11 ? 776 : 768);
-    QCOMPARE(TestSupport::control(w.get(), "lblInfo")->x(), 24);
+    // Nothing else moves but with the design.
+    QCOMPARE(TestSupport::control(w.get(), "Shape9")->geometry(), QRect(200, 112, 801, 617).translated(origin));
+    QCOMPARE(lblRep->x(), origin.x() + (n == 12 ? 760 : n == 11 ? 776 : 768));
+    QCOMPARE(TestSupport::control(w.get(), "lblInfo")->x(), origin.x() + 24);
 }
 
 // The panels stand at their centred place the first time they are painted: they never jump.

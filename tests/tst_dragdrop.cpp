@@ -70,7 +70,7 @@ struct Bench
         target3 = new Picture(
                 panel, {.name = "target(3)", .box = {750, 750, 3000, 3000}}); // only its upper left quarter shows
         dnd = new DragDrop(window.get());
-        dnd->addSource(source1, 1, renderedPicture(iconPath, {32, 32}));
+        dnd->addSource(source1, 1, {iconPath, {32, 32}});
         dnd->addSource(source2, 2);
         dnd->addTarget(target1, 1);
         dnd->addTarget(target2, 2);

@@ -348,7 +348,7 @@ int main(int argc, char *argv[])
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "1");
     qputenv("QT_SCALE_FACTOR", QByteArray::number(density.scaleFactor));
     QApplication app(argc, argv);
-    applyDesignZoom();
+    // zoom: each window its own
     TestSupport::prepareApplication(app);
     std::printf("At %g device pixels per pixel, on %s\n", density.ratio, density.config);
     HighDensityTest test;

@@ -157,7 +157,7 @@ int main(int argc, char *argv[])
     const QString child = qEnvironmentVariable("HELIXOR_PREPARATION_CHILD");
     QApplication app(argc, argv);
     if (!child.isEmpty())
-        applyDesignZoom();
+        // zoom: each window its own
     TestSupport::prepareApplication(app);
     if (!child.isEmpty())
         return grabAll(child, qEnvironmentVariable("HELIXOR_PREPARATION_DIR"));

@@ -227,7 +227,7 @@ int main(int argc, char *argv[])
     platform.replace("screen.json", screen().config);
     qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
-    applyDesignZoom();
+    // zoom: each window its own
     TestSupport::prepareApplication(app);
     std::printf("On %s, zoomed %g times\n", screen().config, screen().zoom);
     TextFitsTest test;

@@ -134,7 +134,7 @@ int main(int argc, char *argv[])
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "1"); // the screen's own ratio counts
     qputenv("QT_SCALE_FACTOR", screen().scaleFactor);
     QApplication app(argc, argv);
-    applyDesignZoom();
+    // zoom: each window its own
     TestSupport::prepareApplication(app);
     std::printf("On %s, QT_SCALE_FACTOR=%s\n", screen().config, screen().scaleFactor);
     ZoomTest test;

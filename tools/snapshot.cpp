@@ -18,7 +18,6 @@
 //                                       above (with --scale, given first, that many pixels
 //                                       at that ratio)
 #include "controls/appearance.h"
-#include "controls/zoom.h"
 #include "session/sessionstate.h"
 #include "shell/windowcatalog.h"
 
@@ -148,7 +147,6 @@ int main(int argc, char *argv[])
         qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
     }
     QApplication app(argc, argv);
-    applyDesignZoom();
     applyAppearance(app);
     app.setQuitOnLastWindowClosed(false);
 

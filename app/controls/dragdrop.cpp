@@ -1,6 +1,9 @@
 #include "controls/dragdrop.h"
 
 #include "controls/accessibility.h"
+#include "controls/crisp.h"
+#include "controls/picture.h"
+#include "controls/zoom.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -43,7 +46,12 @@ protected:
             return;
         }
         // A dark frame drawn inside the box, two pixels wide: seen on white as on colours.
-        p.setPen(QPen(QColor(0x40, 0x40, 0x40), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        const QColor dark(0x40, 0x40, 0x40);
+        if (const qreal zoom = zoomOf(this); zoom != 1.0) {
+            fillFrame(p, rect(), wholeDevicePixels(p, 2, zoom), dark);
+            return;
+        }
+        p.setPen(QPen(dark, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 
@@ -86,7 +94,7 @@ DragDrop::~DragDrop()
     cancel();
 }
 
-void DragDrop::addSource(QWidget *source, int index, const QPixmap &icon)
+void DragDrop::addSource(QWidget *source, int index, const DragIcon &icon)
 {
     m_sources.append({source, index, icon});
     source->installEventFilter(this);
@@ -255,8 +263,10 @@ void DragDrop::start(const Source &source, QPoint inWindow)
     m_source = source.widget;
     m_sourceIndex = source.index;
     auto *image = static_cast<DragImage *>(m_image.data());
-    image->carry(source.icon, source.widget->size());
-    if (source.icon.isNull())
+    const QPixmap icon =
+            source.icon.source.isEmpty() ? QPixmap() : renderedPicture(source.icon.source, source.icon.size, m_window);
+    image->carry(icon, source.widget->size());
+    if (icon.isNull())
         m_grip = source.widget->mapTo(m_window, QPoint(0, 0)) - inWindow;
     else
         m_grip = -QPoint(image->width() / 2, image->height() / 2);

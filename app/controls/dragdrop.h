@@ -2,7 +2,7 @@
 // carries its drag image to a target and lets go there.
 //
 //     auto *dnd = new DragDrop(this);                       // owned by the window
-//     dnd->addSource(imgCaryo1, 1, renderedPicture(cardIcon, {32, 32}));  // with an icon
+//     dnd->addSource(imgCaryo1, 1, {cardIcon, {32, 32}});  // with an icon
 //     dnd->addSource(chromosome, 4);                        // no icon: the outline of its box
 //     dnd->addTarget(imgCellule3, 3);
 //     connect(dnd, &DragDrop::dropped, this, &Exercice17::onCellDrop);       // (target, source)
@@ -47,6 +47,14 @@
 
 class QWidget;
 
+// A picture carried under the pointer: a resource and its size in the design's pixels, drawn at
+// the window's zoom.
+struct DragIcon
+{
+    QString source;
+    QSize size;
+};
+
 class DragDrop : public QObject
 {
     Q_OBJECT
@@ -54,9 +62,9 @@ public:
     explicit DragDrop(QWidget *window);
     ~DragDrop() override;
 
-    // A control the pupil drags, with its index in its array; a null icon drags the
-    // outline of its box.
-    void addSource(QWidget *source, int index, const QPixmap &icon = {});
+    // A control the pupil drags, with its index in its array; without an icon the outline of
+    // its box is dragged.
+    void addSource(QWidget *source, int index, const DragIcon &icon = {});
     // A control that takes drops, with its index in its array.
     void addTarget(QWidget *target, int index);
 
@@ -83,7 +91,7 @@ private:
     {
         QPointer<QWidget> widget;
         int index = 0;
-        QPixmap icon;
+        DragIcon icon;
     };
     struct Target
     {

@@ -2,6 +2,8 @@
 
 #include "controls/accessibleinterfaces.h"
 #include "controls/palette.h"
+#include "controls/picture.h"
+#include "controls/zoom.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -14,27 +16,52 @@
 #include <limits>
 
 PushButton::PushButton(QWidget *parent, const ButtonSpec &row)
-    : QPushButton(row.caption, parent)
+    : QPushButton(row.caption, parent),
+      Designed(this),
+      m_icon(row.icon),
+      m_iconSize(row.iconSize)
 {
     setObjectName(QString::fromUtf8(row.name));
     setAutoDefault(false);
     setDefault(false);
+    // Without a font of its own, the program's: at the zoom all the same.
     if (row.font != QFont())
-        setFont(row.font);
+        setDesignFont(this, row.font);
+    else if (parent && zoomOf(parent) != 1.0)
+        setDesignFont(this, QApplication::font());
     if (row.face.isValid()) {
         QPalette pal = palette();
         pal.setColor(QPalette::Button, row.face);
         setPalette(pal);
     }
     setToolTip(row.toolTip);
-    setGeometry(px(row.box));
+    setDesignBox(px(row.box));
+    showIcon();
     setAccessibleText(this, row.accessibleName, row.accessibleDescription);
     if (row.hidden)
         hide();
 }
 
+void PushButton::showIcon()
+{
+    if (m_icon.isEmpty())
+        return;
+    setIcon(QIcon(renderedPicture(m_icon, m_iconSize, this)));
+    setIconSize(zoomed(QRect(QPoint(), m_iconSize), zoom()).size());
+}
+
+void PushButton::zoomChanged()
+{
+    if (designFont() == QFont())
+        setDesignFont(this, QApplication::font());
+    else
+        applyDesignFont(this);
+    showIcon();
+}
+
 CheckBox::CheckBox(QWidget *parent, const CheckSpec &row)
-    : QCheckBox(parent)
+    : QCheckBox(parent),
+      Designed(this)
 {
     setObjectName(QString::fromUtf8(row.name));
     if (row.background.isValid()) {
@@ -46,7 +73,7 @@ CheckBox::CheckBox(QWidget *parent, const CheckSpec &row)
         setBackgroundRole(QPalette::Window); // a button's own role would paint the face colour
         setAutoFillBackground(true);
     }
-    setGeometry(px(row.box));
+    setDesignBox(px(row.box));
     setAccessibleText(this, row.accessibleName, row.accessibleDescription);
     if (row.hidden)
         hide();
@@ -72,21 +99,27 @@ void CheckBox::nextCheckState()
 }
 
 TextField::TextField(QWidget *parent, const FieldSpec &row)
-    : QLineEdit(parent)
+    : QLineEdit(parent),
+      Designed(this)
 {
     setObjectName(QString::fromUtf8(row.name));
     setMaxLength(std::numeric_limits<int>::max()); // Qt stops at 32767 by default
-    setFont(row.font);
+    setDesignFont(this, row.font);
     QPalette pal = palette();
     setEdgesForWhitePage(pal);
     if (row.color.isValid())
         setActiveColor(pal, QPalette::Text, row.color);
     setPalette(pal);
     setAlignment(row.align | Qt::AlignVCenter);
-    setGeometry(px(row.box));
+    setDesignBox(px(row.box));
     setAccessibleText(this, row.accessibleName, row.accessibleDescription);
     if (row.hidden)
         hide();
+}
+
+void TextField::zoomChanged()
+{
+    applyDesignFont(this);
 }
 
 namespace {
@@ -107,11 +140,12 @@ QCompleter *lentCompleter()
 // A window builds many lists and the pupil opens few of them: the drop-down (a list view in
 // a popup window) is left for Qt to build when it is first needed, not at once for every list.
 ComboList::ComboList(QWidget *parent, const ListSpec &row)
-    : QComboBox(parent)
+    : QComboBox(parent),
+      Designed(this)
 {
     setObjectName(QString::fromUtf8(row.name));
     m_building = true;
-    setFont(row.font);
+    setDesignFont(this, row.font);
     setMaxVisibleItems(8);
     setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     if (row.editable) {
@@ -137,7 +171,7 @@ ComboList::ComboList(QWidget *parent, const ListSpec &row)
         setPalette(pal);
     }
     setToolTip(row.toolTip);
-    setGeometry(px(row.box));
+    setDesignBox(px(row.box));
     setItems(row.items);
     m_building = false;
     connect(this, &QComboBox::activated, this, [this] {
@@ -221,6 +255,15 @@ void ComboList::changeEvent(QEvent *event)
         return;
     }
     QComboBox::changeEvent(event);
+}
+
+void ComboList::zoomChanged()
+{
+    // As while the list is built: the drop-down takes the font when it next opens.
+    const bool building = m_building;
+    m_building = true;
+    applyDesignFont(this);
+    m_building = building;
 }
 
 void ComboList::showPopup()

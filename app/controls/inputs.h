@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/accessibility.h"
+#include "controls/designed.h"
 #include "controls/twips.h"
 
 #include <QCheckBox>
@@ -22,14 +23,24 @@ struct ButtonSpec
     bool hidden = false;
     QString accessibleName; // what a screen reader says: what the control is and where
     QString accessibleDescription;
+    QString icon;   // a picture on the button: resource path
+    QSize iconSize; // its size in pixels
 };
 
 // A push button that is never the window's default button: Enter does not press it.
-class PushButton : public QPushButton
+class PushButton : public QPushButton, public Designed, private DesignFont
 {
     Q_OBJECT
 public:
     PushButton(QWidget *parent, const ButtonSpec &row);
+
+protected:
+    void zoomChanged() override;
+
+private:
+    void showIcon();
+    QString m_icon;
+    QSize m_iconSize;
 };
 
 struct CheckSpec
@@ -44,7 +55,7 @@ struct CheckSpec
 
 // A check box without caption. Like its designers' toolkit it reports every change of
 // value, made by the pupil or by the program, through toggled().
-class CheckBox : public QCheckBox
+class CheckBox : public QCheckBox, public Designed
 {
     Q_OBJECT
 public:
@@ -76,11 +87,14 @@ struct FieldSpec
 };
 
 // A one-line text field without length limit that keeps its text when disabled.
-class TextField : public QLineEdit
+class TextField : public QLineEdit, public Designed, private DesignFont
 {
     Q_OBJECT
 public:
     TextField(QWidget *parent, const FieldSpec &row);
+
+protected:
+    void zoomChanged() override;
 };
 
 struct ListSpec
@@ -102,7 +116,7 @@ struct ListSpec
 // picked() reports a pick with the mouse or the arrow keys; typing, Enter, leaving the
 // field and the mouse wheel report nothing, and an editable list keeps its typed text
 // exactly as typed.
-class ComboList : public QComboBox
+class ComboList : public QComboBox, public Designed, private DesignFont
 {
     Q_OBJECT
 public:
@@ -123,6 +137,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void zoomChanged() override;
 
 private:
     bool hasDropDown() const;

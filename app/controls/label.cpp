@@ -1,8 +1,10 @@
 #include "controls/label.h"
 
+#include "controls/crisp.h"
 #include "controls/paintcache.h"
 #include "controls/palette.h"
 #include "controls/stacking.h"
+#include "controls/zoom.h"
 
 #include <QHash>
 #include <QPainter>
@@ -11,6 +13,7 @@
 
 Label::Label(QWidget *parent, const LabelSpec &row)
     : QLabel(parent),
+      Designed(this),
       m_autoSize(row.autoSize)
 {
     setObjectName(QString::fromUtf8(row.name));
@@ -32,7 +35,7 @@ Label::Label(QWidget *parent, const LabelSpec &row)
         setFrameShape(QFrame::Box);
         setLineWidth(1);
     }
-    setGeometry(px(row.box));
+    setDesignBox(px(row.box));
     QLabel::setText(row.text);
     fit();
     stackAsLightControl(this);
@@ -79,7 +82,13 @@ void Label::fit()
         return;
     // An auto-sized label keeps its left and top and takes the size of its text.
     const int frame = 2 * frameWidth();
-    resize(textSize(font(), text()) + QSize(frame, frame));
+    setDesignSize(textSize(font(), text()) + QSize(frame, frame));
+}
+
+QRect Label::designContentsRect() const
+{
+    const int frame = frameWidth();
+    return QRect(QPoint(0, 0), designBox().size()).adjusted(frame, frame, -frame, -frame);
 }
 
 void Label::paintEvent(QPaintEvent *)
@@ -92,11 +101,13 @@ void Label::paintEvent(QPaintEvent *)
     const QString enabled = isEnabled() ? QStringLiteral("on") // a disabled text is etched in the light colour
                                         : QString::number(opt.palette.color(QPalette::Light).rgba(), 16);
     const int flags = int(QLabel::alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
-    const QString key = QStringLiteral("label|%1|%2|%3|%4|%5|%6|")
-                                .arg(f.key(), QString::number(int(f.kerning()) * 16 + int(f.hintingPreference())),
-                                     QString::number(opt.palette.color(foregroundRole()).rgba(), 16), enabled,
-                                     QString::number(flags), QString::number(int(frameShape())))
+    QString key = QStringLiteral("label|%1|%2|%3|%4|%5|%6|")
+                          .arg(f.key(), QString::number(int(f.kerning()) * 16 + int(f.hintingPreference())),
+                               QString::number(opt.palette.color(foregroundRole()).rgba(), 16), enabled,
+                               QString::number(flags), QString::number(int(frameShape())))
             + text();
+    if (const qreal z = zoom(); z != 1.0)
+        key += QStringLiteral("|zoom %1").arg(z, 0, 'g', 10);
     QPainter p(this);
     drawCached(p, this, key, [this](QPainter &q) { paintContents(q); });
 }
@@ -111,10 +122,21 @@ void Label::paintContents(QPainter &painter) const
             | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
     if (wordWrap())
         flags |= Qt::TextWordWrap;
-    style()->drawItemText(&painter, contentsRect(), flags, opt.palette, isEnabled(), text(), foregroundRole());
-    if (frameShape() != QFrame::Box)
+    const qreal z = zoom();
+    if (z == 1.0) {
+        style()->drawItemText(&painter, contentsRect(), flags, opt.palette, isEnabled(), text(), foregroundRole());
+        if (frameShape() != QFrame::Box)
+            return;
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
         return;
-    painter.setPen(Qt::black);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    // Laid out in the design's own pixels, drawn at the zoom; the frame on whole device pixels.
+    painter.save();
+    painter.scale(z, z);
+    style()->drawItemText(&painter, designContentsRect(), flags, opt.palette, isEnabled(), text(), foregroundRole());
+    painter.restore();
+    if (frameShape() == QFrame::Box)
+        fillFrame(painter, rect(), wholeDevicePixels(painter, 1, z), Qt::black);
 }

@@ -2,6 +2,7 @@
 // auto-sized from its left and top or a fixed word-wrapped box.
 #pragma once
 
+#include "controls/designed.h"
 #include "controls/twips.h"
 
 #include <QColor>
@@ -25,7 +26,9 @@ struct LabelSpec
     bool hidden = false;
 };
 
-class Label : public QLabel
+// Its text is laid out in the design's pixels and drawn through a painter scaled to the zoom:
+// it wraps where it wraps at zoom 1, at every zoom, and is drawn with the screen's pixels.
+class Label : public QLabel, public Designed
 {
     Q_OBJECT
 public:
@@ -34,6 +37,9 @@ public:
     // Sets the text (always plain) and re-fits an auto-sized label.
     void setText(const QString &text);
     void setTextColor(const QColor &color);
+
+    // Where the text is laid out, in the design's pixels of the label.
+    QRect designContentsRect() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -3,12 +3,13 @@
 #include "controls/windows.h"
 
 Panel::Panel(QWidget *parent, const PanelSpec &row)
-    : QWidget(parent)
+    : QWidget(parent),
+      Designed(this)
 {
     setObjectName(QString::fromUtf8(row.name));
     if (row.background.isValid())
         setBackground(this, row.background);
-    setGeometry(px(row.box));
+    setDesignBox(px(row.box));
     if (row.hidden)
         hide();
 }

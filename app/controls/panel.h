@@ -1,6 +1,7 @@
 // A borderless panel that holds controls placed relative to its top-left corner.
 #pragma once
 
+#include "controls/designed.h"
 #include "controls/twips.h"
 
 #include <QColor>
@@ -14,7 +15,7 @@ struct PanelSpec
     bool hidden = false;
 };
 
-class Panel : public QWidget
+class Panel : public QWidget, public Designed
 {
     Q_OBJECT
 public:

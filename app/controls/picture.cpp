@@ -1,8 +1,10 @@
 #include "controls/picture.h"
 
 #include "controls/accessibility.h"
+#include "controls/crisp.h"
 #include "controls/imagejobs.h"
 #include "controls/stacking.h"
+#include "controls/zoom.h"
 
 #include <QCache>
 #include <QGuiApplication>
@@ -113,15 +115,22 @@ qreal paintingRatio(const QPainter &painter)
     return device * std::max<qreal>(1.0, scale);
 }
 
+QPixmap renderedPicture(const QString &source, const QSize &designSize, const QWidget *widget)
+{
+    const qreal zoom = zoomOf(widget);
+    return renderedPicture(source, zoomed(QRect(QPoint(), designSize), zoom).size(), widget->devicePixelRatioF());
+}
+
 Picture::Picture(QWidget *parent, const PictureSpec &row)
     : QWidget(parent),
+      Designed(this),
       m_stretch(row.stretch),
       m_border(row.border)
 {
     setObjectName(QString::fromUtf8(row.name));
     setFocusPolicy(Qt::NoFocus);
     setToolTip(row.toolTip);
-    setGeometry(px(row.box));
+    setDesignBox(px(row.box));
     setSource(row.source);
     stackAsPicture(this);
     setAccessibleText(this, row.accessibleName, row.accessibleDescription);
@@ -131,11 +140,12 @@ Picture::Picture(QWidget *parent, const PictureSpec &row)
 
 Picture::Picture(QWidget *parent, const char *name, const Twips &box, PictureDrawing drawing, bool hidden)
     : QWidget(parent),
+      Designed(this),
       m_drawing(std::move(drawing))
 {
     setObjectName(QString::fromUtf8(name));
     setFocusPolicy(Qt::NoFocus);
-    setGeometry(px(box));
+    setDesignBox(px(box));
     stackAsPicture(this);
     if (hidden)
         hide();
@@ -145,7 +155,7 @@ void Picture::setSource(const QString &source)
 {
     m_source = source;
     if (!m_stretch && !source.isEmpty())
-        resize(naturalSize(source));
+        setDesignSize(naturalSize(source));
     update();
 }
 
@@ -170,13 +180,19 @@ void Picture::setBorder(bool border)
 void Picture::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    if (m_border) {
+    const qreal z = zoom();
+    if (m_border && z == 1.0) {
         p.setPen(Qt::black);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
+    } else if (m_border) {
+        fillFrame(p, rect(), wholeDevicePixels(p, 1, z), Qt::black);
     }
     if (m_drawing) {
         p.setRenderHint(QPainter::Antialiasing);
-        m_drawing(p, QRectF(rect()));
+        if (z != 1.0)
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+        // In the design's pixels, the box as the widget is placed.
+        m_drawing(p, scaleToDesign(p, this));
         return;
     }
     if (m_source.isEmpty())
@@ -224,11 +240,13 @@ PictureDrawing imagePaintedOnce(QImage (*paint)(qreal ratio))
 PictureDrawing drawingKept(const QString &key, PictureDrawing drawing)
 {
     return [key, drawing = std::move(drawing)](QPainter &painter, const QRectF &box) {
+        // Kept at the device's pixels under a painter that only moves or scales (a picture of a
+        // zoomed window draws in the design's pixels through a scaled painter).
         const QPaintEngine *engine = painter.paintEngine();
-        const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        const qreal ratio = paintingRatio(painter);
         const QSize pixels = (box.size() * ratio).toSize();
         if (!engine || engine->type() != QPaintEngine::Raster || pixels.isEmpty()
-            || painter.worldTransform().type() > QTransform::TxTranslate) {
+            || painter.worldTransform().type() > QTransform::TxScale) {
             drawing(painter, box);
             return;
         }

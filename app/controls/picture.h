@@ -3,13 +3,15 @@
 // takes the keyboard focus and keeps its colours when disabled.
 #pragma once
 
+#include "controls/designed.h"
 #include "controls/twips.h"
 
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
 
-// Draws a picture made in code into the given rectangle.
+// Draws a picture made in code into the given rectangle, in the design's pixels: the painter
+// is scaled to the zoom.
 using PictureDrawing = std::function<void(QPainter &, const QRectF &)>;
 
 struct PictureSpec
@@ -25,7 +27,7 @@ struct PictureSpec
     bool border = false; // a thin single black line inside the box
 };
 
-class Picture : public QWidget
+class Picture : public QWidget, public Designed
 {
     Q_OBJECT
 public:
@@ -39,7 +41,7 @@ public:
     void setBorder(bool border);
     bool hasBorder() const { return m_border; }
 
-    // The natural size of a resource picture, in pixels.
+    // The natural size of a resource picture, in the design's pixels.
     static QSize naturalSize(const QString &source);
 
     // True when the picture does something on a click or a mouse press (a picture button,
@@ -52,7 +54,7 @@ public:
 
 signals:
     void clicked(); // left press and release inside
-    void mousePressed(Qt::MouseButton button, const QPoint &pos);
+    void mousePressed(Qt::MouseButton button, const QPoint &pos); // pos in the widget's pixels
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -75,6 +77,8 @@ using PictureButton = Picture;
 QPixmap renderedPicture(const QString &source, const QSize &size);
 // The same at a given pixel ratio.
 QPixmap renderedPicture(const QString &source, const QSize &size, qreal ratio);
+// A resource picture of a size of the design, as a widget's window shows it at its zoom.
+QPixmap renderedPicture(const QString &source, const QSize &designSize, const QWidget *widget);
 
 // A costly drawing made in code (a micrograph, a textured view): `paint(ratio)` returns an
 // image of ratio times the picture's pixels, painted the first time it is shown at that
@@ -83,7 +87,7 @@ QPixmap renderedPicture(const QString &source, const QSize &size, qreal ratio);
 PictureDrawing imagePaintedOnce(QImage (*paint)(qreal ratio));
 
 // The number of device pixels per pixel a painter paints on: its device's pixel ratio,
-// times the scale of its transformation when it enlarges.
+// times the scale of its transformation.
 qreal paintingRatio(const QPainter &painter);
 
 // A drawing made in code whose look depends on nothing but its size (a diagram, a cell):

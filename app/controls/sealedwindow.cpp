@@ -6,14 +6,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
-#include <QScreen>
 
 namespace {
 bool s_ending = false;
 }
 
 SealedWindow::SealedWindow(const char *name, const QColor &background)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    : DesignWindow(Fit::FullScreen, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QString::fromUtf8(name));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -27,14 +26,6 @@ void SealedWindow::closeWindow()
     m_closeAllowed = true;
     SecondClick::windowClosing();
     close();
-}
-
-void SealedWindow::showOverScreen()
-{
-    // Without a window manager nobody would grow the window to the screen: do it here.
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->geometry());
-    showFullScreen();
 }
 
 void SealedWindow::closeEvent(QCloseEvent *event)

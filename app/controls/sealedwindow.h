@@ -2,9 +2,9 @@
 // the window manager (Alt+F4) is refused, so that the window's own buttons stay its only way out.
 #pragma once
 
-#include <QWidget>
+#include "controls/designwindow.h"
 
-class SealedWindow : public QWidget
+class SealedWindow : public DesignWindow
 {
     Q_OBJECT
 public:
@@ -12,9 +12,6 @@ public:
 
     // Closes the window on the program's own behalf; it is deleted afterwards.
     void closeWindow();
-
-    // Shows the window over the whole screen, without frame or title bar.
-    void showOverScreen();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -2,6 +2,7 @@
 // They never take the mouse: clicks fall through to what lies beneath.
 #pragma once
 
+#include "controls/designed.h"
 #include "controls/twips.h"
 
 #include <QColor>
@@ -23,7 +24,7 @@ struct ShapeSpec
     bool hidden = false;
 };
 
-class Shape : public QWidget
+class Shape : public QWidget, public Designed
 {
     Q_OBJECT
 public:
@@ -52,7 +53,7 @@ struct LineSpec
     bool hidden = false;
 };
 
-class Line : public QWidget
+class Line : public QWidget, public Designed
 {
     Q_OBJECT
 public:
@@ -63,6 +64,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void zoomChanged() override;
 
 private:
     void paintLine(QPainter &painter) const;

@@ -1,8 +1,6 @@
 #include "controls/windows.h"
 
-#include <QGuiApplication>
 #include <QIcon>
-#include <QScreen>
 
 namespace {
 
@@ -24,16 +22,6 @@ void setProgramIcon(QWidget *window)
 {
     static const QIcon icon = programIcon();
     window->setWindowIcon(icon);
-}
-
-void setClientAreaCentred(QWidget *window, int widthTwips, int heightTwips)
-{
-    const QSize size(px(widthTwips), px(heightTwips));
-    window->resize(size);
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
-    }
 }
 
 void setBackground(QWidget *widget, const QColor &color)

@@ -1,41 +1,91 @@
 #include "controls/zoom.h"
 
-#include <QGuiApplication>
+#include "controls/designwindow.h"
+
+#include <QPaintDevice>
+#include <QPainter>
 #include <QScreen>
+#include <QWidget>
 #include <algorithm>
-// Qt sets its own scale factor from QT_SCALE_FACTOR only before the application exists, when
-// the screen's size is not known yet; its high-DPI scaling offers no public call to set it once
-// the screens are there, before the first window.
-#include <QtGui/private/qhighdpiscaling_p.h>
+#include <cmath>
 
-namespace {
-
-constexpr qreal designWidth = 1024;
-constexpr qreal designHeight = 768;
-
-// The scale factor the user gave Qt, read as Qt reads it.
-qreal userScaleFactor()
+qreal designZoom(const QSizeF &screenPixels)
 {
-    bool ok = false;
-    const qreal factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-    return ok && factor > 0 ? factor : 1.0;
+    if (screenPixels.isEmpty())
+        return 1.0;
+    return std::min(screenPixels.width() / designScreen.width(), screenPixels.height() / designScreen.height());
 }
 
-} // namespace
-
-qreal designZoom(const QSizeF &logicalScreen)
+qreal designZoom(const QScreen *screen)
 {
-    return std::max(1.0, std::min(logicalScreen.width() / designWidth, logicalScreen.height() / designHeight));
-}
-
-qreal applyDesignZoom()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return 1.0;
-    const qreal zoom = designZoom(screen->geometry().size());
-    // At the design's size and below, Qt's scaling stays as it was, not even set again.
-    if (zoom > 1.0)
-        QHighDpiScaling::setGlobalFactor(userScaleFactor() * zoom);
-    return zoom;
+    const qreal ratio = screen->devicePixelRatio();
+    return designZoom(QSizeF(screen->geometry().size()) * ratio) / ratio;
+}
+
+int zoomed(int designPixels, qreal zoom)
+{
+    if (zoom == 1.0)
+        return designPixels;
+    return int(std::floor(designPixels * zoom + 0.5));
+}
+
+QRect zoomed(const QRect &designBox, qreal zoom)
+{
+    if (zoom == 1.0)
+        return designBox;
+    const int left = zoomed(designBox.left(), zoom), top = zoomed(designBox.top(), zoom);
+    const int right = zoomed(designBox.left() + designBox.width(), zoom);
+    const int bottom = zoomed(designBox.top() + designBox.height(), zoom);
+    // A box of some size in the design keeps at least a pixel each way.
+    const int width = designBox.width() > 0 ? std::max(1, right - left) : right - left;
+    const int height = designBox.height() > 0 ? std::max(1, bottom - top) : bottom - top;
+    return QRect(left, top, width, height);
+}
+
+int zoomedLength(int designPixels, qreal zoom)
+{
+    const int length = zoomed(designPixels, zoom);
+    return designPixels > 0 ? std::max(1, length) : length;
+}
+
+qreal zoomOf(const QWidget *widget)
+{
+    // Up to the window; a drop-down is a window of its own whose parent is its list.
+    for (const QWidget *w = widget; w; w = w->parentWidget())
+        if (const auto *window = qobject_cast<const DesignWindow *>(w))
+            return window->zoom();
+    return 1.0;
+}
+
+QFont zoomedFont(const QFont &designFont, qreal zoom, const QWidget *widget)
+{
+    if (zoom == 1.0 || designFont.pixelSize() <= 0)
+        return designFont;
+    // Qt takes no fraction of a pixel size, but one of a point size, turned into pixels at the
+    // dots per inch of the screen the widget is on.
+    const qreal dpi = widget ? widget->logicalDpiY() : 96.0;
+    QFont font = designFont;
+    font.setPointSizeF(designFont.pixelSize() * zoom * 72.0 / (dpi > 0 ? dpi : 96.0));
+    return font;
+}
+
+QRectF scaleToDesign(QPainter &painter, const QWidget *widget)
+{
+    const qreal zoom = zoomOf(widget);
+    if (zoom != 1.0)
+        painter.scale(zoom, zoom);
+    return QRectF(QPointF(0, 0), QSizeF(widget->size()) / zoom);
+}
+
+qreal deviceRatio(const QPainter &painter)
+{
+    return painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+}
+
+qreal wholeDevicePixels(const QPainter &painter, qreal designWidth, qreal zoom)
+{
+    const qreal ratio = deviceRatio(painter);
+    return std::max<qreal>(1, std::round(designWidth * zoom * ratio)) / ratio;
 }

@@ -166,7 +166,7 @@ Exercice17::Exercice17()
 
     // Tags are dragged with the card icon; each cell takes drops on its whole picture.
     auto *dragDrop = new DragDrop(this);
-    const QPixmap card = renderedPicture(asset("carte.svg"), {32, 32});
+    const DragIcon card {asset("carte.svg"), {32, 32}};
     for (int k = 0; k < 3; ++k) {
         dragDrop->addSource(imgCaryo[k], k + 1, card);
         dragDrop->addTarget(imgCellule[k], k + 1);

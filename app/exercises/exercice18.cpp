@@ -152,7 +152,7 @@ void Exercice18::onEffacer()
         Picture *place = img[p];
         place->setSource({});
         place->setBorder(true);
-        place->resize(px(emptyPlace).size());
+        place->setDesignSize(px(emptyPlace).size());
         setAccessibleText(place, placeName(p + 1), emptyPlaceHint);
     }
 }

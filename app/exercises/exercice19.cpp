@@ -245,7 +245,7 @@ Exercice19::Exercice19()
 
     // Only the targets take drops, never the frames' rims around them nor the correction's copy.
     auto *dragDrop = new DragDrop(this);
-    const QPixmap palette = renderedPicture(asset(u"palette.svg"_s), {32, 32});
+    const DragIcon palette {asset(u"palette.svg"_s), {32, 32}};
     for (int k = 0; k < 5; ++k)
         dragDrop->addSource(couleur[k], k, palette);
     for (int i = 0; i < 12; ++i)

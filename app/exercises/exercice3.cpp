@@ -5,6 +5,8 @@
 #include "controls/accessibility.h"
 #include "controls/fonts.h"
 #include "controls/inputs.h"
+#include "controls/label.h"
+#include "controls/zoom.h"
 #include "framework/answers.h"
 
 #include <QEvent>
@@ -44,13 +46,14 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *label = qobject_cast<QLabel *>(watched);
+        auto *label = qobject_cast<Label *>(watched);
         if (!label || event->type() != QEvent::Paint)
             return false;
         QPainter p(label);
         p.setPen(label->palette().color(label->isEnabled() ? QPalette::Active : QPalette::Disabled,
                                         QPalette::WindowText));
-        const QRect area = label->contentsRect();
+        scaleToDesign(p, label); // laid out in the design's pixels at every zoom
+        const QRect area = label->designContentsRect();
         const QFontMetricsF fm(label->font());
         qreal y = area.top();
         static const QRegularExpression wideSpace(u" {2,}"_s);

@@ -146,6 +146,8 @@ BloodGroupTree::BloodGroupTree(const char *name, const FamilyDesign &d)
     lblRep   = new Label(this, {.name = "lblRep",   .text = d.correction, .box = d.correctionBox, .font = answer, .color = correctionRed, .hidden = true});
     // clang-format on
     setAccessibleText(Frame2, u"Arbre généalogique corrigé"_s);
+    if (d.panelsCentred)
+        placePanels();
 }
 
 void BloodGroupTree::buildTreeToFill()
@@ -247,20 +249,14 @@ void BloodGroupTree::buildCorrectedTree()
     }
 }
 
-// The two panels of a centred design follow the window's width; this runs whenever the
-// window is given a size, the first time before it is painted.
+// The two panels of a centred design are centred across the window as it was designed, the
+// screen it was drawn for: the design itself is centred on whatever screen the window covers.
 void BloodGroupTree::placePanels()
 {
     const int limit = m_design.correctionBox.left; // never over the correction text
-    Frame1->move(centredPanelLeft(width(), m_design.treeBox, limit), Frame1->y());
-    Frame2->move(centredPanelLeft(width(), m_design.correctedBox, limit), Frame2->y());
-}
-
-void BloodGroupTree::resizeEvent(QResizeEvent *event)
-{
-    ExerciseWindow::resizeEvent(event);
-    if (m_design.panelsCentred)
-        placePanels();
+    const int across = designSize().width();
+    Frame1->moveInDesign({centredPanelLeft(across, m_design.treeBox, limit), Frame1->designBox().y()});
+    Frame2->moveInDesign({centredPanelLeft(across, m_design.correctedBox, limit), Frame2->designBox().y()});
 }
 
 FamilyAnswers BloodGroupTree::answers() const

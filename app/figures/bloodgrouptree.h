@@ -89,9 +89,9 @@ using FamilyKey = std::array<PersonKey, familySize>;
 // the expected one.
 bool familyRight(const FamilyKey &key, const FamilyAnswers &answers);
 
-// The left edge, in pixels, of a panel centred across a window of that width: at its
-// designed place at the least, and never so far right that it passes rightLimit.
-// Twips throughout, rounded to whole pixels as every box is.
+// The left edge, in pixels of the design, of a panel centred across a window that many pixels
+// of the design wide: at its designed place at the least, and never so far right that it
+// passes rightLimit. Twips throughout, rounded to whole pixels as every box is.
 int centredPanelLeft(int windowWidthPixels, const Twips &designed, int rightLimitTwips);
 
 class BloodGroupTree : public ExerciseWindow
@@ -108,7 +108,6 @@ protected:
     // validate() is each window's own: it reads answers() against the window's key.
     void lockInputs() override;
     void showCorrection() override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     struct PersonLists

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QScreen>
 #include <bitset>
 #include <memory>
 
@@ -62,11 +61,10 @@ public:
                 prepared()[m_n] = true;
                 return IdleSteps::Result::Done;
             }
-            // Unnamed, so that nothing looking for the exercise's window by name finds it.
+            // Unnamed, so that nothing looking for the exercise's window by name finds it. Made
+            // for the screen it would open on, at the zoom it would open at: the controls'
+            // drawings are kept by size.
             m_window->setObjectName(QString());
-            // The size it is shown at, over the whole screen: the controls' drawings are kept by size.
-            if (const QScreen *screen = QGuiApplication::primaryScreen())
-                m_window->setGeometry(screen->geometry());
             m_painting = std::make_unique<UnshownPainting>(m_window);
             return IdleSteps::Result::More;
         }

@@ -7,13 +7,14 @@
 using namespace Qt::StringLiterals;
 
 frmAuteur::frmAuteur()
+    : DesignWindow(Fit::ClientArea)
 {
     setObjectName(u"frmAuteur"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(u"Auteur"_s);
     setProgramIcon(this);
     setBackground(this, QColor(0xef, 0xe9, 0xe7));
-    setClientAreaCentred(this, 4155, 945);
+    setClientArea(4155, 945);
 
     new Label(this,
               {.name = "Label1",

@@ -1,9 +1,9 @@
 // The credits window, opened by the ladybird of the menu.
 #pragma once
 
-#include <QWidget>
+#include "controls/designwindow.h"
 
-class frmAuteur : public QWidget
+class frmAuteur : public DesignWindow
 {
     Q_OBJECT
 public:

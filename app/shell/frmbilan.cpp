@@ -22,6 +22,7 @@ const QColor markRed(0xd6, 0x10, 0x10);
 const QColor navy(0x00, 0x00, 0x80);
 const QColor adviceGrey(0xe0, 0xe0, 0xe0);
 
+const QString printerIcon = u":/assets/frmBilan/printer.svg"_s;
 const QString cmdPrintDescription = u"Imprime le bilan sur l'imprimante par défaut."_s;
 const QString cmdQuitterToolTip = u"Pour quitter l'application"_s;
 const QString lblImpressionText = u"L'impression n'a pas pu se faire : vérifie l'imprimante puis clique de nouveau "
@@ -46,13 +47,14 @@ int rowTop(int k)
 } // namespace
 
 frmBilan::frmBilan()
+    : DesignWindow(Fit::ClientArea)
 {
     setObjectName(u"frmBilan"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(u"Helixor3 - Bilan"_s);
     setProgramIcon(this);
     setBackground(this, Qt::white);
-    setClientAreaCentred(this, 12870, 10725);
+    setClientArea(12870, 10725);
 
     const QFont identity = arial(14.25, Bold);
     const QFont score = arial(14.25);
@@ -105,11 +107,9 @@ frmBilan::frmBilan()
     // clang-format on
 
     // clang-format off
-    cmdPrint   = new PushButton(this, {.name = "cmdPrint",                               .box = {11760, 9240, 975, 495},                               .face = QColor(0xef, 0xe9, 0xe7), .toolTip = u"Imprimer"_s,      .accessibleName = u"Imprimer"_s, .accessibleDescription = cmdPrintDescription});
+    cmdPrint   = new PushButton(this, {.name = "cmdPrint",                               .box = {11760, 9240, 975, 495},                               .face = QColor(0xef, 0xe9, 0xe7), .toolTip = u"Imprimer"_s,      .accessibleName = u"Imprimer"_s, .accessibleDescription = cmdPrintDescription, .icon = printerIcon, .iconSize = {24, 24}});
     cmdQuitter = new PushButton(this, {.name = "cmdQuitter", .caption = u"&Quitter"_s, .box = {11760, 9840, 975, 495}, .font = msSans(8.25, Bold), .face = QColor(0xe8, 0xe9, 0xee), .toolTip = cmdQuitterToolTip, .accessibleName = u"Quitter"_s,  .accessibleDescription = cmdQuitterToolTip});
     // clang-format on
-    cmdPrint->setIcon(QIcon(renderedPicture(u":/assets/frmBilan/printer.svg"_s, QSize(24, 24))));
-    cmdPrint->setIconSize(QSize(24, 24));
 
     lblImpression = new Label(this,
                               {.name = "lblImpression",

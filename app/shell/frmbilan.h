@@ -2,13 +2,13 @@
 // revise; it prints itself and its "&Quitter" ends the program.
 #pragma once
 
-#include <QWidget>
+#include "controls/designwindow.h"
 #include <array>
 
 class Label;
 class PushButton;
 
-class frmBilan : public QWidget
+class frmBilan : public DesignWindow
 {
     Q_OBJECT
 public:

@@ -23,15 +23,14 @@ const QString command1Description = u"Ouvre le menu des exercices, une fois ton 
 } // namespace
 
 frmId::frmId()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : DesignWindow(Fit::ClientArea, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(u"frmId"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(u"Génétique 3ème"_s);
     setProgramIcon(this);
     setBackground(this, QColor(0xef, 0xe9, 0xe7));
-    setClientAreaCentred(this, 3630, 3390);
-    setFixedSize(size());
+    setClientArea(3630, 3390, true); // a dialog of a fixed size
 
     const QColor navy(0x00, 0x00, 0x80);
     const QColor red(0xff, 0x00, 0x00);

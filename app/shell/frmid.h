@@ -1,12 +1,12 @@
 // The identification window: surname, first name and class of the pupil.
 #pragma once
 
-#include <QWidget>
+#include "controls/designwindow.h"
 
 class Label;
 class TextField;
 
-class frmId : public QWidget
+class frmId : public DesignWindow
 {
     Q_OBJECT
 public:

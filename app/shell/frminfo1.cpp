@@ -19,6 +19,7 @@ const QString cmdOKDescription = u"Continue vers ton identification."_s;
 } // namespace
 
 frmInfo1::frmInfo1()
+    : DesignWindow(Fit::ClientArea)
 {
     setObjectName(u"frmInfo1"_s);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -26,7 +27,7 @@ frmInfo1::frmInfo1()
     setProgramIcon(this);
     const QColor windowGrey(0xef, 0xe9, 0xe7);
     setBackground(this, windowGrey);
-    setClientAreaCentred(this, 4725, 3195);
+    setClientArea(4725, 3195);
 
     const QColor navy(0x00, 0x00, 0x80);
     // clang-format off

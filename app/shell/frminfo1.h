@@ -1,9 +1,9 @@
 // The notice about the screen size.
 #pragma once
 
-#include <QWidget>
+#include "controls/designwindow.h"
 
-class frmInfo1 : public QWidget
+class frmInfo1 : public DesignWindow
 {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include "controls/label.h"
 #include "controls/picture.h"
 #include "controls/windows.h"
+#include "controls/zoom.h"
 #include "shell/frminfo1.h"
 
 #include <QFontDatabase>
@@ -20,19 +21,24 @@ const QString lblSuiteText = u"Clique sur l'image pour continuer"_s;
 
 } // namespace
 
+constexpr int clientWidth = 7215, clientHeight = 6735;
+
 void frmPresentation::prepare()
 {
-    prerenderPicture(image1Source, px(image1Box).size());
+    const QSize client(px(clientWidth), px(clientHeight));
+    const qreal zoom = DesignWindow::clientAreaZoom(screenForNewWindow(), client);
+    prerenderPicture(image1Source, zoomed(px(image1Box), zoom).size());
 }
 
 frmPresentation::frmPresentation()
+    : DesignWindow(Fit::ClientArea)
 {
     setObjectName(u"frmPresentation"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(u"Lumivel3"_s);
     // The icon, four renderings of a drawing, is given once the first frame is up.
     setBackground(this, Qt::black);
-    setClientAreaCentred(this, 7215, 6735);
+    setClientArea(clientWidth, clientHeight);
 
     // The picture reaches past the right and bottom edges and is clipped by them.
     // Its accessible name is given with the icon, once the first frame is up: the first name

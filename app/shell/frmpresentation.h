@@ -1,12 +1,12 @@
 // The title window: the program's name over a chromosome; a click on the picture goes on.
 #pragma once
 
-#include <QWidget>
+#include "controls/designwindow.h"
 
 class Label;
 class Picture;
 
-class frmPresentation : public QWidget
+class frmPresentation : public DesignWindow
 {
     Q_OBJECT
 public:

@@ -1,11 +1,14 @@
 #include "shell/reportprint.h"
 
+#include "controls/designwindow.h"
+
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 
 #if defined(Q_OS_LINUX)
 #    include <dlfcn.h>
@@ -78,19 +81,24 @@ bool schedulerRefusedLastJob()
 #endif
 }
 
-// Screen pixels to device pixels at true size, then shrunk to the printable area if need be.
+// The design's pixels to device pixels at true size, then shrunk to the printable area if need
+// be: the window drawn as designed, whatever the zoom it shows at.
 bool paintWindow(QWidget &window, QPaintDevice &target)
 {
     QPainter painter;
     if (!painter.begin(&target))
         return false;
+    auto *designed = qobject_cast<DesignWindow *>(&window);
+    const std::optional<DesignWindow::AtDesignSize> asDesigned =
+            designed ? std::make_optional<DesignWindow::AtDesignSize>(designed) : std::nullopt;
     const qreal toDeviceX = qreal(target.logicalDpiX()) / window.logicalDpiX();
     const qreal toDeviceY = qreal(target.logicalDpiY()) / window.logicalDpiY();
-    const QSize shown = window.size();
+    const QSize shown = designed ? designed->designSize() : window.size();
     const qreal fit = std::min(
             {1.0, target.width() / (shown.width() * toDeviceX), target.height() / (shown.height() * toDeviceY)});
     painter.scale(toDeviceX * fit, toDeviceY * fit);
-    window.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    window.render(&painter, QPoint(), QRegion(QRect(QPoint(), shown)),
+                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
     return painter.end();
 }
 

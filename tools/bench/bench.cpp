@@ -300,7 +300,8 @@ int firstMode(int n)
 
 int screenMode(qreal zoom)
 {
-    const QSize size = QGuiApplication::primaryScreen()->geometry().size() * zoom; // in the display's pixels
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize size = screen->geometry().size() * screen->devicePixelRatio(); // in the display's pixels
     std::printf("screen %d %d %.5f\n", size.width(), size.height(), zoom);
     return 0;
 }
@@ -549,7 +550,7 @@ int main(int argc, char *argv[])
     if (mode != "--paint" && mode != "--memory" && mode != "--first" && mode != "--screen")
         return driver(QFile::encodeName(QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath()));
     QApplication app(argc, argv);
-    const qreal zoom = applyDesignZoom(); // as the program does, before its first window
+    const qreal zoom = designZoom(QGuiApplication::primaryScreen()); // the windows' zoom on it
     if (mode == "--screen")
         return screenMode(zoom);
     applyAppearance(app);

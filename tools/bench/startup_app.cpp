@@ -1,7 +1,7 @@
 // helixor3's start-up exactly as main() does it, timed to its first frame for the benchmark.
 #include "controls/appearance.h"
+#include "controls/designwindow.h"
 #include "controls/fonts.h"
-#include "controls/zoom.h"
 #include "firstframe.h"
 #include "shell/frmpresentation.h"
 
@@ -12,8 +12,8 @@ int main(int argc, char *argv[])
     // The font configuration is read on a second core while Qt connects to the display, and
     // the title picture drawn there while the fonts are set up.
     startFontConfigurationLoad();
+    keepScreenPixels();
     QApplication app(argc, argv);
-    applyDesignZoom(); // before the first window, which it magnifies with all the others
     QGuiApplication::setDesktopFileName(QStringLiteral(HELIXOR_APP_ID));
     frmPresentation::prepare();
     FirstFrame frame(QStringLiteral("frmPresentation"), tellParentAndExit());
