@@ -45,7 +45,11 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6svg6 libqt6printsupport6 libc6; do
   echo "$depends" | grep -q "\b$library\b" || fail "the dependencies lack $library: were they computed by dpkg-shlibdeps?"
 done
-echo "package-check: control fields: section education, dependencies from dpkg-shlibdeps"
+# A program that used Qt's private API would be tied to the exact Qt build (qt6-base-abi).
+if echo "$depends" | grep -q "qt6-base-abi"; then
+  fail "the package depends on qt6-base-abi: the program uses Qt's private API"
+fi
+echo "package-check: control fields: section education, dependencies from dpkg-shlibdeps, no private Qt"
 
 # ---- lintian ----------------------------------------------------------------------------------
 lintian --fail-on none --display-level ">=info" "$deb" >"$root.lintian" 2>&1 \

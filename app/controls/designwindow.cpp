@@ -108,15 +108,33 @@ QScreen *DesignWindow::targetScreen() const
 
 void DesignWindow::fitToScreen()
 {
+    fit(true);
+}
+
+void DesignWindow::fitToNewScreen()
+{
+    fit(false);
+}
+
+void DesignWindow::fit(bool centre)
+{
     QScreen *screen = targetScreen();
     if (!screen || m_designSize.isEmpty())
         return;
     followScreen(screen);
     if (m_fit == Fit::FullScreen) {
         const qreal zoom = designZoom(screen);
-        // Without a window manager nobody would grow the window to the screen: done here.
-        if (geometry() != screen->geometry())
+        // Without a window manager nobody would grow the window to the screen: done here. Gone
+        // to another screen over the whole of its own, it is put over the whole of the new one
+        // as a window manager does, its full-screen state taken off while it moves.
+        if (geometry() != screen->geometry()) {
+            const bool overScreen = !centre && isVisible() && isFullScreen();
+            if (overScreen)
+                setWindowState(windowState() & ~Qt::WindowFullScreen);
             setGeometry(screen->geometry());
+            if (overScreen)
+                setWindowState(windowState() | Qt::WindowFullScreen);
+        }
         setZoom(zoom, centredOrigin(zoom));
         return;
     }
@@ -126,8 +144,10 @@ void DesignWindow::fitToScreen()
     const qreal windowZoom = clientAreaZoom(screen, m_designSize, frame);
     const QSize client = zoomed(QRect(QPoint(), m_designSize), windowZoom).size();
     const QSize outer = client.grownBy(frame);
-    QPoint corner = area.center() - QPoint(client.width() / 2, client.height() / 2)
-            - QPoint((frame.left() + frame.right()) / 2, (frame.top() + frame.bottom()) / 2);
+    QPoint corner = centre || !isVisible()
+            ? area.center() - QPoint(client.width() / 2, client.height() / 2)
+                    - QPoint((frame.left() + frame.right()) / 2, (frame.top() + frame.bottom()) / 2)
+            : frameGeometry().topLeft();
     corner.setX(std::clamp(corner.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())));
     corner.setY(std::clamp(corner.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
     if (m_fixedSize)
@@ -184,7 +204,7 @@ void DesignWindow::showEvent(QShowEvent *event)
 {
     if (QWindow *handle = windowHandle()) {
         // Gone to another screen: fitted to it.
-        connect(handle, &QWindow::screenChanged, this, &DesignWindow::fitToScreen, Qt::UniqueConnection);
+        connect(handle, &QWindow::screenChanged, this, &DesignWindow::fitToNewScreen, Qt::UniqueConnection);
     }
     QWidget::showEvent(event);
 }

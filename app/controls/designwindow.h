@@ -35,7 +35,9 @@ public:
     QSize designSize() const { return m_designSize; }
 
     // Fits the window to its screen as it is now: zoom, size and place; the controls are placed
-    // again when the zoom or the design's place changed.
+    // again when the zoom or the design's place changed. An ordinary window is centred on the
+    // work area, or, when it only went to another screen (the pupil carried it there), kept
+    // where it is as far as the work area allows.
     void fitToScreen();
 
     // The zoom an ordinary window of a client area of that many design pixels opens at on a
@@ -68,6 +70,8 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    void fitToNewScreen();
+    void fit(bool centre);
     void followScreen(QScreen *screen);
     void setZoom(qreal zoom, QPoint origin);
     QPoint centredOrigin(qreal zoom) const;
