@@ -5,12 +5,23 @@
 #include <QPainter>
 #include <cmath>
 
+namespace {
+
+// To the nearest edge between device pixels, halves upwards wherever they fall: a band centred on
+// an edge keeps its place on either side of 0.
+qreal nearestEdge(qreal at)
+{
+    return std::floor(at + 0.5);
+}
+
+} // namespace
+
 QRectF onDevicePixels(const QPainter &painter, const QRectF &rect)
 {
     const QTransform toDevice = painter.deviceTransform();
     const QRectF d = toDevice.mapRect(rect);
-    return toDevice.inverted().mapRect(QRectF(QPointF(std::round(d.left()), std::round(d.top())),
-                                              QPointF(std::round(d.right()), std::round(d.bottom()))));
+    return toDevice.inverted().mapRect(QRectF(QPointF(nearestEdge(d.left()), nearestEdge(d.top())),
+                                              QPointF(nearestEdge(d.right()), nearestEdge(d.bottom()))));
 }
 
 namespace {
