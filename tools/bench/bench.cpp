@@ -12,9 +12,9 @@
 //   (d) when the display can change size (HELIXOR_BENCH_RESIZE, a command, %w and %h its new
 //       width and height), a change of the screen's size, from the moment the program learns
 //       of it to the next frame of the menu and an exercise at their new zoom, and back; against
-//       two bare full-screen windows that follow the screen. HELIXOR_BENCH_RESCREEN_DISPLAY
-//       names the display to run that part on, HELIXOR_BENCH_RESCREEN_TO the size changed to
-//       (default 1024x768).
+//       two bare full-screen windows that follow the screen. HELIXOR_BENCH_RESCREEN_VIA is a
+//       command that part runs through (run.sh gives one that runs it on a nested display),
+//       HELIXOR_BENCH_RESCREEN_TO the size changed to (default 1024x768).
 // Run it with tools/bench/run.sh (virtual displays of the classroom sizes) or on any display.
 // HELIXOR_BENCH_REPS sets the repetitions (default 30), HELIXOR_BENCH_FIRST the fresh programs
 // per exercise (default 10), HELIXOR_BENCH_MENU_MS how long the menu is read before the tick
@@ -685,8 +685,8 @@ int driver(const QByteArray &self)
     // On a display that can change size, which may be another one than the rest ran on.
     Rows rescreen, rescreenBare;
     if ((only.isEmpty() || only == "rescreen") && !qEnvironmentVariableIsEmpty("HELIXOR_BENCH_RESIZE")) {
-        const QByteArray display = qgetenv("HELIXOR_BENCH_RESCREEN_DISPLAY");
-        const QByteArray program = display.isEmpty() ? self : "DISPLAY=" + display + ' ' + self;
+        const QByteArray via = qgetenv("HELIXOR_BENCH_RESCREEN_VIA");
+        const QByteArray program = via.isEmpty() ? self : via + ' ' + self;
         rescreenBare = runSelf(program, "--rescreen 0");
         rescreen = runSelf(program, "--rescreen 1");
     }
