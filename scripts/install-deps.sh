@@ -7,7 +7,8 @@
 #   sanitize  the tests again under the sanitizers (clang's runtime for LeakSanitizer)
 #   check-io  the real program on a virtual display, watched by strace, its report compared
 #   package   the Debian package and its check
-#   bench     the benchmarks and the soak (a virtual display, valgrind)
+#   bench     the benchmarks and the soak (a virtual display, one nested in it that can change
+#             size and xrandr to change it, valgrind)
 #   format    the formatter (make format)
 # Each group takes the build group along.
 set -euo pipefail
@@ -18,7 +19,7 @@ declare -A group=(
   [sanitize]="libclang-rt-14-dev clang"
   [check-io]="xvfb x11-utils xdotool strace imagemagick dbus-daemon"
   [package]="dpkg-dev lintian appstream desktop-file-utils xvfb xdotool"
-  [bench]="xvfb x11-utils valgrind dbus-daemon"
+  [bench]="xvfb x11-utils valgrind dbus-daemon xserver-xephyr x11-xserver-utils"
   [format]="clang-format"
 )
 

@@ -1,5 +1,5 @@
 // bench: the program's speed and memory against bare Qt, printed as tables for the screen it
-// runs on (the program magnified to it as it runs).
+// runs on (every window zoomed to it, as the program runs there).
 //   (a) process start to the first frame of frmPresentation, against a bare Qt window program
 //       of the same size on the screen showing one line of text;
 //   (b) for every exercise, the tick of its menu entry to its window's first frame: its first
@@ -8,16 +8,23 @@
 //       steady openings in one program; against a bare full-screen window, opened the same two
 //       ways;
 //   (c) the peak memory after opening and abandoning every exercise 50 times, against the
-//       peak after the first round.
+//       peak after the first round;
+//   (d) when the display can change size (HELIXOR_BENCH_RESIZE, a command, %w and %h its new
+//       width and height), a change of the screen's size, from the moment the program learns
+//       of it to the next frame of the menu and an exercise at their new zoom, and back; against
+//       two bare full-screen windows that follow the screen. HELIXOR_BENCH_RESCREEN_VIA is a
+//       command that part runs through (run.sh gives one that runs it on a nested display),
+//       HELIXOR_BENCH_RESCREEN_TO the size changed to (default 1024x768).
 // Run it with tools/bench/run.sh (virtual displays of the classroom sizes) or on any display.
 // HELIXOR_BENCH_REPS sets the repetitions (default 30), HELIXOR_BENCH_FIRST the fresh programs
 // per exercise (default 10), HELIXOR_BENCH_MENU_MS how long the menu is read before the tick
-// (default 1000); HELIXOR_BENCH_ONLY=startup, =exercises, =first or =memory measures that
-// part alone; HELIXOR_BENCH_PHASES=1 also prints, for every exercise, where the time of a
+// (default 1000); HELIXOR_BENCH_ONLY=startup, =exercises, =first, =memory or =rescreen measures
+// that part alone; HELIXOR_BENCH_PHASES=1 also prints, for every exercise, where the time of a
 // steady opening goes (building the window, waiting for it to be exposed, painting).
 // `bench --first N` opens exercise N once in a fresh program and prints its time (N = 0: the
 // bare window), to be profiled.
 #include "controls/appearance.h"
+#include "controls/designwindow.h"
 #include "controls/fonts.h"
 #include "controls/zoom.h"
 #include "firstframe.h"
@@ -32,16 +39,21 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QThread>
 #include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
 #include <map>
 #include <numeric>
 #include <poll.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <vector>
@@ -198,10 +210,21 @@ void settle()
     }
 }
 
+// Clicks where a pupil would: the middle of a control, or of a check box's square, which Qt's
+// style draws at its own size at the box's left whatever the box's zoomed size.
 void clickOn(QWidget *control)
 {
     QWidget *w = control->window();
-    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, control->mapTo(w, control->rect().center()));
+    QPoint at = control->rect().center();
+    if (auto *box = qobject_cast<QCheckBox *>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        option.icon = box->icon();
+        option.iconSize = box->iconSize();
+        at = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+    }
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, control->mapTo(w, at));
 }
 
 QWidget *openMenu()
@@ -212,20 +235,32 @@ QWidget *openMenu()
     return menu;
 }
 
-// Ticks the entry of exercise N and returns the time to its first frame; leaves it abandoned.
-double openAndAbandon(QWidget *menu, int n, Phases *phases = nullptr)
+// Ticks the entry of exercise N and returns its window, once its first frame is up; `ms` the time
+// to that frame.
+QWidget *openExercise(QWidget *menu, int n, double &ms, Phases *phases = nullptr)
 {
     const ExerciseEntry &e = ExerciseRegistry::entry(n);
     auto *box = menu->findChild<QCheckBox *>(e.checkName);
-    const double ms = timeToFirstFrame(
+    ms = timeToFirstFrame(
             e.windowName, [&] { clickOn(box); }, phases);
-    QWidget *window = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->objectName() == e.windowName && w->isVisible())
-            window = w;
-    if (window)
-        clickOn(window->findChild<QWidget *>(QStringLiteral("imgAbandon")));
+            return w;
+    return nullptr;
+}
+
+void abandon(QWidget *exercise)
+{
+    if (exercise)
+        clickOn(exercise->findChild<QWidget *>(QStringLiteral("imgAbandon")));
     settle();
+}
+
+// Ticks the entry of exercise N and returns the time to its first frame; leaves it abandoned.
+double openAndAbandon(QWidget *menu, int n, Phases *phases = nullptr)
+{
+    double ms = -1;
+    abandon(openExercise(menu, n, ms, phases));
     return ms;
 }
 
@@ -362,6 +397,198 @@ int memoryMode()
     return 0;
 }
 
+// ---- (d) a change of the screen's size --------------------------------------------------------
+
+// A size given as "WIDTHxHEIGHT" in that setting, or `otherwise`.
+QSize sizeSetting(const char *name, QSize otherwise)
+{
+    const QList<QByteArray> parts = qgetenv(name).split('x');
+    bool okW = false, okH = false;
+    const QSize size = parts.size() == 2 ? QSize(parts[0].toInt(&okW), parts[1].toInt(&okH)) : QSize();
+    return okW && okH && !size.isEmpty() ? size : otherwise;
+}
+
+QSize rescreenTarget()
+{
+    return sizeSetting("HELIXOR_BENCH_RESCREEN_TO", designScreen);
+}
+
+// Starts the command that changes the screen to that size, in the display's pixels, and does not
+// wait for it.
+pid_t startResize(const QSize &size)
+{
+    QString command = qEnvironmentVariable("HELIXOR_BENCH_RESIZE");
+    command.replace(QStringLiteral("%w"), QString::number(size.width()));
+    command.replace(QStringLiteral("%h"), QString::number(size.height()));
+    std::vector<QByteArray> words;
+    for (const QString &word : QProcess::splitCommand(command))
+        words.push_back(QFile::encodeName(word));
+    if (words.empty())
+        return -1;
+    std::vector<char *> argv;
+    for (QByteArray &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    // Quiet: xrandr on a nested display warns of gamma at every change; a change that fails
+    // shows as such in the measure.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int failed = posix_spawnp(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    return failed ? -1 : pid;
+}
+
+// Calls `done` once every one of those windows has painted a frame that fills its screen, at
+// its screen's zoom for a design window, and has flushed it.
+class RepaintWatch : public QObject
+{
+public:
+    RepaintWatch(const QList<QWidget *> &windows, std::function<void()> done)
+        : m_done(std::move(done))
+    {
+        for (QWidget *w : windows)
+            m_pending.append(w);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || !m_pending.contains(watched))
+            return false;
+        const auto *window = static_cast<QWidget *>(watched);
+        const QScreen *screen = window->screen();
+        const auto *design = qobject_cast<const DesignWindow *>(window);
+        if (window->size() == screen->geometry().size() && (!design || design->zoom() == designZoom(screen))) {
+            m_pending.removeOne(watched);
+            // The window's children are painted and the frame flushed before this timer runs.
+            if (m_pending.isEmpty())
+                QTimer::singleShot(0, this, [this] { m_done(); });
+        }
+        return false;
+    }
+
+private:
+    QObjectList m_pending;
+    std::function<void()> m_done;
+};
+
+struct ScreenChange
+{
+    double fromCommand = -1; // from the start of the command that changes the screen
+    double fromSignal = -1;  // from QScreen::geometryChanged, as the program hears of the change
+};
+
+// Changes the screen to that size and returns how long the windows took to show their next
+// frame at it. `heard` is called by the first connection to the screen's geometryChanged, made
+// before any window's: the change is timed from the moment the program learns of it.
+ScreenChange changeScreen(const QSize &size, const QList<QWidget *> &windows, std::function<void()> &heard)
+{
+    QEventLoop loop;
+    ScreenChange times;
+    double commandAt = -1, signalAt = -1;
+    RepaintWatch watch(windows, [&] {
+        const double end = nowMs();
+        times.fromCommand = end - commandAt;
+        times.fromSignal = end - signalAt;
+        loop.quit();
+    });
+    heard = [&] {
+        if (signalAt >= 0)
+            return;
+        signalAt = nowMs();
+        for (const QWidget *w : windows)
+            if (w->size() == w->screen()->geometry().size())
+                std::fprintf(stderr, "bench: %s fitted to the screen before the change was timed\n",
+                             qPrintable(w->objectName()));
+        // Only frames drawn after the change count: a caret's blink before it would fill the old screen.
+        qApp->installEventFilter(&watch);
+    };
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
+    giveUp.start(5000);
+    commandAt = nowMs();
+    const pid_t pid = startResize(size);
+    if (pid > 0)
+        loop.exec();
+    heard = nullptr;
+    qApp->removeEventFilter(&watch);
+    if (pid > 0)
+        waitpid(pid, nullptr, 0);
+    return times;
+}
+
+// Changes the screen to HELIXOR_BENCH_RESCREEN_TO and back, again and again, the menu and an
+// exercise open (a new one each time, in their order), or two bare full-screen windows that
+// follow the screen; prints each change's times.
+int rescreenMode(bool bare)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize home = screen->geometry().size() * screen->devicePixelRatio(), away = rescreenTarget();
+    if (home == away || qEnvironmentVariableIsEmpty("HELIXOR_BENCH_RESIZE"))
+        return 0;
+    std::function<void()> heard;
+    QObject::connect(screen, &QScreen::geometryChanged, qApp, [&] {
+        if (heard)
+            heard();
+    });
+    QWidget *menu = nullptr;
+    QList<QWidget *> windows;
+    if (bare) {
+        for (const char *name : {"bare1", "bare2"}) {
+            auto *w = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+            w->setObjectName(QLatin1String(name));
+            w->setAutoFillBackground(true);
+            w->setGeometry(screen->geometry()); // as a window manager would, and as it does at every change
+            QObject::connect(screen, &QScreen::geometryChanged, w, [w, screen] { w->setGeometry(screen->geometry()); });
+            timeToFirstFrame(w->objectName(), [w] { w->showFullScreen(); });
+            windows.append(w);
+        }
+    } else {
+        menu = openMenu();
+        const double shown = nowMs();
+        while (!exercisesPrepared() && nowMs() - shown < 20000)
+            idle(5);
+    }
+    int n = 0;
+    for (int r = 0; r <= repetitions(); ++r) {
+        QWidget *exercise = nullptr;
+        if (!bare) {
+            do
+                n = n % exerciseCount + 1;
+            while (!ExerciseRegistry::hasWindow(n));
+            double ms = -1;
+            exercise = openExercise(menu, n, ms);
+            if (!exercise) {
+                std::fprintf(stderr, "bench: Exercice%d did not open\n", n);
+                break;
+            }
+            windows = {menu, exercise};
+        }
+        idle(100);
+        const ScreenChange there = changeScreen(away, windows, heard);
+        idle(100);
+        const ScreenChange back = changeScreen(home, windows, heard);
+        idle(100);
+        if (r > 0) { // the first pair warms up the process and the display
+            std::printf("away %d %.3f %.3f\n", n, there.fromCommand, there.fromSignal);
+            std::printf("back %d %.3f %.3f\n", n, back.fromCommand, back.fromSignal);
+        }
+        if (!bare)
+            abandon(exercise);
+        if (there.fromSignal < 0 || back.fromSignal < 0) {
+            std::fprintf(stderr,
+                         "bench: the screen did not change size (HELIXOR_BENCH_RESIZE: %s), or the windows "
+                         "did not follow it\n",
+                         qgetenv("HELIXOR_BENCH_RESIZE").constData());
+            break;
+        }
+    }
+    return 0;
+}
+
 // ---- the table ---------------------------------------------------------------------------------
 
 // The lines a mode prints, by their first word.
@@ -423,9 +650,9 @@ int driver(const QByteArray &self)
 {
     const int reps = repetitions();
     const QByteArray dir = self.left(self.lastIndexOf('/') + 1);
-    // HELIXOR_BENCH_ONLY=startup leaves out the exercises and the memory, =exercises the
-    // start-up and the memory, =first all but the first openings, =memory the rest: to
-    // iterate faster.
+    // HELIXOR_BENCH_ONLY=startup leaves out the exercises, the memory and the screen change,
+    // =exercises the start-up, the memory and the screen change, =first all but the first
+    // openings, =memory and =rescreen all but that: to iterate faster.
     const QByteArray only = qgetenv("HELIXOR_BENCH_ONLY");
     Rows screens = runSelf(self, "--screen");
     const std::vector<double> screen = screens["screen"].empty() ? std::vector<double> {0, 0, 1} : screens["screen"][0];
@@ -455,12 +682,20 @@ int driver(const QByteArray &self)
         memory = rows["round"];
         prepared = rows["prepared"];
     }
+    // On a display that can change size, which may be another one than the rest ran on.
+    Rows rescreen, rescreenBare;
+    if ((only.isEmpty() || only == "rescreen") && !qEnvironmentVariableIsEmpty("HELIXOR_BENCH_RESIZE")) {
+        const QByteArray via = qgetenv("HELIXOR_BENCH_RESCREEN_VIA");
+        const QByteArray program = via.isEmpty() ? self : via + ' ' + self;
+        rescreenBare = runSelf(program, "--rescreen 0");
+        rescreen = runSelf(program, "--rescreen 1");
+    }
 
     const char *platform =
             qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ? qgetenv("QT_QPA_PLATFORM").constData() : "default";
     std::printf("Helixor 3 benchmark: screen %d × %d (zoom %g), %d repetitions, %d cores, platform %s\n\n",
                 int(screen[0]), int(screen[1]), screen[2], reps, QThread::idealThreadCount(), platform);
-    if (!app.empty() || memory.size() >= 2)
+    if (!app.empty() || memory.size() >= 2 || !rescreen.empty())
         std::printf("| Measure | helixor3 | yardstick | ratio | target | met |\n|---|---|---|---|---|---|\n");
     if (!app.empty()) {
         const double a = median(app), b = median(bare);
@@ -483,6 +718,42 @@ int driver(const QByteArray &self)
         std::printf("| resident memory after round 50 | %.1f MiB | %.1f MiB after round 1 | %+.1f %% | | |\n",
                     memory.back()[2] / 1024, memory.front()[2] / 1024,
                     (memory.back()[2] - memory.front()[2]) / memory.front()[2] * 100);
+    }
+    const QSize away = rescreenTarget();
+    for (const char *way : {"away", "back"}) {
+        // Each line: the exercise open, the time from the command, from geometryChanged.
+        std::vector<double> fromSignal, fromCommand, bareSignal, bareCommand;
+        for (const auto &row : rescreen[way])
+            if (row.size() == 3 && row[2] > 0) {
+                fromCommand.push_back(row[1]);
+                fromSignal.push_back(row[2]);
+            }
+        for (const auto &row : rescreenBare[way])
+            if (row.size() == 3 && row[2] > 0) {
+                bareCommand.push_back(row[1]);
+                bareSignal.push_back(row[2]);
+            }
+        if (fromSignal.empty())
+            continue;
+        const bool there = qstrcmp(way, "away") == 0;
+        const QByteArray home = QString::asprintf("%d × %d", int(screen[0]), int(screen[1])).toUtf8();
+        const QByteArray other = QString::asprintf("%d × %d", away.width(), away.height()).toUtf8();
+        // "12.3 ms (11.0–14.2; most 20.1); 22.0 ms": from the signal, then from the command.
+        const auto times = [](const std::vector<double> &signal, const std::vector<double> &command) {
+            if (signal.empty())
+                return QByteArray("–");
+            return QString::asprintf("%.1f ms (%.1f–%.1f; most %.1f); %.1f ms", median(signal), quantile(signal, 0.25),
+                                     quantile(signal, 0.75), *std::max_element(signal.begin(), signal.end()),
+                                     median(command))
+                    .toUtf8();
+        };
+        const double a = median(fromSignal), b = median(bareSignal);
+        std::printf("| screen changed from %s to %s, the menu and an exercise open: from QScreen::geometryChanged to "
+                    "their next frame at the new zoom, median (quartiles; most); from the resize command, median | "
+                    "%s | %s (two bare full-screen windows that follow the screen) | %s | ≤ 33.3 ms | %s |\n",
+                    there ? home.constData() : other.constData(), there ? other.constData() : home.constData(),
+                    times(fromSignal, fromCommand).constData(), times(bareSignal, bareCommand).constData(),
+                    ratio(a, b).constData(), a <= 33.3 ? "yes" : "NO");
     }
     if (!exercises.empty() || !first.empty()) {
         const int programs = positiveSetting("HELIXOR_BENCH_FIRST", 10);
@@ -547,8 +818,9 @@ int driver(const QByteArray &self)
 int main(int argc, char *argv[])
 {
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if (mode != "--paint" && mode != "--memory" && mode != "--first" && mode != "--screen")
+    if (mode != "--paint" && mode != "--memory" && mode != "--first" && mode != "--screen" && mode != "--rescreen")
         return driver(QFile::encodeName(QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath()));
+    keepScreenPixels(); // as main() does: the windows zoom themselves to the screen's own pixels
     QApplication app(argc, argv);
     const qreal zoom = designZoom(QGuiApplication::primaryScreen()); // the windows' zoom on it
     if (mode == "--screen")
@@ -559,5 +831,7 @@ int main(int argc, char *argv[])
     QApplication::setCursorFlashTime(0);
     if (mode == "--first")
         return firstMode(argc > 2 ? std::atoi(argv[2]) : 1);
+    if (mode == "--rescreen")
+        return rescreenMode(argc > 2 && std::atoi(argv[2]) == 0);
     return mode == "--paint" ? paintMode() : memoryMode();
 }
