@@ -38,7 +38,7 @@ soak: build
 	@bash scripts/install-deps.sh test sanitize bench
 	@JOBS=$(JOBS) bash tools/soak/soak.sh $(BUILD) $(BUILD)-asan
 
-# The benchmarks (by hand, never in CI): start-up, window opening, memory.
+# The benchmarks (by hand, never in CI): start-up, window opening, a screen change, memory.
 bench: build
 	@bash scripts/install-deps.sh bench
 	@bash tools/bench/run.sh $(BUILD)
