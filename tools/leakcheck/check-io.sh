@@ -107,8 +107,8 @@ for window in frmPresentation frmInfo1 frmId frmAccueil frmBilan $(grep -E '^Exe
 done
 
 # Clicks the middle of a control of a window (given its X window id, or none for a window
-# over the whole screen); with TEXT_AREA set, its left quarter, where a list one types in
-# has its text and not its arrow.
+# over the whole screen; a check box's place is its box); with TEXT_AREA set, its left
+# quarter, where a list one types in has its text and not its arrow.
 clickOn() { # window-name control [x-window] [pause]
   local place=${places["$1/$2"]:-}
   [ -n "$place" ] || fail "no control $2 in $1"
