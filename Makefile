@@ -28,6 +28,7 @@ sanitize:
 	@JOBS=$(JOBS) bash tools/leakcheck/sanitize.sh $(BUILD)-asan
 
 # The real programs, watched with strace: no file written, no connection but the display.
+# The run is made on 1024 x 768, 1920 x 1080 and 1024 x 600 displays, about two minutes each.
 check-io: build
 	@bash scripts/install-deps.sh check-io
 	@bash tools/leakcheck/check-io.sh $(BUILD)

@@ -1,14 +1,15 @@
 // snapshot: renders windows of the program, by name, in their opening state, to PNG files,
 // on the offscreen platform with a 1024 × 768 screen (or one of the size asked for, the
-// windows magnified to fill it as the program does) and the bundled fonts.
+// windows zoomed to it as the program does) and the bundled fonts.
 //
 //   snapshot frmAccueil menu.png        one window
 //   snapshot --all DIR                  every window, as DIR/<name>.png
 //   snapshot --list                     the names
-//   snapshot --geometry NAME            the place of every named control of a window, one a
-//                                       line: objectName x y width height shown (in the
-//                                       screen's pixels, from the window's top left corner),
-//                                       for drivers that click on controls
+//   snapshot --geometry NAME            the place of the window on its screen, then of every
+//                                       named control of it, one a line: objectName x y width
+//                                       height shown (in the screen's pixels; a control's from
+//                                       the window's top left corner; a check box's, its box and
+//                                       text only), for drivers that click on controls
 //   snapshot --report NOM PRENOM CLASSE RESULTS FILE.png
 //                                       the report for a run: RESULTS has one letter per
 //                                       exercise, R right, W wrong, - not done ("RRW-…")
@@ -22,8 +23,11 @@
 #include "shell/windowcatalog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QWidget>
@@ -55,20 +59,38 @@ static bool render(const QString &name, const QString &file)
     return ok;
 }
 
+// Where a control takes a click: all its place, but a check box only its box and its text,
+// which the style draws at their own size whatever the zoom.
+static QRect reachedArea(const QWidget *control)
+{
+    const auto *check = qobject_cast<const QCheckBox *>(control);
+    if (!check)
+        return control->rect();
+    QStyleOptionButton option;
+    option.initFrom(check);
+    option.text = check->text();
+    option.icon = check->icon();
+    option.iconSize = check->iconSize();
+    return check->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, check) & check->rect();
+}
+
 static bool listGeometry(const QString &name)
 {
     QWidget *w = shownWindow(name);
     if (!w)
         return false;
+    // The window first, where it lies on its screen; then its controls, from its top left corner.
+    const qreal ratio = w->devicePixelRatioF();
+    const QRect window = QRectF(QPointF(w->geometry().topLeft()) * ratio, QSizeF(w->size()) * ratio).toRect();
+    std::printf("%s %d %d %d %d 1\n", qPrintable(w->objectName()), window.x(), window.y(), window.width(),
+                window.height());
     const auto controls = w->findChildren<QWidget *>();
     for (const QWidget *c : controls) {
         if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_")))
             continue;
-        // Magnified, as a pointer on the screen reaches the control.
-        const qreal ratio = w->devicePixelRatioF();
-        const QRect box =
-                QRectF(QRectF(c->mapTo(w, QPoint(0, 0)), c->size()).topLeft() * ratio, QSizeF(c->size()) * ratio)
-                        .toRect();
+        // Zoomed, as a pointer on the screen reaches the control.
+        const QRect area = reachedArea(c);
+        const QRect box = QRectF(QPointF(c->mapTo(w, area.topLeft())) * ratio, QSizeF(area.size()) * ratio).toRect();
         std::printf("%s %d %d %d %d %d\n", qPrintable(c->objectName()), box.x(), box.y(), box.width(), box.height(),
                     int(c->isVisibleTo(w)));
     }

@@ -8,6 +8,8 @@
 # answered, right or wrong as the table below says, then validated (a wrong one now and then
 # corrected) and continued; the menu's Quitter, then the report, checked from outside: its
 # screenshot must match the snapshot tool's rendering of the report for the same results.
+# Every window, as first shown, must lie where the snapshot tool puts it on a screen of the
+# same size and look as it renders it: the controls are clicked where that tool places them.
 # Then the report's Quitter, after which the program must end by itself. runtimecheck shows
 # its box and is closed with Enter. Needs: strace, xvfb-run, xdotool, ImageMagick.
 #
@@ -17,15 +19,18 @@
 set -euo pipefail
 
 build=$(realpath "${1:-build}")
-# The whole run on the classroom's 1024 × 768 display, then once more on a 1920 × 1080 one,
-# where every window is magnified to fill the screen (HELIXOR_CHECK_IO_SCREENS="WxH …" for others).
+# The whole run on the classroom's 1024 × 768 display, then on a 1920 × 1080 one, where the
+# design is zoomed 1.40625 and centred between bands of background, then on a 1024 × 600 one,
+# where it is fitted at 0.78125 (HELIXOR_CHECK_IO_SCREENS="WxH …" for others).
 if [ -z "${HELIXOR_CHECK_IO_DISPLAY:-}" ]; then
-  for screen in ${HELIXOR_CHECK_IO_SCREENS:-1024x768 1920x1080}; do
+  for screen in ${HELIXOR_CHECK_IO_SCREENS:-1024x768 1920x1080 1024x600}; do
     echo "check-io: on a $screen display"
+    started=$SECONDS
     # In a session bus of its own, as on a desktop: without one, a machine with dbus-x11 would
     # start a bus for the program's first D-Bus call, which outlives the program.
     HELIXOR_CHECK_IO_DISPLAY=$screen dbus-run-session -- \
       xvfb-run -a -s "-screen 0 ${screen}x24 -nolisten tcp" bash "$0" "$build" || exit 1
+    echo "check-io: $screen passed in $((SECONDS - started)) s"
   done
   exit 0
 fi
@@ -38,10 +43,17 @@ traced="open,openat,openat2,creat,truncate,mkdir,mkdirat,unlink,unlinkat,rename,
 unset SESSION_MANAGER   # no session manager to register with on the virtual display
 export QT_QPA_PLATFORM=xcb
 
-fail() { echo "check-io: $*" >&2; exit 1; }
+# A failure keeps what the screen showed then, for whoever reads it.
+fail() {
+  echo "check-io: $*" >&2
+  local keep=${HELIXOR_CHECK_IO_KEEP:-/tmp/check-io-report}
+  mkdir -p "$keep" && import -window root "$keep/screen-at-failure.png" 2>/dev/null \
+    && echo "check-io: the screen then: $keep/screen-at-failure.png" >&2
+  exit 1
+}
 
 # The window of that title (an extended regular expression), once it is on screen.
-await() { timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1; }
+await() { timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1 || true; }
 
 # ---- helixor3: a whole run --------------------------------------------------------------
 # How to answer each exercise, one row each: number | right answer | wrong answer. A answer is
@@ -85,7 +97,8 @@ snapshot="$build/tools/snapshot"
 snap() { QT_QPA_PLATFORM= "$snapshot" --screen "$screen" "$@"; }   # on an offscreen screen of the display's size
 windows=$(snap --list 2>/dev/null)
 # The place of a control: "x y width height" in its window, in the screen's pixels (so
-# magnified with the window), from the snapshot tool.
+# zoomed with the window, a full-screen window's design origin in it), from the snapshot tool;
+# "$window/$window", the window's own on the screen.
 declare -A places
 for window in frmPresentation frmInfo1 frmId frmAccueil frmBilan $(grep -E '^Exercice[0-9]+$' <<<"$windows"); do
   while read -r name x y width height shown; do
@@ -94,8 +107,8 @@ for window in frmPresentation frmInfo1 frmId frmAccueil frmBilan $(grep -E '^Exe
 done
 
 # Clicks the middle of a control of a window (given its X window id, or none for a window
-# over the whole screen); with TEXT_AREA set, its left quarter, where a list one types in
-# has its text and not its arrow.
+# over the whole screen; a check box's place is its box); with TEXT_AREA set, its left
+# quarter, where a list one types in has its text and not its arrow.
 clickOn() { # window-name control [x-window] [pause]
   local place=${places["$1/$2"]:-}
   [ -n "$place" ] || fail "no control $2 in $1"
@@ -105,6 +118,56 @@ clickOn() { # window-name control [x-window] [pause]
   if [ -n "${3:-}" ]; then xdotool mousemove --window "$3" "$at" $((y + height / 2)) click 1
   else xdotool mousemove "$at" $((y + height / 2)) click 1; fi
   sleep "${4:-0.3}"
+}
+# The window in front with the focus, as a window manager would give it (and as the snapshot
+# tool shows windows: a focused button framed, a focused field's cursor), then how many pixels
+# of it differ from an image of the snapshot tool, but for the controls given: what changes by
+# itself (a label a timer shows, a field's blinking cursor), blacked out in both. Antialiasing
+# may differ by a shade between the two platforms; a control or a text drawn elsewhere, or the
+# design at another origin or zoom, differs by hundreds of pixels. It waits a few seconds for
+# the window to be drawn so, and prints the count last seen.
+differsBy() { # window-name x-window expected.png [control…]
+  local window=$1 id=$2 expected=$3; shift 3
+  local masks=() control x y width height differing=""
+  for control; do
+    read -r x y width height <<<"${places["$window/$control"]:?no control $control in $window}"
+    masks+=(-draw "rectangle $x,$y $((x + width - 1)),$((y + height - 1))")
+  done
+  xdotool windowfocus --sync "$id" 2>/dev/null || true
+  [ ${#masks[@]} -eq 0 ] || convert "$expected" -fill black "${masks[@]}" "$expected"
+  for _ in $(seq 1 10); do
+    import -window "$id" "$logs/$window-shown.png"
+    [ ${#masks[@]} -eq 0 ] || convert "$logs/$window-shown.png" -fill black "${masks[@]}" "$logs/$window-shown.png"
+    differing=$(compare -metric AE -fuzz 25% "$logs/$window-shown.png" "$expected" "$logs/$window-diff.png" 2>&1 >/dev/null || true)
+    [[ "$differing" =~ ^[0-9]+$ ]] && [ "$differing" -le 20 ] && break
+    sleep 0.5
+  done
+  echo "$differing"
+}
+# Keeps the images of a window that differs, for whoever reads the failure; prints where.
+keepImages() { # window-name
+  local keep=${HELIXOR_CHECK_IO_KEEP:-/tmp/check-io-report}
+  mkdir -p "$keep" && cp "$logs/$1"-*.png "$keep/" && echo "$keep"
+}
+# The window at the same place of the screen as the snapshot tool puts it: an ordinary window
+# centred on the screen, a full-screen one over it.
+placedAsSnapshot() { # window-name x-window
+  local place=${places["$1/$1"]:-} WINDOW X Y WIDTH HEIGHT SCREEN
+  [ -n "$place" ] || fail "no place for the window $1"
+  eval "$(xdotool getwindowgeometry --shell "$2")"
+  [ "$X $Y $WIDTH $HEIGHT" = "$place" ] || fail "$1 lies at $X $Y $WIDTH $HEIGHT on the screen, not at $place as the snapshot tool puts it"
+}
+# The window as the pupil first sees it, against the snapshot tool's rendering of it: drawn the
+# same and at the same place, so every control is where its place from the snapshot tool says.
+checked=()
+asSnapshot() { # window-name x-window [control that changes by itself…]
+  local window=$1 id=$2 differing; shift 2
+  snap "$window" "$logs/$window-expected.png" >/dev/null 2>&1 || fail "the snapshot tool did not render $window"
+  differing=$(differsBy "$window" "$id" "$logs/$window-expected.png" "$@")
+  [[ "$differing" =~ ^[0-9]+$ ]] && [ "$differing" -le 20 ] \
+    || fail "$window is not drawn as the snapshot tool draws it: ${differing:-no image} pixels differ (images in $(keepImages "$window"))"
+  placedAsSnapshot "$window" "$id"
+  checked+=("$window")
 }
 # Drags one control onto another with the left button, in a few moves.
 dragOnto() { # window-name from to
@@ -143,7 +206,7 @@ answer() { # window-name steps
   done
 }
 # The program's windows on screen, by X id; with no window manager, the focus says little.
-shown() { xdotool search --onlyvisible --class helixor3 2>/dev/null | sort; }
+shown() { { xdotool search --onlyvisible --class helixor3 2>/dev/null || true; } | sort; }
 # Waits until the only window on screen is the one given (the menu); true if so.
 onlyWindow() { for _ in $(seq 1 50); do [ "$(shown)" = "$1" ] && return 0; sleep 0.1; done; return 1; }
 # Waits for a window other than the given one and prints its id.
@@ -153,16 +216,20 @@ strace -f -qq -o "$logs/helixor3.log" -e trace="$traced" "$build/app/helixor3" &
 app=$!
 
 w=$(await '^Lumivel3$'); [ -n "$w" ] || fail "frmPresentation did not show"
+asSnapshot frmPresentation "$w" lblSuite   # shown by a timer
 clickOn frmPresentation Image1 "$w"
 w=$(await '^Informations$'); [ -n "$w" ] || fail "frmInfo1 did not show"
+asSnapshot frmInfo1 "$w"
 clickOn frmInfo1 cmdOK "$w"
 w=$(await '^Génétique 3ème$'); [ -n "$w" ] || fail "frmId did not show"
+asSnapshot frmId "$w" txtNom   # its blinking cursor
 clickOn frmId txtNom "$w"; xdotool type --delay 40 "Durand"
 clickOn frmId txtPrenom "$w"; xdotool type --delay 40 "Lea"
 clickOn frmId txtClasse "$w"; xdotool type --delay 40 "B"
 clickOn frmId Command1 "$w"
 menu=$(await '^Génétique 3ème - Unité'); [ -n "$menu" ] || fail "the menu did not show"
 onlyWindow "$menu" || fail "the menu is not alone on screen: $(shown | tr '\n' ' ')"
+asSnapshot frmAccueil "$menu"
 
 # Every exercise window and the menu lie over the whole screen.
 results=""
@@ -174,6 +241,7 @@ for n in $(seq 1 20); do
   clickOn frmAccueil "chkExo$n" "" 0.2
   ex=$(awaitOther "$menu") || fail "Exercice$n did not open"
   opened=$((opened + 1))
+  asSnapshot "Exercice$n" "$ex"   # the first time only: then the mouse has been in it
   clickOn "Exercice$n" imgAbandon "" 0.2
   onlyWindow "$menu" || fail "Abandon did not lead back to the menu from Exercice$n"
   clickOn frmAccueil "chkExo$n" "" 0.2
@@ -198,27 +266,25 @@ done
 
 clickOn frmAccueil cmdQuitter
 w=$(await '^Helixor3 - Bilan$'); [ -n "$w" ] || fail "the report did not show"
-# The report in front with the focus, as a window manager would give it (and as the snapshot
-# tool shows it: its focused button framed).
-xdotool windowfocus --sync "$w" 2>/dev/null || true
-sleep 0.5
 # The report as the pupil sees it, against the snapshot tool's rendering of the report for
-# the results the table asked for. Antialiasing may differ by a shade between the two
-# platforms; a result, a score or an advice shown otherwise differs by hundreds of pixels.
-import -window "$w" "$logs/report-shown.png"
-snap --report Durand Lea B "${HELIXOR_CHECK_IO_EXPECT:-$results}" "$logs/report-expected.png" >/dev/null 2>&1
-differing=$(compare -metric AE -fuzz 25% "$logs/report-shown.png" "$logs/report-expected.png" "$logs/report-diff.png" 2>&1 >/dev/null || true)
+# the results the table asked for: a result, a score or an advice shown otherwise differs by
+# hundreds of pixels.
+snap --report Durand Lea B "${HELIXOR_CHECK_IO_EXPECT:-$results}" "$logs/frmBilan-expected.png" >/dev/null 2>&1
+differing=$(differsBy frmBilan "$w" "$logs/frmBilan-expected.png")
 if ! [[ "$differing" =~ ^[0-9]+$ ]] || [ "$differing" -gt 20 ]; then
-  keep=${HELIXOR_CHECK_IO_KEEP:-/tmp/check-io-report}; mkdir -p "$keep"; cp "$logs"/report-*.png "$keep/"
+  keep=$(keepImages frmBilan)
   kill "$app" 2>/dev/null || true
   fail "the report does not show the run's results ${HELIXOR_CHECK_IO_EXPECT:-$results}: $differing pixels differ (images in $keep)"
 fi
+placedAsSnapshot frmBilan "$w"
+checked+=(frmBilan)
 echo "check-io: the report shows the run's results $results (exercise by exercise: R right, W wrong, - not done; $differing pixels apart)"
 clickOn frmBilan cmdQuitter "$w"
 for _ in $(seq 1 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.2; done
 if kill -0 "$app" 2>/dev/null; then kill "$app"; fail "helixor3 did not end on the report's Quitter"; fi
 wait "$app" || fail "helixor3 ended with an error"
-echo "check-io: helixor3 driven through a whole run ($opened exercise windows opened, answered and validated)"
+echo "check-io: helixor3 driven through a whole run ($opened exercise windows opened, answered and validated;" \
+  "${#checked[@]} windows drawn and placed as the snapshot tool draws and places them)"
 
 # ---- runtimecheck: its box, closed with Enter ---------------------------------------------
 strace -f -qq -o "$logs/runtimecheck.log" -e trace="$traced" "$build/runtimecheck/runtimecheck" &
