@@ -183,7 +183,8 @@ void Picture::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const qreal z = zoom();
-    if (m_border && z == 1.0) {
+    // A pen's line of one pixel lies on whole device pixels only at one of them per pixel.
+    if (m_border && z == 1.0 && deviceRatio(p) == 1.0) {
         p.setPen(Qt::black);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     } else if (m_border) {
