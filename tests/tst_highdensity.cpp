@@ -229,16 +229,24 @@ int mixedBlocks(const QImage &image)
     return count;
 }
 
-// The zoom-1 drawing stretched over so many device pixels, as a painter draws a bitmap onto a
-// larger or smaller box, smoothly or not.
-QImage stretched(const QImage &atZoomOne, const QSize &devicePixels, bool smooth)
+// The ways a bitmap is stretched: by a painter drawing it onto a larger or smaller box, or
+// scaled beforehand; smoothly or not.
+enum class Stretch { Painted, PaintedSmoothly, Scaled, ScaledSmoothly };
+
+// The zoom-1 drawing stretched over so many device pixels.
+QImage stretched(const QImage &atZoomOne, const QSize &devicePixels, Stretch how)
 {
+    QImage source = atZoomOne;
+    source.setDevicePixelRatio(1);
+    if (how == Stretch::Scaled || how == Stretch::ScaledSmoothly)
+        return source.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                .scaled(devicePixels, Qt::IgnoreAspectRatio,
+                        how == Stretch::ScaledSmoothly ? Qt::SmoothTransformation : Qt::FastTransformation)
+                .convertToFormat(QImage::Format_ARGB32);
     QImage image(devicePixels, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-    QImage source = atZoomOne;
-    source.setDevicePixelRatio(1);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, how == Stretch::PaintedSmoothly);
     p.drawImage(QRect(QPoint(0, 0), devicePixels), source);
     return image;
 }
@@ -266,8 +274,8 @@ bool blownUp(const QImage &sharp, const QImage &atZoomOne)
     // with the device's pixels redraws every edge that falls between pixels, every letter, line
     // and curve: it differs along them, if only by a few shades where the zoom is near 1.
     constexpr int tolerance = 4;
-    for (const bool smooth : {false, true})
-        if (differingPixels(sharp, stretched(atZoomOne, sharp.size(), smooth)) <= tolerance)
+    for (const Stretch how : {Stretch::Painted, Stretch::PaintedSmoothly, Stretch::Scaled, Stretch::ScaledSmoothly})
+        if (differingPixels(sharp, stretched(atZoomOne, sharp.size(), how)) <= tolerance)
             return true;
     return false;
 }
@@ -300,16 +308,16 @@ QImage onBackground(const QImage &image, const QColor &background)
 // What is found across one side of a box at its middle.
 struct Across
 {
-    int full = 0;        // pixels of the colour at full strength, from a few outside to a few past
-    bool atEdge = false; // the run of them starts on the box's edge and is `expected` long
-    QRgb darkest = 0;    // the pixel nearest the colour
+    int full = 0;     // pixels of the colour at full strength, from a few outside to a few past
+    int fromEdge = 0; // of them, those in a run from the box's edge inwards
+    QRgb darkest = 0; // the pixel nearest the colour
 };
 
 Across across(const QImage &image, QPoint edge, QPoint inward, int expected, QRgb colour)
 {
     Across found;
     int nearest = 1000;
-    found.atEdge = true;
+    bool run = true;
     for (int i = -3; i < expected + 3; ++i) {
         const QPoint at = edge + inward * i;
         if (!image.rect().contains(at))
@@ -317,11 +325,16 @@ Across across(const QImage &image, QPoint edge, QPoint inward, int expected, QRg
         const QRgb pixel = image.pixel(at);
         const bool full = (pixel | 0xff000000) == (colour | 0xff000000) && qAlpha(pixel) == 255;
         found.full += full;
-        if (i >= 0 && i < expected && !full)
-            found.atEdge = false;
-        if (qAlpha(pixel) == 255 && distance(pixel, colour) < nearest) {
-            nearest = distance(pixel, colour);
-            found.darkest = pixel;
+        if (i >= 0) {
+            run = run && full;
+            found.fromEdge += run;
+        }
+        // As it shows on white.
+        const auto over = [&](int channel) { return channel + (255 - qAlpha(pixel)); };
+        const QRgb shown = qRgb(over(qRed(pixel)), over(qGreen(pixel)), over(qBlue(pixel)));
+        if (distance(shown, colour) < nearest) {
+            nearest = distance(shown, colour);
+            found.darkest = shown;
         }
     }
     return found;
@@ -348,11 +361,12 @@ QString borderFaults(const QImage &image, const QRect &box, const QRect &clip, i
         if (!clip.contains(side.edge) || !clip.contains(side.edge + side.inward * (expected - 1)))
             continue;
         const Across a = across(image, side.edge, side.inward, expected, colour);
-        if (a.full != expected || !a.atEdge)
+        if (a.full != expected || a.fromEdge != expected)
             faults << QStringLiteral("%1 %2%3 (nearest %4)")
                               .arg(QLatin1String(side.name))
                               .arg(a.full)
-                              .arg(a.atEdge ? QString() : QStringLiteral(" off its edge"))
+                              .arg(a.fromEdge == a.full ? QString()
+                                                        : QStringLiteral(", %1 from its edge").arg(a.fromEdge))
                               .arg(QColor(a.darkest).name());
     }
     if (faults.isEmpty())
