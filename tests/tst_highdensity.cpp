@@ -80,24 +80,16 @@ const QList<Density> &densities()
     return all;
 }
 
-QScreen *screenNamed(const char *name)
-{
-    for (QScreen *screen : QGuiApplication::screens())
-        if (screen->name() == QLatin1String(name))
-            return screen;
-    return nullptr;
-}
-
 QScreen *screenOf(const Density &density)
 {
-    return inScaledProgram() ? QGuiApplication::primaryScreen() : screenNamed(density.screen);
+    return inScaledProgram() ? QGuiApplication::primaryScreen() : TestSupport::screenNamed(density.screen);
 }
 
 // The design's own screen, where a window is drawn at zoom 1 at one device pixel per pixel;
 // none where every screen is scaled twice.
 QScreen *screenAtZoomOne()
 {
-    return inScaledProgram() ? nullptr : screenNamed(designScreenName);
+    return inScaledProgram() ? nullptr : TestSupport::screenNamed(designScreenName);
 }
 
 // A width of the design (a line, a border) in device pixels at a density.
@@ -106,18 +98,13 @@ int devicePixels(qreal designWidth, const Density &density)
     return std::max(1, int(std::lround(designWidth * density.deviceZoom())));
 }
 
-// A window of the catalog in its opening state, shown on a screen as the program shows it.
-std::unique_ptr<QWidget> openOn(const QString &name, QScreen *screen)
+// A row for each density of the program.
+void densityRows()
 {
-    std::unique_ptr<QWidget> window(WindowCatalog::create(name));
-    if (!window || !screen)
-        return window;
-    window->setScreen(screen);
-    if (auto *design = qobject_cast<DesignWindow *>(window.get()))
-        design->fitToScreen();
-    WindowCatalog::show(window.get());
-    TestSupport::settle();
-    return window;
+    QTest::addColumn<int>("density");
+    const QList<Density> all = densities();
+    for (int d = 0; d < all.size(); ++d)
+        QTest::addRow("%s", all[d].screen) << d;
 }
 
 // Rows of (density, window) for every window of the catalog that `keep` keeps.
@@ -469,7 +456,7 @@ void HighDensityTest::screensGiveTheirZoom()
     QScreen *screen = screenOf(d);
     QVERIFY(screen);
     QCOMPARE(screen->devicePixelRatio(), d.ratio);
-    const auto window = openOn(name, screen);
+    const auto window = TestSupport::openOn(name, screen);
     auto *design = qobject_cast<DesignWindow *>(window.get());
     QVERIFY(design);
     QCOMPARE(design->screen(), screen);
@@ -495,10 +482,10 @@ void HighDensityTest::nothingIsAStretchedBitmap()
     QFETCH(int, density);
     QFETCH(QString, name);
     const Density &d = densities()[density];
-    const auto window = openOn(name, screenOf(d));
+    const auto window = TestSupport::openOn(name, screenOf(d));
     QVERIFY(window);
     QCOMPARE(window->devicePixelRatioF(), d.ratio);
-    const auto atDesign = screenAtZoomOne() ? openOn(name, screenAtZoomOne()) : nullptr;
+    const auto atDesign = screenAtZoomOne() ? TestSupport::openOn(name, screenAtZoomOne()) : nullptr;
     const QHash<QString, QWidget *> zoomOne = widgetsByPath(atDesign ? atDesign.get() : window.get());
 
     QStringList stretchedOnes;
@@ -544,7 +531,7 @@ void HighDensityTest::bordersAndLinesAreWholeDevicePixels()
     QFETCH(int, density);
     QFETCH(QString, name);
     const Density &d = densities()[density];
-    const auto window = openOn(name, screenOf(d));
+    const auto window = TestSupport::openOn(name, screenOf(d));
     QVERIFY(window);
     QStringList faults;
     int checked = 0;
@@ -602,10 +589,7 @@ void HighDensityTest::bordersAndLinesAreWholeDevicePixels()
 
 void HighDensityTest::emptiedPlacesHaveTheirWholeBorder_data()
 {
-    QTest::addColumn<int>("density");
-    const QList<Density> all = densities();
-    for (int d = 0; d < all.size(); ++d)
-        QTest::addRow("%s", all[d].screen) << d;
+    densityRows();
 }
 
 // Exercise 18's places, filled by drops and emptied by Effacer, are bordered boxes again as
@@ -614,7 +598,7 @@ void HighDensityTest::emptiedPlacesHaveTheirWholeBorder()
 {
     QFETCH(int, density);
     const Density &d = densities()[density];
-    const auto window = openOn(QStringLiteral("Exercice18"), screenOf(d));
+    const auto window = TestSupport::openOn(QStringLiteral("Exercice18"), screenOf(d));
     QVERIFY(window);
     for (int k = 1; k <= 4; ++k)
         TestSupport::drag(TestSupport::control(window.get(), QStringLiteral("Image1(%1)").arg(k)),
@@ -648,7 +632,7 @@ void HighDensityTest::dashesAndDotsHaveAFullCore()
     QFETCH(int, density);
     QFETCH(QString, name);
     const Density &d = densities()[density];
-    const auto window = openOn(name, screenOf(d));
+    const auto window = TestSupport::openOn(name, screenOf(d));
     QVERIFY(window);
     // Within a tenth of the full colour.
     constexpr int core = 26;
@@ -762,7 +746,7 @@ void HighDensityTest::screenEdgesShowTheBackground()
     QFETCH(QString, name);
     const Density &d = densities()[density];
     QScreen *screen = screenOf(d);
-    const auto window = openOn(name, screen);
+    const auto window = TestSupport::openOn(name, screen);
     auto *design = qobject_cast<DesignWindow *>(window.get());
     QVERIFY(design && window->isFullScreen());
     QCOMPARE(window->geometry(), screen->geometry());
@@ -778,7 +762,7 @@ void HighDensityTest::screenEdgesShowTheBackground()
     // The design's edges at zoom 1: which are its background throughout.
     QImage atZoomOne;
     if (screenAtZoomOne()) {
-        const auto reference = openOn(name, screenAtZoomOne());
+        const auto reference = TestSupport::openOn(name, screenAtZoomOne());
         atZoomOne = shown(reference.get());
     } else {
         atZoomOne = drawnAlone(window.get(), 1);
@@ -844,7 +828,7 @@ void HighDensityTest::framesQtDrawsAreZoomed()
     QFETCH(int, density);
     QFETCH(QString, name);
     const Density &d = densities()[density];
-    const auto window = openOn(name, screenOf(d));
+    const auto window = TestSupport::openOn(name, screenOf(d));
     QVERIFY(window);
     // The frames as they are, not under a focus rectangle.
     if (QWidget *focused = window->focusWidget())
@@ -903,10 +887,10 @@ void HighDensityTest::dragImagesUseTheDevicePixels()
     QFETCH(int, density);
     QFETCH(QString, name);
     const Density &d = densities()[density];
-    const auto window = openOn(name, screenOf(d));
+    const auto window = TestSupport::openOn(name, screenOf(d));
     QVERIFY(window);
     const auto drags = window->findChildren<DragDrop *>();
-    const auto atDesign = screenAtZoomOne() ? openOn(name, screenAtZoomOne()) : nullptr;
+    const auto atDesign = screenAtZoomOne() ? TestSupport::openOn(name, screenAtZoomOne()) : nullptr;
     const QHash<QString, QWidget *> zoomOne = widgetsByPath(atDesign ? atDesign.get() : window.get());
     const QHash<QString, QWidget *> controls = widgetsByPath(window.get());
     // The image a drag from the source carries, the drag left under way.
@@ -1124,10 +1108,7 @@ void HighDensityTest::borderAlikeOnEverySideWhereverItFalls()
 
 void HighDensityTest::resourcePictureHasTheDevicePixels_data()
 {
-    QTest::addColumn<int>("density");
-    const QList<Density> all = densities();
-    for (int d = 0; d < all.size(); ++d)
-        QTest::addRow("%s", all[d].screen) << d;
+    densityRows();
 }
 
 // A picture of a resource is rendered for its widget's device pixels: every one covered, the

@@ -54,28 +54,6 @@ const Screen screens[] = {
 };
 // clang-format on
 
-QScreen *screenNamed(const char *name)
-{
-    for (QScreen *screen : QGuiApplication::screens())
-        if (screen->name() == QLatin1String(name))
-            return screen;
-    return nullptr;
-}
-
-// A window of the catalog in its opening state, shown on a screen as the program shows it.
-std::unique_ptr<QWidget> openOn(const QString &name, QScreen *screen)
-{
-    std::unique_ptr<QWidget> window(WindowCatalog::create(name));
-    if (!window || !screen)
-        return window;
-    window->setScreen(screen);
-    if (auto *design = qobject_cast<DesignWindow *>(window.get()))
-        design->fitToScreen();
-    WindowCatalog::show(window.get());
-    QCoreApplication::processEvents();
-    return window;
-}
-
 // What a text needs in a box of the label's width, as the label lays it out: a label of the kit
 // in the design's pixels, any other in its own.
 QSize neededSize(const QLabel *label, const QString &text)
@@ -196,10 +174,11 @@ void TextFitsTest::screenGivesItsZoom_data()
 void TextFitsTest::screenGivesItsZoom()
 {
     QFETCH(int, screen);
-    const auto window = openOn(QStringLiteral("Exercice1"), screenNamed(screens[screen].name));
+    const auto window =
+            TestSupport::openOn(QStringLiteral("Exercice1"), TestSupport::screenNamed(screens[screen].name));
     auto *design = qobject_cast<DesignWindow *>(window.get());
     QVERIFY(design);
-    QCOMPARE(design->screen(), screenNamed(screens[screen].name));
+    QCOMPARE(design->screen(), TestSupport::screenNamed(screens[screen].name));
     QCOMPARE(design->zoom(), screens[screen].zoom);
 }
 
@@ -216,11 +195,13 @@ void TextFitsTest::everyTextFits()
 {
     QFETCH(QString, window);
     QFETCH(int, screen);
-    const auto w = openOn(window, screenNamed(screens[screen].name));
+    const auto w = TestSupport::openOn(window, TestSupport::screenNamed(screens[screen].name));
     QVERIFY(w);
     QVERIFY(zoomOf(w.get()) <= screens[screen].zoom);
     // The same window at zoom 1, to tell what a list lacks at the zoom from what it lacks there.
-    const auto atZoomOne = screens[screen].zoom == 1 ? nullptr : openOn(window, screenNamed(screens[0].name));
+    const auto atZoomOne = screens[screen].zoom == 1
+            ? nullptr
+            : TestSupport::openOn(window, TestSupport::screenNamed(screens[0].name));
 
     QStringList faults;
     for (const QLabel *label : w->findChildren<QLabel *>()) {
@@ -315,7 +296,7 @@ void TextFitsTest::fieldRoomIsWhatTheLineEditLeaves()
     QFETCH(double, points);
     QFETCH(int, screen);
     DesignWindow page(DesignWindow::Fit::ClientArea);
-    page.setScreen(screenNamed(screens[screen].name));
+    page.setScreen(TestSupport::screenNamed(screens[screen].name));
     page.setClientArea(800 * 15, 100 * 15);
     auto *list = new ComboList(
             &page,
