@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "controls/appearance.h"
+#include "controls/designwindow.h"
 #include "controls/inputs.h"
 #include "controls/label.h"
 #include "controls/picture.h"
@@ -9,6 +10,7 @@
 #include "framework/exercisewindow.h"
 #include "session/sessionstate.h"
 #include "shell/frmpresentation.h"
+#include "shell/windowcatalog.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 
 namespace TestSupport {
 
@@ -32,6 +35,27 @@ void settle()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+}
+
+QScreen *screenNamed(const QString &name)
+{
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen->name() == name)
+            return screen;
+    return nullptr;
+}
+
+std::unique_ptr<QWidget> openOn(const QString &name, QScreen *screen)
+{
+    std::unique_ptr<QWidget> window(WindowCatalog::create(name));
+    if (!window || !screen)
+        return window;
+    window->setScreen(screen);
+    if (auto *design = qobject_cast<DesignWindow *>(window.get()))
+        design->fitToScreen();
+    WindowCatalog::show(window.get());
+    settle();
+    return window;
 }
 
 void resetRun()

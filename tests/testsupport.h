@@ -8,10 +8,12 @@
 #include <QTest>
 #include <QWidget>
 
+#include <memory>
 #include <source_location>
 
 class ExerciseWindow;
 class Picture;
+class QScreen;
 
 namespace TestSupport {
 
@@ -73,6 +75,11 @@ void drag(QWidget *source, QWidget *over, QPoint at = QPoint());
 
 // Lets deferred deletions and posted events run.
 void settle();
+
+// The screen of that name in the offscreen configuration, or nullptr.
+QScreen *screenNamed(const QString &name);
+// A window of the catalog in its opening state, shown on a screen as the program shows it there.
+std::unique_ptr<QWidget> openOn(const QString &name, QScreen *screen);
 
 // Checks the menu after Continuer: the entry of exercise N ticked and greyed, its light on,
 // its result written.

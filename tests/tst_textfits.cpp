@@ -1,11 +1,16 @@
 // Every text of every window fits its box with the bundled fonts: labels, list items,
 // button captions and the messages the exercise frame shows; on the classroom's screen, and
-// on larger screens where the design is zoomed, its text drawn unhinted at the zoom's size.
+// at the zoom each window takes on a smaller or larger screen.
 //
-// Each screen runs in a program of its own, as the zoom is decided once, before the first
-// window: this one on the classroom's screen, then the same program again on each larger one.
+// A label lays its text out in the design's pixels and draws it through a painter scaled to the
+// zoom: it wraps where it wraps at zoom 1, so it is measured in the design's pixels with its
+// design font, and its drawing at each zoom is checked to be its drawing at zoom 1 magnified.
+// Lists, fields and buttons lay their text out themselves, with fonts scaled to the zoom, in their
+// zoomed boxes, beside the style's frames and arrows: they are measured as they are at each zoom.
+// The screens lie side by side in one program, each window shown on each.
 #include "testsupport.h"
 
+#include "controls/designwindow.h"
 #include "controls/fonts.h"
 #include "controls/inputs.h"
 #include "controls/label.h"
@@ -14,7 +19,6 @@
 #include "shell/windowcatalog.h"
 
 #include <QLineEdit>
-#include <QProcess>
 #include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -23,7 +27,8 @@ class TextFitsTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void screenHasItsZoom();
+    void screenGivesItsZoom_data();
+    void screenGivesItsZoom();
     void everyTextFits_data();
     void everyTextFits();
     void fieldRoomIsWhatTheLineEditLeaves_data();
@@ -32,30 +37,30 @@ private slots:
 
 namespace {
 
-// A screen and the zoom the design takes on it.
+// A screen of the configuration, by name, and the zoom a window over it takes.
 struct Screen
 {
-    const char *config;
+    const char *name;
     qreal zoom;
 };
 
+// clang-format off
 const Screen screens[] = {
-        {"screen.json", 1},
-        {"screen-1280x1024.json", 1.25},
-        {"screen-1920x1080.json", 1.40625},
+        {"1024x768",  1},
+        {"800x600",   0.78125},
+        {"1280x800",  800 / 768.0},
+        {"1920x1080", 1.40625},
+        {"3840x2160", 2.8125},
 };
+// clang-format on
 
-// The screen this program runs on (the first unless told otherwise).
-const Screen &screen()
-{
-    return screens[qEnvironmentVariableIntValue("HELIXOR_TEXTFITS_SCREEN")];
-}
-
-// What a text needs in a box of the label's width, as the label lays it out.
+// What a text needs in a box of the label's width, as the label lays it out: a label of the kit
+// in the design's pixels, any other in its own.
 QSize neededSize(const QLabel *label, const QString &text)
 {
     const QFontMetrics fm(label->font());
-    const QRect contents = label->contentsRect();
+    const auto *designed = qobject_cast<const Label *>(label);
+    const QRect contents = designed ? designed->designContentsRect() : label->contentsRect();
     if (label->wordWrap()) {
         const QRect r = fm.boundingRect(QRect(0, 0, contents.width(), 100000),
                                         int(label->alignment()) | Qt::TextWordWrap, text);
@@ -69,7 +74,8 @@ void checkLabelText(const QLabel *label, const QString &text, QStringList &fault
     if (text.isEmpty())
         return;
     const QSize need = neededSize(label, text);
-    const QSize have = label->contentsRect().size();
+    const auto *designed = qobject_cast<const Label *>(label);
+    const QSize have = designed ? designed->designContentsRect().size() : label->contentsRect().size();
     if (need.width() > have.width() || need.height() > have.height())
         faults << QStringLiteral("%1 \"%2\": needs %3×%4 px, has %5×%6")
                           .arg(label->objectName(), text.left(40))
@@ -121,27 +127,81 @@ int fieldTextNeed(const QFontMetrics &fm, const QString &text)
     return fm.horizontalAdvance(text) + 1;
 }
 
+// What an item needs of a list's text, and the room the list gives it.
+struct ListFit
+{
+    int need, room;
+};
+
+ListFit listFit(const QComboBox *list, const QString &item)
+{
+    const QLineEdit *field = list->lineEdit();
+    const QFontMetrics fm(field ? field->font() : list->font());
+    return {field ? fieldTextNeed(fm, item) : fm.horizontalAdvance(item),
+            field ? fieldTextWidth(field) : listTextWidth(list)};
+}
+
+// The box of what a label draws, in device pixels: its pixels other than its background.
+QRect inkBox(QWidget *label)
+{
+    const qreal ratio = label->devicePixelRatioF();
+    QImage image(label->size() * ratio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QRgb background = image.pixel(0, 0);
+    const bool filled = label->autoFillBackground();
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (filled ? pixel != background : qAlpha(pixel) != 0)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
 } // namespace
 
-void TextFitsTest::screenHasItsZoom()
+void TextFitsTest::screenGivesItsZoom_data()
 {
-    QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), screen().zoom);
+    QTest::addColumn<int>("screen");
+    for (int i = 0; i < int(std::size(screens)); ++i)
+        QTest::addRow("%s", screens[i].name) << i;
+}
+
+// The rows below test the zoom they name: a window over each screen takes it.
+void TextFitsTest::screenGivesItsZoom()
+{
+    QFETCH(int, screen);
+    const auto window =
+            TestSupport::openOn(QStringLiteral("Exercice1"), TestSupport::screenNamed(screens[screen].name));
+    auto *design = qobject_cast<DesignWindow *>(window.get());
+    QVERIFY(design);
+    QCOMPARE(design->screen(), TestSupport::screenNamed(screens[screen].name));
+    QCOMPARE(design->zoom(), screens[screen].zoom);
 }
 
 void TextFitsTest::everyTextFits_data()
 {
     QTest::addColumn<QString>("window");
-    for (const QString &name : WindowCatalog::names())
-        QTest::newRow(qPrintable(name)) << name;
+    QTest::addColumn<int>("screen");
+    for (int i = 0; i < int(std::size(screens)); ++i)
+        for (const QString &name : WindowCatalog::names())
+            QTest::addRow("%s on %s", qPrintable(name), screens[i].name) << name << i;
 }
 
 void TextFitsTest::everyTextFits()
 {
     QFETCH(QString, window);
-    std::unique_ptr<QWidget> w(WindowCatalog::create(window));
+    QFETCH(int, screen);
+    const auto w = TestSupport::openOn(window, TestSupport::screenNamed(screens[screen].name));
     QVERIFY(w);
-    WindowCatalog::show(w.get());
-    QCoreApplication::processEvents();
+    QVERIFY(zoomOf(w.get()) <= screens[screen].zoom);
+    // The same window at zoom 1, to tell what a list lacks at the zoom from what it lacks there.
+    const auto atZoomOne = screens[screen].zoom == 1
+            ? nullptr
+            : TestSupport::openOn(window, TestSupport::screenNamed(screens[0].name));
 
     QStringList faults;
     for (const QLabel *label : w->findChildren<QLabel *>()) {
@@ -153,21 +213,54 @@ void TextFitsTest::everyTextFits()
         }
         checkLabelText(label, label->text(), faults);
     }
+    // Drawn at the zoom, a label's text is its drawing at zoom 1 magnified: laid out alike, none
+    // of it cut by the label's box.
+    const auto labels = w->findChildren<Label *>();
+    const auto designed = atZoomOne ? atZoomOne->findChildren<Label *>() : QList<Label *>();
+    for (qsizetype i = 0; i < designed.size() && i < labels.size(); ++i) {
+        Label *label = labels[i];
+        if (label->objectName() != designed[i]->objectName() || label->text().isEmpty()
+            || meantToCut(window, label->objectName()))
+            continue;
+        const QRect ink = inkBox(label), one = inkBox(designed[i]);
+        if (ink.isEmpty() || one.isEmpty())
+            continue;
+        const qreal z = zoomOf(w.get());
+        const QRectF expected(QPointF(one.topLeft()) * z, QSizeF(one.size()) * z);
+        const qreal slack = std::ceil(2 * z);
+        if (qAbs(ink.left() - expected.left()) > slack || qAbs(ink.top() - expected.top()) > slack
+            || qAbs(ink.right() + 1 - expected.right()) > slack || qAbs(ink.bottom() + 1 - expected.bottom()) > slack)
+            faults << QStringLiteral("%1 \"%2\": drawn over %3×%4 px from (%5, %6), its zoom-1 drawing magnified "
+                                     "over %7×%8 px from (%9, %10)")
+                              .arg(label->objectName(), label->text().left(40))
+                              .arg(ink.width())
+                              .arg(ink.height())
+                              .arg(ink.left())
+                              .arg(ink.top())
+                              .arg(qRound(expected.width()))
+                              .arg(qRound(expected.height()))
+                              .arg(qRound(expected.left()))
+                              .arg(qRound(expected.top()));
+    }
     for (const QComboBox *list : w->findChildren<QComboBox *>()) {
         // A list reaching past its frame is cut, its arrow or its text hidden.
         if (!list->parentWidget()->rect().contains(list->geometry()))
             faults << QStringLiteral("%1 reaches out of %2")
                               .arg(list->objectName(), list->parentWidget()->objectName());
-        const QLineEdit *field = list->lineEdit();
-        const QFontMetrics fm(field ? field->font() : list->font());
-        const int room = field ? fieldTextWidth(field) : listTextWidth(list);
+        const QComboBox *designed = atZoomOne ? atZoomOne->findChild<QComboBox *>(list->objectName()) : nullptr;
         for (int i = 0; i < list->count(); ++i) {
-            const int need = field ? fieldTextNeed(fm, list->itemText(i)) : fm.horizontalAdvance(list->itemText(i));
-            if (need > room)
-                faults << QStringLiteral("%1 item \"%2\": needs %3 px, has %4")
-                                  .arg(list->objectName(), list->itemText(i))
-                                  .arg(need)
-                                  .arg(room);
+            const ListFit fit = listFit(list, list->itemText(i));
+            if (fit.need <= fit.room)
+                continue;
+            QString fault = QStringLiteral("%1 item \"%2\": needs %3 px, has %4")
+                                    .arg(list->objectName(), list->itemText(i))
+                                    .arg(fit.need)
+                                    .arg(fit.room);
+            if (designed) {
+                const ListFit one = listFit(designed, list->itemText(i));
+                fault += QStringLiteral(" (at zoom 1 %1 and %2)").arg(one.need).arg(one.room);
+            }
+            faults << fault;
         }
     }
     for (const QPushButton *button : w->findChildren<QPushButton *>()) {
@@ -176,8 +269,9 @@ void TextFitsTest::everyTextFits()
         if (!caption.isEmpty() && need > button->width())
             faults << QStringLiteral("%1 caption \"%2\" does not fit").arg(button->objectName(), button->text());
     }
-    if (auto *sealed = qobject_cast<SealedWindow *>(w.get()))
-        sealed->closeWindow();
+    for (QWidget *opened : {w.get(), atZoomOne.get()})
+        if (auto *sealed = qobject_cast<SealedWindow *>(opened))
+            sealed->closeWindow();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n    "))));
 }
 
@@ -185,22 +279,30 @@ void TextFitsTest::fieldRoomIsWhatTheLineEditLeaves_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("points");
-    QTest::newRow("a long item") << QStringLiteral("caryotype de spermatozoïde ou d'ovule") << 9.0;
-    QTest::newRow("one large letter") << QStringLiteral("O") << 14.25;
+    QTest::addColumn<int>("screen");
+    for (int i = 0; i < int(std::size(screens)); ++i) {
+        QTest::addRow("a long item on %s", screens[i].name)
+                << QStringLiteral("caryotype de spermatozoïde ou d'ovule") << 9.0 << i;
+        QTest::addRow("one large letter on %s", screens[i].name) << QStringLiteral("O") << 14.25 << i;
+    }
 }
 
 // An editable list as wide as the measure says holds the text unscrolled, with the cursor
-// after it; a pixel narrower, the line edit scrolls the text's start out at the left.
+// after it; a pixel narrower, the line edit scrolls the text's start out at the left: in a
+// window at each zoom, the list's font scaled to it.
 void TextFitsTest::fieldRoomIsWhatTheLineEditLeaves()
 {
     QFETCH(QString, text);
     QFETCH(double, points);
-    QWidget page;
-    page.resize(800, 100);
+    QFETCH(int, screen);
+    DesignWindow page(DesignWindow::Fit::ClientArea);
+    page.setScreen(TestSupport::screenNamed(screens[screen].name));
+    page.setClientArea(800 * 15, 100 * 15);
     auto *list = new ComboList(
             &page,
             {.name = "list", .box = {0, 0, 3000, 345}, .font = arial(points, Bold), .items = {text}, .editable = true});
     page.show();
+    QCOMPARE(page.zoom(), screens[screen].zoom);
     QLineEdit *field = list->lineEdit();
     const int need = fieldTextNeed(QFontMetrics(field->font()), text);
     // How far the line edit has scrolled the text with the cursor at its end.
@@ -224,20 +326,11 @@ void TextFitsTest::fieldRoomIsWhatTheLineEditLeaves()
 int main(int argc, char *argv[])
 {
     QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    platform.replace("screen.json", screen().config);
+    platform.replace("screen.json", "screen-densities.json"); // its screens of one device pixel per pixel
     qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
-    // zoom: each window its own
     TestSupport::prepareApplication(app);
-    std::printf("On %s, zoomed %g times\n", screen().config, screen().zoom);
     TextFitsTest test;
-    int status = QTest::qExec(&test, argc, argv);
-    if (&screen() == &screens[0]) {
-        for (int i = 1; i < int(std::size(screens)); ++i) {
-            qputenv("HELIXOR_TEXTFITS_SCREEN", QByteArray::number(i));
-            status |= QProcess::execute(QCoreApplication::applicationFilePath(), app.arguments().mid(1));
-        }
-    }
-    return status;
+    return QTest::qExec(&test, argc, argv);
 }
 #include "tst_textfits.moc"

@@ -127,6 +127,11 @@ void Label::paintContents(QPainter &painter) const
         style()->drawItemText(&painter, contentsRect(), flags, opt.palette, isEnabled(), text(), foregroundRole());
         if (frameShape() != QFrame::Box)
             return;
+        // A pen's line of one pixel lies on whole device pixels only at one of them per pixel.
+        if (deviceRatio(painter) != 1.0) {
+            fillFrame(painter, rect(), wholeDevicePixels(painter, 1, z), Qt::black);
+            return;
+        }
         painter.setPen(Qt::black);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));

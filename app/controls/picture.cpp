@@ -112,7 +112,9 @@ qreal paintingRatio(const QPainter &painter)
 {
     const qreal device = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const qreal scale = std::sqrt(std::abs(painter.worldTransform().determinant()));
-    return device * std::max<qreal>(1.0, scale);
+    // Scaled down too (a window zoomed below the design's size): an image of the pixels of the
+    // design would be shrunk on painting, a bitmap resampled.
+    return device * (scale > 0 ? scale : 1.0);
 }
 
 QPixmap renderedPicture(const QString &source, const QSize &designSize, const QWidget *widget)
@@ -181,7 +183,8 @@ void Picture::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const qreal z = zoom();
-    if (m_border && z == 1.0) {
+    // A pen's line of one pixel lies on whole device pixels only at one of them per pixel.
+    if (m_border && z == 1.0 && deviceRatio(p) == 1.0) {
         p.setPen(Qt::black);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     } else if (m_border) {
@@ -220,15 +223,18 @@ void Picture::mouseReleaseEvent(QMouseEvent *event)
 
 PictureDrawing imagePaintedOnce(QImage (*paint)(qreal ratio))
 {
+    constexpr int ratioSteps = 1024;
     return [paint](QPainter &painter, const QRectF &box) {
         static std::map<std::pair<QImage (*)(qreal), int>, QImage> painted;
-        // Ratios are kept to a quarter: 1, 1.25, 1.5 … as screens scale.
-        const int quarters = qCeil(paintingRatio(painter) * 4 - 0.01);
-        const auto key = std::make_pair(paint, quarters);
+        // Painted at the device's own pixels (a window's zoom is any ratio), the ratio kept to a
+        // 1024th, rounded up: an image painted at a rounder ratio is resampled when drawn, and one
+        // of the design's pixels stretched.
+        const int steps = qCeil(paintingRatio(painter) * ratioSteps - 0.01);
+        const auto key = std::make_pair(paint, steps);
         auto it = painted.find(key);
         if (it == painted.end()) {
-            const QString jobKey = QStringLiteral("paintedOnce@%1@%2").arg(quintptr(paint)).arg(quarters);
-            QImage image = madeImage(jobKey, [=] { return paint(quarters / 4.0); });
+            const QString jobKey = QStringLiteral("paintedOnce@%1@%2").arg(quintptr(paint)).arg(steps);
+            QImage image = madeImage(jobKey, [=] { return paint(qreal(steps) / ratioSteps); });
             if (image.isNull())
                 return;
             it = painted.emplace(key, std::move(image)).first;

@@ -96,7 +96,17 @@ void Shape::paintShape(QPainter &p) const
             return;
         }
         const QRectF r = box.adjusted(penWidth / 2, penWidth / 2, -penWidth / 2, -penWidth / 2);
-        if (penWidth > 0) {
+        const qreal radius = qMin(qMin(r.width(), r.height()) / 8.0, 10.0 * z);
+        const auto outline = [&] {
+            if (m_row.kind == ShapeKind::RoundedRectangle || m_row.kind == ShapeKind::RoundedSquare)
+                p.drawRoundedRect(r, radius, radius);
+            else
+                p.drawEllipse(r);
+        };
+        // Dashes one device pixel wide, antialiased, are grey wherever the curve slants: they are
+        // drawn on whole pixels instead, over the smooth fill.
+        const bool thinDashes = m_row.dashed && penWidth > 0 && std::lround(penWidth * deviceRatio(p)) == 1;
+        if (penWidth > 0 && !thinDashes) {
             QPen pen(m_row.border, penWidth, m_row.dashed ? Qt::DashLine : Qt::SolidLine);
             pen.setJoinStyle(Qt::MiterJoin);
             p.setPen(pen);
@@ -104,11 +114,13 @@ void Shape::paintShape(QPainter &p) const
             p.setPen(Qt::NoPen);
         }
         p.setBrush(fill);
-        const qreal radius = qMin(qMin(r.width(), r.height()) / 8.0, 10.0 * z);
-        if (m_row.kind == ShapeKind::RoundedRectangle || m_row.kind == ShapeKind::RoundedSquare)
-            p.drawRoundedRect(r, radius, radius);
-        else
-            p.drawEllipse(r);
+        outline();
+        if (thinDashes) {
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setPen(QPen(m_row.border, penWidth, Qt::DashLine));
+            p.setBrush(Qt::NoBrush);
+            outline();
+        }
         return;
     }
     // The whole stroke lies inside the box.

@@ -6,6 +6,7 @@
 #include "controls/twips.h"
 
 #include <QColor>
+#include <QLine>
 #include <QWidget>
 
 class QPainter;
@@ -34,6 +35,9 @@ public:
     void setBorderColor(const QColor &color);
     QColor fillColor() const { return m_row.fill; }
     QColor borderColor() const { return m_row.border; }
+    ShapeKind kind() const { return m_row.kind; }
+    int borderWidth() const { return m_row.border.isValid() ? m_row.borderWidth : 0; } // pixels of the design
+    bool isDashed() const { return m_row.dashed; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -61,6 +65,9 @@ public:
 
     void setColor(const QColor &color);
     QColor color() const { return m_row.color; }
+    int width() const { return m_row.width; } // pixels of the design
+    bool isDashed() const { return m_row.dashed; }
+    QLine ends() const { return QLine(m_from, m_to); } // in the widget's own coordinates
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -779,9 +779,8 @@ QImage karyotypeImage(const KaryotypeSpec &wanted, const QSize &size)
 
 void drawKaryotype(QPainter &painter, const QRectF &box, const KaryotypeSpec &wanted)
 {
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QTransform t = painter.worldTransform();
-    const qreal scale = ratio * std::max<qreal>(1.0, std::sqrt(std::abs(t.determinant())));
+    // At the device's pixels, a window zoomed below the design's size too.
+    const qreal scale = paintingRatio(painter);
     const QSize size(int(std::ceil(box.width() * scale)), int(std::ceil(box.height() * scale)));
     if (size.isEmpty())
         return;
