@@ -59,15 +59,14 @@ qreal zoomOf(const QWidget *widget)
     return 1.0;
 }
 
-QFont zoomedFont(const QFont &designFont, qreal zoom, const QWidget *widget)
+QFont zoomedFont(const QFont &designFont, qreal zoom, const QWidget *)
 {
     if (zoom == 1.0 || designFont.pixelSize() <= 0)
         return designFont;
-    // Qt takes no fraction of a pixel size, but one of a point size, turned into pixels at the
-    // dots per inch of the screen the widget is on.
-    const qreal dpi = widget ? widget->logicalDpiY() : 96.0;
+    // A whole number of pixels, rounded down: the font engine rounds a fraction to the nearest
+    // size, and a text that grew faster than its box would no longer fit it.
     QFont font = designFont;
-    font.setPointSizeF(designFont.pixelSize() * zoom * 72.0 / (dpi > 0 ? dpi : 96.0));
+    font.setPixelSize(std::max(1, int(std::floor(designFont.pixelSize() * zoom + 1e-9))));
     return font;
 }
 

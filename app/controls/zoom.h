@@ -37,8 +37,8 @@ int zoomedLength(int designPixels, qreal zoom);
 qreal zoomOf(const QWidget *widget);
 
 // A design font (pixel-sized, as fonts.h makes them) at a zoom, for a widget that lays its text
-// out itself (fields, lists, buttons): the same face, its size times the zoom, to the fraction.
-QFont zoomedFont(const QFont &designFont, qreal zoom, const QWidget *widget);
+// out itself (fields, lists, buttons): the same face, its size times the zoom, rounded down.
+QFont zoomedFont(const QFont &designFont, qreal zoom, const QWidget *widget = nullptr);
 
 // A painter on a widget, scaled so that it draws in the design's pixels: what is drawn in
 // code keeps the layout of the design at every zoom, its texts wrapping where they wrap at
