@@ -3,7 +3,8 @@
 # those that are missing (with sudo when not root).
 #   build     compile and run the program (make build, make run)
 #   test      the test programs: the print tests' private CUPS scheduler and PDF printer; the
-#             AT-SPI test's virtual display, private buses and Debian's pyatspi
+#             AT-SPI test's virtual display (and xprop, to set its desktop's scaling), private
+#             buses and Debian's pyatspi
 #   sanitize  the tests again under the sanitizers (clang's runtime for LeakSanitizer)
 #   check-io  the real program on a virtual display, watched by strace, its report compared
 #   package   the Debian package and its check
@@ -15,7 +16,7 @@ set -euo pipefail
 
 declare -A group=(
   [build]="build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libfontconfig-dev libgl-dev"
-  [test]="fonts-liberation cups cups-client cups-bsd cups-filters printer-driver-cups-pdf poppler-utils xvfb dbus-daemon at-spi2-core python3-pyatspi python3-gi"
+  [test]="fonts-liberation cups cups-client cups-bsd cups-filters printer-driver-cups-pdf poppler-utils xvfb x11-utils dbus-daemon at-spi2-core python3-pyatspi python3-gi"
   [sanitize]="libclang-rt-14-dev clang"
   [check-io]="xvfb x11-utils xdotool strace imagemagick dbus-daemon"
   [package]="dpkg-dev lintian appstream desktop-file-utils xvfb xdotool"

@@ -12,7 +12,12 @@
 #  - an arrow key that moves a closed pick-only list's value puts the focus, as told to the
 #    client, on the item it moved to (a screen reader speaks that item);
 #  - while the menu waits, the exercises made ready unseen tell the client of nothing.
+# atspi.py ATSPIWINDOW places, on a 1920 x 1080 display, at 96 dpi and then with the desktop at
+# 150 % (Xft.dpi 144): the centre of each control's extents, in the screen's coordinates, lies in
+# the box where the control is drawn, and a left click there reaches the control and acts, as
+# for a screen reader that clicks a control from its review, or a magnifier that follows the focus.
 # Run by run.sh inside a private display and buses.
+import shutil
 import subprocess
 import sys
 import threading
@@ -22,6 +27,7 @@ import pyatspi
 from gi.repository import GLib
 
 window_program = sys.argv[1]
+part = sys.argv[2] if len(sys.argv) > 2 else "reading"
 faults = []
 events = []
 
@@ -124,10 +130,12 @@ class Window:
             pump(0.1)
         return False
 
-    def wait_for_state(self, acc, state, seconds=5):
+    def wait_for_state(self, acc, state, seconds=5, present=True, cached=True):
+        """With cached=False the program is asked, as a reader asks of a state it is told no change
+        of (Qt 6.4 tells none of a button held down or a list's drop-down opened)."""
         end = time.time() + seconds
         while time.time() < end:
-            if in_loop(lambda: states(acc).contains(state)):
+            if (in_loop(lambda: states(acc).contains(state)) if cached else states(acc).contains(state)) == present:
                 return True
             pump(0.1)
         return False
@@ -299,20 +307,150 @@ def menu_alone_while_exercises_made_ready():
     w.close()
 
 
-validation_shows_its_verdict()
-menu_alone_while_exercises_made_ready()
-pictures_pressed("Exercice7", ["Caryotype 1 à agrandir", "Caryotype de cellule-oeuf à agrandir"],
-                 ["pressed img1 1", "clicked img1", "pressed img4 1", "clicked img4"])
-pictures_pressed("frmAccueil", ["Coccinelle"], ["pressed Image2 1", "clicked Image2"])
-pictures_pressed("frmPresentation", ["Chromosome"], ["pressed Image1 1", "clicked Image1"])
-for n in (17, 18, 19):
-    drops(n)
-for n in range(1, 21):
-    lists_keep_their_names(n)
-for n in (11, 12, 13, 14):
-    arrows_speak_the_item(n)
-opening_reads_the_start_message(2, "Réponds aux questions posées puis clique sur Validation.",
-                                "Liste : le rôle de la lapine A")
+XDOTOOL = shutil.which("xdotool")
 
+
+def pointer(x, y, button=None):
+    """Moves the pointer to (x, y) on the display, then presses ("down") or releases ("up") the
+    left button there, with xdotool, else through AT-SPI's registry as a screen reader would.
+    Both queue the events on the display in their order."""
+    if XDOTOOL:
+        # (no --sync: xdotool 3.2016 then waits for a move even where the pointer already is)
+        subprocess.run([XDOTOOL, "mousemove", str(x), str(y)] + ([f"mouse{button}", "1"] if button else []),
+                       check=True)
+    else:
+        pyatspi.Registry.generateMouseEvent(x, y, "abs")
+        if button:
+            pyatspi.Registry.generateMouseEvent(x, y, {"down": "b1p", "up": "b1r"}[button])
+
+
+def set_desktop_dpi(dpi):
+    """Xft.dpi on the display, as a desktop's scaling sets it: read by the programs started after.
+    False where neither xrdb nor xprop is there to set it."""
+    if shutil.which("xrdb"):
+        return subprocess.run(["xrdb", "-nocpp", "-merge"], input=f"Xft.dpi: {dpi}\n", text=True).returncode == 0
+    if shutil.which("xprop"):
+        return subprocess.run(["xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+                               f"Xft.dpi:\t{dpi}\n"]).returncode == 0
+    return False
+
+
+def said_line(w, start, seconds=20):
+    w.wait_for(start, seconds)
+    return next((s for s in w.said if s.startswith(start)), None)
+
+
+def drawn(w, name):
+    """The box where the window draws its control of that objectName, in the display's pixels,
+    and the control as the client reads it; None where there is none."""
+    w.tell(f"box {name}")
+    fields = (said_line(w, f"box {name} ") or "").split(" ", 6)
+    check(len(fields) == 7, f"{w.name}: no control {name}")
+    if len(fields) != 7:
+        return None
+    acc = w.named(fields[6])
+    if acc is None:
+        return None
+    check(w.wait_for_state(acc, pyatspi.STATE_SHOWING, 20), f"{w.name}: {fields[6]!r} not showing")
+    return tuple(map(int, fields[2:6])), acc
+
+
+def slide_off(w, acc, name, box, where):
+    """Presses the control, then slides off it before the release, as a pupil who changes his
+    mind: it is held down, then does nothing."""
+    x, y, width, height = box
+    check(w.wait_for_state(acc, pyatspi.STATE_PRESSED, 20, cached=False), f"{where}: not held down while pressed")
+    del w.said[:]
+    pointer(x + width + 40, y + height + 40)
+    pointer(x + width + 40, y + height + 40, "up")
+    check(w.wait_for(f"mouse release on {name}", 20), f"{where}: the release did not come back to it")
+    check(w.wait_for_state(acc, pyatspi.STATE_PRESSED, 20, present=False, cached=False), f"{where}: still held down")
+    w.tell(f"box {name}")
+    said_line(w, f"box {name} ")  # answered once the release has done all it does
+    check(f"clicked {name}" not in w.said, f"{where}: it acted on a release outside it")
+
+
+def place(window, name, effect, desktop):
+    """The centre of the control's extents lies where it is drawn, and a left click there reaches
+    it and has `effect`: "ticks" a check box, "acts" for a button (it emits clicked), "focuses" a
+    field, "opens" a list's drop-down; "holds" only presses it, then slides off (Imprimer would
+    print)."""
+    where = f"{window} {name} ({desktop})"
+    w = Window(window)
+    screen = said_line(w, "screen ")
+    check(screen and screen.startswith(f"screen 1920x1080 dpi {dpis[desktop]} "),
+          f"{where}: the program sees {screen!r}, not this desktop")
+    found = drawn(w, name)
+    if found:
+        (x, y, width, height), acc = found
+        e = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        cx, cy = e.x + e.width // 2, e.y + e.height // 2
+        inside = x <= cx < x + width and y <= cy < y + height
+        check(inside, f"{where}: the extents ({e.x}, {e.y}, {e.width}, {e.height}) have their centre"
+                      f" ({cx}, {cy}) outside the control drawn at ({x}, {y}, {width}, {height})")
+        if inside:
+            pointer(cx, cy, "down")
+            check(w.wait_for(f"mouse press on {name}", 20), f"{where}: a press at ({cx}, {cy}) did not reach it")
+            if effect == "holds":
+                slide_off(w, acc, name, (x, y, width, height), where)
+            else:
+                pointer(cx, cy, "up")
+                clicked(w, acc, name, effect, where)
+    w.close()
+
+
+def clicked(w, acc, name, effect, where):
+    if effect == "ticks":
+        check(w.wait_for_state(acc, pyatspi.STATE_CHECKED, 20), f"{where}: a click did not tick it")
+    elif effect == "acts":
+        check(w.wait_for(f"clicked {name}", 20), f"{where}: a click did not act")
+    elif effect == "focuses":
+        check(w.wait_for_state(acc, pyatspi.STATE_FOCUSED, 20), f"{where}: a click did not give it the focus")
+    elif effect == "opens":
+        check(w.wait_for_state(acc, pyatspi.STATE_EXPANDED, 20, cached=False),
+              f"{where}: a click did not open its drop-down")
+
+
+# Each control in a window opened afresh; a list and a field that have not the focus as it opens.
+places_cases = [
+    ("frmAccueil", "cmdQuitter", "acts"),
+    ("frmAccueil", "chkExo20", "ticks"),
+    ("Exercice2", "imgValidation", "acts"),
+    ("Exercice2", "imgAbandon", "acts"),
+    ("Exercice2", "cb9", "opens"),
+    ("Exercice3", "Text4", "focuses"),
+    ("frmBilan", "cmdPrint", "holds"),
+    ("frmBilan", "cmdQuitter", "acts"),
+]
+dpis = {"96 dpi": 96, "150 %": 144}
+
+
+def reading():
+    validation_shows_its_verdict()
+    menu_alone_while_exercises_made_ready()
+    pictures_pressed("Exercice7", ["Caryotype 1 à agrandir", "Caryotype de cellule-oeuf à agrandir"],
+                     ["pressed img1 1", "clicked img1", "pressed img4 1", "clicked img4"])
+    pictures_pressed("frmAccueil", ["Coccinelle"], ["pressed Image2 1", "clicked Image2"])
+    pictures_pressed("frmPresentation", ["Chromosome"], ["pressed Image1 1", "clicked Image1"])
+    for n in (17, 18, 19):
+        drops(n)
+    for n in range(1, 21):
+        lists_keep_their_names(n)
+    for n in (11, 12, 13, 14):
+        arrows_speak_the_item(n)
+    opening_reads_the_start_message(2, "Réponds aux questions posées puis clique sur Validation.",
+                                    "Liste : le rôle de la lapine A")
+
+
+def places():
+    for desktop in dpis:
+        if dpis[desktop] != 96 and not set_desktop_dpi(dpis[desktop]):
+            print(f"skipped: the desktop at {desktop}: neither xrdb nor xprop to set Xft.dpi", flush=True)
+            continue
+        for case in places_cases:
+            place(*case, desktop)
+
+
+{"reading": reading, "places": places}[part]()
 print(f"{len(faults)} fault(s)")
 sys.exit(1 if faults else 0)
