@@ -1,0 +1,502 @@
+#include "controls/kitstyle.h"
+
+#include "controls/winbevels.h"
+#include "controls/zoom.h"
+
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The widget a style call is for: given, or the one its option was taken from (Qt asks some
+// metrics, such as a field's text cursor width, with the option alone).
+const QWidget *widgetOf(const QStyleOption *option, const QWidget *widget)
+{
+    if (widget)
+        return widget;
+    return option ? qobject_cast<const QWidget *>(option->styleObject) : nullptr;
+}
+
+// What a style call is scaled by: the zoom of the widget's window and the device pixels per
+// pixel (the widget's screen for sizes, the painter's device for drawings).
+struct Scale
+{
+    qreal zoom = 1;
+    qreal ratio = 1;
+
+    // Nothing to scale: the Windows style draws on whole device pixels by itself.
+    bool plain() const { return zoom == 1 && ratio == std::floor(ratio); }
+    // The device pixels of a 1-px line of the design.
+    int unit() const { return std::max(1, int(std::lround(zoom * ratio))); }
+    // The widget pixels of `n` lines.
+    int lines(int n) const { return int(std::lround(n * unit() / ratio)); }
+    // A length of the design in widget pixels, its device pixels rounded.
+    int length(int designPixels) const
+    {
+        if (ratio == 1)
+            return zoomedLength(designPixels, zoom);
+        return int(std::lround(zoomedLength(designPixels, zoom * ratio) / ratio));
+    }
+};
+
+Scale sizeScale(const QWidget *widget)
+{
+    if (!widget)
+        return {};
+    return {zoomOf(widget), widget->devicePixelRatioF()};
+}
+
+Scale paintScale(const QWidget *widget, const QPainter *painter)
+{
+    return {widget ? zoomOf(widget) : 1.0, painter ? deviceRatio(*painter) : 1.0};
+}
+
+// The list's edit field or focus frame: within its frame and a line, left of its arrow button.
+QRect comboSubRect(const QStyleOptionComboBox &combo, QStyle::SubControl subControl, const Scale &s)
+{
+    const QRect r = combo.rect;
+    const int frame = combo.frame ? s.lines(2) : 0, margin = combo.frame ? s.lines(3) : 0;
+    const int arrow = s.length(16); // the Windows style's button width
+    QRect sub;
+    switch (subControl) {
+    case QStyle::SC_ComboBoxFrame:
+    case QStyle::SC_ComboBoxListBoxPopup:
+        sub = r;
+        break;
+    case QStyle::SC_ComboBoxArrow:
+        sub = QRect(r.x() + r.width() - frame - arrow, r.y() + frame, arrow, r.height() - 2 * frame);
+        break;
+    case QStyle::SC_ComboBoxEditField:
+        sub = QRect(r.x() + margin, r.y() + margin, r.width() - 2 * margin - arrow, r.height() - 2 * margin);
+        break;
+    default:
+        break;
+    }
+    return QStyle::visualRect(combo.direction, r, sub);
+}
+
+// An arrow as the Windows style draws it `inset` pixels of the design within a button: shifted
+// a line when pressed, embossed in the light and mid shades when disabled.
+void drawButtonArrow(const DevicePixels &d, const QRect &button, int inset, ArrowDirection direction,
+                     const QStyleOption &option)
+{
+    const int u = d.unit();
+    // The arrow's size from the button's in the design, so that it keeps its part of the button.
+    const int side = int(std::lround(std::min(button.width(), button.height()) / d.designScale())) - 2 * inset;
+    QRect r = button.adjusted(inset * u, inset * u, -inset * u, -inset * u);
+    if (option.state & QStyle::State_Sunken)
+        r.translate(u, u);
+    if (option.state & QStyle::State_Enabled) {
+        drawArrow(d, r, side, direction, option.palette.buttonText().color());
+        return;
+    }
+    drawArrow(d, r.translated(u, u), side, direction, option.palette.light().color());
+    drawArrow(d, r, side, direction, option.palette.mid().color());
+}
+
+// A button of a list or a scroll bar: an outline when pressed, else a bevel whose light edges
+// are the face colour and inner edges the light one.
+void drawSmallButton(const DevicePixels &d, const QRect &r, const QStyleOption &option, bool sunken)
+{
+    const QBrush face = option.palette.brush(QPalette::Button);
+    if (sunken) {
+        drawOutline(d, r, d.unit(), option.palette.dark().color(), &face);
+        return;
+    }
+    QPalette pal(option.palette);
+    pal.setColor(QPalette::Button, option.palette.light().color());
+    pal.setColor(QPalette::Light, option.palette.button().color());
+    drawWinButton(d, r, pal, false, &face);
+}
+
+void drawFrame(const QStyleOptionFrame &frame, QPainter *painter, const Scale &s)
+{
+    QPalette pal = frame.palette;
+    const DevicePixels d(painter, s.zoom);
+    const QRect r = d.map(frame.rect);
+    if (frame.state & QStyle::State_Raised) {
+        drawWinButton(d, r, pal, frame.state & QStyle::State_Sunken);
+    } else {
+        if (frame.state & QStyle::State_Sunken)
+            pal.setColor(QPalette::Midlight, frame.palette.window().color());
+        drawWinPanel(d, r, pal, frame.state & QStyle::State_Sunken);
+    }
+}
+
+void drawCheckIndicator(const QStyleOption &option, QPainter *painter, const Scale &s)
+{
+    QBrush fill;
+    if (option.state & QStyle::State_NoChange)
+        fill = QBrush(option.palette.base().color(), Qt::Dense4Pattern);
+    else if (option.state & QStyle::State_Sunken)
+        fill = option.palette.button();
+    else if (option.state & QStyle::State_Enabled)
+        fill = option.palette.base();
+    else
+        fill = option.palette.window();
+    const DevicePixels d(painter, s.zoom);
+    const QRect r = d.map(option.rect);
+    drawWinPanel(d, r, option.palette, true, &fill);
+    if (!(option.state & QStyle::State_Off))
+        drawCheckMark(d, r,
+                      (option.state & QStyle::State_NoChange) ? option.palette.dark().color()
+                                                              : option.palette.text().color());
+}
+
+void drawCommandPanel(const QStyleOptionButton &button, QPainter *painter, const Scale &s)
+{
+    const QStyle::State state = button.state;
+    const QBrush fill = (!(state & QStyle::State_Sunken) && (state & QStyle::State_On))
+            ? QBrush(button.palette.light().color(), Qt::Dense4Pattern)
+            : button.palette.brush(QPalette::Button);
+    const DevicePixels d(painter, s.zoom);
+    const QRect r = d.map(button.rect);
+    if ((button.features & QStyleOptionButton::DefaultButton) && (state & QStyle::State_Sunken))
+        drawOutline(d, r, d.unit(), button.palette.dark().color(), &fill);
+    else if (state & (QStyle::State_Raised | QStyle::State_On | QStyle::State_Sunken))
+        drawWinButton(d, r, button.palette, state & (QStyle::State_Sunken | QStyle::State_On), &fill);
+    else
+        d.fill(r, fill);
+}
+
+void drawBevel(QStyle::PrimitiveElement element, const QStyleOption &option, QPainter *painter, const Scale &s)
+{
+    const bool panel = element != QStyle::PE_FrameButtonBevel;
+    const QStyle::State state = option.state;
+    const QBrush fill = (!(state & QStyle::State_Sunken) && (state & QStyle::State_On))
+            ? QBrush(option.palette.light().color(), Qt::Dense4Pattern)
+            : option.palette.brush(QPalette::Button);
+    const QColor pen = painter->pen().color();
+    const DevicePixels d(painter, s.zoom);
+    const QRect r = d.map(option.rect);
+    if (state & (QStyle::State_Raised | QStyle::State_On | QStyle::State_Sunken))
+        drawWinButton(d, r, option.palette, state & (QStyle::State_Sunken | QStyle::State_On), panel ? &fill : nullptr);
+    else if (panel)
+        d.fill(r, fill);
+    else
+        drawOutline(d, r, d.unit(), pen);
+}
+
+void drawFocusFrame(const QStyleOptionFocusRect &focus, QPainter *painter, const Scale &s)
+{
+    const QColor background = focus.backgroundColor.isValid() ? focus.backgroundColor : painter->background().color();
+    // The background's opposite, as the Windows style draws its dots.
+    const QColor dots((background.red() ^ 0xff) & 0xff, (background.green() ^ 0xff) & 0xff,
+                      (background.blue() ^ 0xff) & 0xff);
+    const DevicePixels d(painter, s.zoom);
+    drawDottedFrame(d, d.map(focus.rect), dots);
+}
+
+ArrowDirection arrowOf(QStyle::PrimitiveElement element)
+{
+    switch (element) {
+    case QStyle::PE_IndicatorArrowUp:
+        return ArrowDirection::Up;
+    case QStyle::PE_IndicatorArrowLeft:
+        return ArrowDirection::Left;
+    case QStyle::PE_IndicatorArrowRight:
+        return ArrowDirection::Right;
+    default:
+        return ArrowDirection::Down;
+    }
+}
+
+void drawScrollBarPart(QStyle::ControlElement element, const QStyleOption &option, QPainter *painter, const Scale &s)
+{
+    const DevicePixels d(painter, s.zoom);
+    const QRect r = d.map(option.rect);
+    const bool sunken = option.state & QStyle::State_Sunken;
+    switch (element) {
+    case QStyle::CE_ScrollBarAddLine:
+    case QStyle::CE_ScrollBarSubLine: {
+        drawSmallButton(d, r, option, sunken);
+        const bool add = element == QStyle::CE_ScrollBarAddLine;
+        const bool forward = add == (option.direction == Qt::LeftToRight);
+        const ArrowDirection direction = (option.state & QStyle::State_Horizontal)
+                ? (forward ? ArrowDirection::Right : ArrowDirection::Left)
+                : (add ? ArrowDirection::Down : ArrowDirection::Up);
+        drawButtonArrow(d, r, 4, direction, option);
+        break;
+    }
+    case QStyle::CE_ScrollBarAddPage:
+    case QStyle::CE_ScrollBarSubPage:
+        if (sunken)
+            drawDither(d, r, option.palette.shadow().color(), option.palette.dark().color());
+        else
+            drawDither(d, r, option.palette.light().color(), option.palette.window().color());
+        break;
+    case QStyle::CE_ScrollBarSlider:
+        if (option.state & QStyle::State_Enabled)
+            drawSmallButton(d, r, option, false);
+        else
+            drawDither(d, r, option.palette.light().color(), option.palette.window().color());
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+KitStyle::KitStyle()
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows")))
+{ }
+
+int KitStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    const int base = QProxyStyle::pixelMetric(metric, option, widget);
+    const Scale s = sizeScale(widgetOf(option, widget));
+    if (s.plain())
+        return base;
+    switch (metric) {
+    // Widths made of the look's 1-px lines.
+    case PM_DefaultFrameWidth:
+    case PM_ComboBoxFrameWidth:
+    case PM_SpinBoxFrameWidth:
+    case PM_ButtonDefaultIndicator:
+    case PM_ButtonShiftHorizontal:
+    case PM_ButtonShiftVertical:
+    case PM_TextCursorWidth:
+        return s.lines(base);
+    // Sizes and spaces.
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+    case PM_ScrollBarExtent:
+    case PM_ScrollBarSliderMin:
+    case PM_ButtonMargin:
+    case PM_CheckBoxLabelSpacing:
+    case PM_RadioButtonLabelSpacing:
+    case PM_FocusFrameHMargin:
+    case PM_FocusFrameVMargin:
+    case PM_MenuButtonIndicator:
+        return s.length(base);
+    default:
+        return base;
+    }
+}
+
+QRect KitStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl subControl,
+                               const QWidget *widget) const
+{
+    // The common style's list has its button 16 px wide within margins of 2 and 3, at any size.
+    if (control == CC_ComboBox)
+        if (const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option)) {
+            const Scale s = sizeScale(widgetOf(option, widget));
+            if (!s.plain())
+                return comboSubRect(*combo, subControl, s);
+        }
+    return QProxyStyle::subControlRect(control, option, subControl, widget);
+}
+
+QRect KitStyle::subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const
+{
+    const Scale s = sizeScale(widgetOf(option, widget));
+    if (s.plain())
+        return QProxyStyle::subElementRect(element, option, widget);
+    switch (element) {
+    case SE_ComboBoxFocusRect:
+        if (const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option))
+            return comboSubRect(*combo, SC_ComboBoxEditField, s);
+        break;
+    case SE_PushButtonFocusRect:
+        if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option)) {
+            // Within the bevel and a line, and the default button's ring.
+            int inset = proxy()->pixelMetric(PM_DefaultFrameWidth, button, widget) + s.lines(1);
+            if (button->features & QStyleOptionButton::AutoDefaultButton)
+                inset += proxy()->pixelMetric(PM_ButtonDefaultIndicator, button, widget);
+            return button->rect.adjusted(inset, inset, -inset, -inset);
+        }
+        break;
+    case SE_CheckBoxFocusRect:
+        if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option))
+            if (button->icon.isNull() && button->text.isEmpty()) {
+                const int line = s.lines(1);
+                return proxy()->subElementRect(SE_CheckBoxIndicator, option, widget).adjusted(line, line, -line, -line);
+            }
+        break;
+    default:
+        break;
+    }
+    return QProxyStyle::subElementRect(element, option, widget);
+}
+
+void KitStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                             const QWidget *widget) const
+{
+    const Scale s = paintScale(widgetOf(option, widget), painter);
+    if (s.plain() || !option) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    switch (element) {
+    case PE_Frame:
+        if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option)) {
+            drawFrame(*frame, painter, s);
+            return;
+        }
+        break;
+    case PE_PanelLineEdit:
+        if (const auto *panel = qstyleoption_cast<const QStyleOptionFrame *>(option); panel && panel->lineWidth > 0) {
+            {
+                const DevicePixels d(painter, s.zoom);
+                const int frame = 2 * d.unit();
+                d.fill(d.map(panel->rect).adjusted(frame, frame, -frame, -frame), panel->palette.brush(QPalette::Base));
+            }
+            proxy()->drawPrimitive(PE_FrameLineEdit, panel, painter, widget);
+            return;
+        }
+        break;
+    case PE_IndicatorCheckBox:
+        drawCheckIndicator(*option, painter, s);
+        return;
+    case PE_PanelButtonCommand:
+        if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option)) {
+            drawCommandPanel(*button, painter, s);
+            return;
+        }
+        break;
+    case PE_PanelButtonBevel:
+    case PE_FrameButtonBevel:
+        drawBevel(element, *option, painter, s);
+        return;
+    case PE_FrameDefaultButton: {
+        const DevicePixels d(painter, s.zoom);
+        drawOutline(d, d.map(option->rect), d.unit(), option->palette.shadow().color());
+        return;
+    }
+    case PE_FrameFocusRect:
+        if (const auto *focus = qstyleoption_cast<const QStyleOptionFocusRect *>(option)) {
+            if (!(focus->state & State_KeyboardFocusChange) && !proxy()->styleHint(SH_UnderlineShortcut, option))
+                return;
+            drawFocusFrame(*focus, painter, s);
+            return;
+        }
+        break;
+    case PE_IndicatorArrowUp:
+    case PE_IndicatorArrowDown:
+    case PE_IndicatorArrowLeft:
+    case PE_IndicatorArrowRight: {
+        const DevicePixels d(painter, s.zoom);
+        drawButtonArrow(d, d.map(option->rect), 0, arrowOf(element), *option);
+        return;
+    }
+    default:
+        break;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void KitStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                           const QWidget *widget) const
+{
+    const Scale s = paintScale(widgetOf(option, widget), painter);
+    if (s.plain() || !option) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    switch (element) {
+    // As the common style puts a button and a check box together, with the focus frame where
+    // this style puts it.
+    case CE_PushButton:
+        if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option)) {
+            proxy()->drawControl(CE_PushButtonBevel, button, painter, widget);
+            QStyleOptionButton label = *button;
+            label.rect = proxy()->subElementRect(SE_PushButtonContents, button, widget);
+            proxy()->drawControl(CE_PushButtonLabel, &label, painter, widget);
+            if (button->state & State_HasFocus) {
+                QStyleOptionFocusRect focus;
+                focus.QStyleOption::operator=(*button);
+                focus.rect = proxy()->subElementRect(SE_PushButtonFocusRect, button, widget);
+                proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+            }
+            return;
+        }
+        break;
+    case CE_CheckBox:
+        if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option)) {
+            QStyleOptionButton part = *button;
+            part.rect = proxy()->subElementRect(SE_CheckBoxIndicator, button, widget);
+            proxy()->drawPrimitive(PE_IndicatorCheckBox, &part, painter, widget);
+            part.rect = proxy()->subElementRect(SE_CheckBoxContents, button, widget);
+            proxy()->drawControl(CE_CheckBoxLabel, &part, painter, widget);
+            if (button->state & State_HasFocus) {
+                QStyleOptionFocusRect focus;
+                focus.QStyleOption::operator=(*button);
+                focus.rect = proxy()->subElementRect(SE_CheckBoxFocusRect, button, widget);
+                proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+            }
+            return;
+        }
+        break;
+    case CE_ScrollBarAddLine:
+    case CE_ScrollBarSubLine:
+    case CE_ScrollBarAddPage:
+    case CE_ScrollBarSubPage:
+    case CE_ScrollBarSlider:
+        drawScrollBarPart(element, *option, painter, s);
+        return;
+    default:
+        break;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void KitStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                                  const QWidget *widget) const
+{
+    const Scale s = paintScale(widgetOf(option, widget), painter);
+    const auto *combo = control == CC_ComboBox ? qstyleoption_cast<const QStyleOptionComboBox *>(option) : nullptr;
+    if (s.plain() || !combo) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    const bool focusedPick = (combo->state & State_HasFocus) && !combo->editable;
+    {
+        const DevicePixels d(painter, s.zoom);
+        const QBrush face = combo->palette.brush(QPalette::Button);
+        if (combo->subControls & SC_ComboBoxFrame) {
+            const QRect r = d.map(combo->rect);
+            if (combo->frame) {
+                QPalette shades = combo->palette;
+                shades.setColor(QPalette::Midlight, shades.button().color());
+                drawWinPanel(d, r, shades, true, &face);
+            } else {
+                d.fill(r, face);
+            }
+        }
+        if (combo->subControls & SC_ComboBoxArrow) {
+            const QRect button = d.map(proxy()->subControlRect(CC_ComboBox, combo, SC_ComboBoxArrow, widget));
+            const bool pressed = combo->activeSubControls == SC_ComboBoxArrow && (combo->state & State_Sunken);
+            drawSmallButton(d, button, *combo, pressed);
+            QStyleOption arrow;
+            arrow.palette = combo->palette;
+            arrow.state = combo->state & (State_Enabled | State_HasFocus);
+            if (pressed)
+                arrow.state |= State_Sunken;
+            drawButtonArrow(d, button, 3, ArrowDirection::Down, arrow);
+        }
+        if ((combo->subControls & SC_ComboBoxEditField) && focusedPick)
+            d.fill(d.map(proxy()->subControlRect(CC_ComboBox, combo, SC_ComboBoxEditField, widget)),
+                   combo->palette.brush(QPalette::Highlight));
+    }
+    if (!(combo->subControls & SC_ComboBoxEditField))
+        return;
+    // The label drawn next takes the painter's pen, as the Windows style leaves it.
+    const bool focused = combo->state & State_HasFocus;
+    painter->setPen(focused ? combo->palette.highlightedText().color() : combo->palette.text().color());
+    painter->setBackground(focused ? combo->palette.highlight() : combo->palette.window());
+    if (focusedPick) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(*combo);
+        focus.rect = proxy()->subElementRect(SE_ComboBoxFocusRect, combo, widget);
+        focus.state |= State_FocusAtBorder;
+        focus.backgroundColor = combo->palette.highlight().color();
+        proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+    }
+}
