@@ -240,6 +240,78 @@ void drawScrollBarPart(QStyle::ControlElement element, const QStyleOption &optio
     }
 }
 
+enum class Metric { Kept, Lines, Length };
+
+// How a metric grows with the zoom.
+Metric metricKind(QStyle::PixelMetric metric)
+{
+    switch (metric) {
+    // Widths made of the look's 1-px lines.
+    case QStyle::PM_DefaultFrameWidth:
+    case QStyle::PM_ComboBoxFrameWidth:
+    case QStyle::PM_SpinBoxFrameWidth:
+    case QStyle::PM_ButtonDefaultIndicator:
+    case QStyle::PM_ButtonShiftHorizontal:
+    case QStyle::PM_ButtonShiftVertical:
+    case QStyle::PM_TextCursorWidth:
+        return Metric::Lines;
+    // Sizes and spaces.
+    case QStyle::PM_IndicatorWidth:
+    case QStyle::PM_IndicatorHeight:
+    case QStyle::PM_ExclusiveIndicatorWidth:
+    case QStyle::PM_ExclusiveIndicatorHeight:
+    case QStyle::PM_ScrollBarExtent:
+    case QStyle::PM_ScrollBarSliderMin:
+    case QStyle::PM_ButtonMargin:
+    case QStyle::PM_CheckBoxLabelSpacing:
+    case QStyle::PM_RadioButtonLabelSpacing:
+    case QStyle::PM_FocusFrameHMargin:
+    case QStyle::PM_FocusFrameVMargin:
+    case QStyle::PM_MenuButtonIndicator:
+        return Metric::Length;
+    default:
+        return Metric::Kept;
+    }
+}
+
+// The elements this style draws itself when zoomed; every other goes to the Windows style.
+bool drawnZoomed(QStyle::PrimitiveElement element)
+{
+    switch (element) {
+    case QStyle::PE_Frame:
+    case QStyle::PE_PanelLineEdit:
+    case QStyle::PE_IndicatorCheckBox:
+    case QStyle::PE_PanelButtonCommand:
+    case QStyle::PE_PanelButtonBevel:
+    case QStyle::PE_FrameButtonBevel:
+    case QStyle::PE_FrameDefaultButton:
+    case QStyle::PE_FrameFocusRect:
+    case QStyle::PE_IndicatorArrowUp:
+    case QStyle::PE_IndicatorArrowDown:
+    case QStyle::PE_IndicatorArrowLeft:
+    case QStyle::PE_IndicatorArrowRight:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool drawnZoomed(QStyle::ControlElement element)
+{
+    switch (element) {
+    case QStyle::CE_PushButton:
+    case QStyle::CE_CheckBox:
+    case QStyle::CE_ScrollBarAddLine:
+    case QStyle::CE_ScrollBarSubLine:
+    case QStyle::CE_ScrollBarAddPage:
+    case QStyle::CE_ScrollBarSubPage:
+    case QStyle::CE_ScrollBarSlider:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 KitStyle::KitStyle()
@@ -249,36 +321,13 @@ KitStyle::KitStyle()
 int KitStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
 {
     const int base = QProxyStyle::pixelMetric(metric, option, widget);
+    const Metric kind = metricKind(metric);
+    if (kind == Metric::Kept)
+        return base;
     const Scale s = sizeScale(widgetOf(option, widget));
     if (s.plain())
         return base;
-    switch (metric) {
-    // Widths made of the look's 1-px lines.
-    case PM_DefaultFrameWidth:
-    case PM_ComboBoxFrameWidth:
-    case PM_SpinBoxFrameWidth:
-    case PM_ButtonDefaultIndicator:
-    case PM_ButtonShiftHorizontal:
-    case PM_ButtonShiftVertical:
-    case PM_TextCursorWidth:
-        return s.lines(base);
-    // Sizes and spaces.
-    case PM_IndicatorWidth:
-    case PM_IndicatorHeight:
-    case PM_ExclusiveIndicatorWidth:
-    case PM_ExclusiveIndicatorHeight:
-    case PM_ScrollBarExtent:
-    case PM_ScrollBarSliderMin:
-    case PM_ButtonMargin:
-    case PM_CheckBoxLabelSpacing:
-    case PM_RadioButtonLabelSpacing:
-    case PM_FocusFrameHMargin:
-    case PM_FocusFrameVMargin:
-    case PM_MenuButtonIndicator:
-        return s.length(base);
-    default:
-        return base;
-    }
+    return kind == Metric::Lines ? s.lines(base) : s.length(base);
 }
 
 QRect KitStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl subControl,
@@ -296,6 +345,8 @@ QRect KitStyle::subControlRect(ComplexControl control, const QStyleOptionComplex
 
 QRect KitStyle::subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const
 {
+    if (element != SE_ComboBoxFocusRect && element != SE_PushButtonFocusRect && element != SE_CheckBoxFocusRect)
+        return QProxyStyle::subElementRect(element, option, widget);
     const Scale s = sizeScale(widgetOf(option, widget));
     if (s.plain())
         return QProxyStyle::subElementRect(element, option, widget);
@@ -329,8 +380,12 @@ QRect KitStyle::subElementRect(SubElement element, const QStyleOption *option, c
 void KitStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                              const QWidget *widget) const
 {
+    if (!drawnZoomed(element) || !option) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
     const Scale s = paintScale(widgetOf(option, widget), painter);
-    if (s.plain() || !option) {
+    if (s.plain()) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
@@ -395,8 +450,12 @@ void KitStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *optio
 void KitStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                            const QWidget *widget) const
 {
+    if (!drawnZoomed(element) || !option) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
     const Scale s = paintScale(widgetOf(option, widget), painter);
-    if (s.plain() || !option) {
+    if (s.plain()) {
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
@@ -450,9 +509,9 @@ void KitStyle::drawControl(ControlElement element, const QStyleOption *option, Q
 void KitStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                                   const QWidget *widget) const
 {
-    const Scale s = paintScale(widgetOf(option, widget), painter);
     const auto *combo = control == CC_ComboBox ? qstyleoption_cast<const QStyleOptionComboBox *>(option) : nullptr;
-    if (s.plain() || !combo) {
+    const Scale s = combo ? paintScale(widgetOf(option, widget), painter) : Scale();
+    if (!combo || s.plain()) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
