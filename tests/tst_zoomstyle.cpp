@@ -22,6 +22,7 @@
 #include <QSet>
 #include <QStyleFactory>
 #include <QToolTip>
+#include <QWindow>
 #include <cmath>
 #include <optional>
 
@@ -343,6 +344,9 @@ private slots:
     void focusFramesAreWholeLines();
     void dropDownAndItsScrollBarAreZoomed_data();
     void dropDownAndItsScrollBarAreZoomed();
+    void dropDownFollowsItsWindowToAnotherScreen();
+    void textCursorIsALineWide_data();
+    void textCursorIsALineWide();
     void atZoomOneTheWindowsStyleDrawsAlone();
     void windowsFramesAreWholeLines_data();
     void windowsFramesAreWholeLines();
@@ -487,6 +491,48 @@ void ZoomStyleTest::dropDownAndItsScrollBarAreZoomed()
             QCOMPARE(groove.at(i).length, line);
     }
     list->hidePopup();
+}
+
+void ZoomStyleTest::dropDownFollowsItsWindowToAnotherScreen()
+{
+    const auto window = benchOn(screenNamed(u"1024x768"_s));
+    auto *list = TestSupport::control<ComboList>(window.get(), u"pick"_s);
+    list->showPopup();
+    QTRY_VERIFY(list->view()->isVisible());
+    list->hidePopup();
+    window->windowHandle()->setScreen(screenNamed(u"2880x2160"_s));
+    QTRY_COMPARE(window->zoom(), 2.8125);
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    TestSupport::settle();
+    QWidget *dropDown = view->window();
+    const QStringList faults = frameFaults(dropDown->grab().toImage(), dropDownFrame, dropDown->palette(), 3);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
+    QCOMPARE(view->verticalScrollBar()->width(), zoomed(16, 2.8125));
+    list->hidePopup();
+}
+
+void ZoomStyleTest::textCursorIsALineWide_data()
+{
+    boxAndArrowButtonAreZoomed_data();
+}
+
+// The empty field that has the keyboard: its frame, the line edit's margin, then the cursor.
+void ZoomStyleTest::textCursorIsALineWide()
+{
+    QFETCH(QString, screen);
+    const auto window = benchOn(screenNamed(screen));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QWidget *field = TestSupport::control(window.get(), u"field"_s);
+    field->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(field->hasFocus());
+    const QImage image = field->grab().toImage();
+    const QList<Run> runs = runsFrom(image, {0, image.height() / 2}, {1, 0});
+    QVERIFY(runs.size() > 3);
+    QCOMPARE(colourName(runs.at(3).colour), field->palette().color(QPalette::Text).name(QColor::HexArgb));
+    QCOMPARE(runs.at(3).length, lineOf(field));
 }
 
 void ZoomStyleTest::atZoomOneTheWindowsStyleDrawsAlone()
