@@ -45,7 +45,8 @@ const Screen zoomScreens[] = {
         {"2880x2160", 2.8125},
 };
 // clang-format on
-// The design's size in pixels, each of them 1.5 device pixels.
+// A screen of the design's size, each of its pixels 1.5 device pixels: zoom 1 on a fractional
+// ratio.
 const char *const denseScreen = "1536x1152 at 150 %";
 
 QScreen *screenNamed(const QString &name)
@@ -283,33 +284,32 @@ QStringList controlFaults(QWidget *control, const Frame &frame)
 // The focus frame's dots, the pixels of their colour near the control's edges (a caption's
 // edges may take the colour too) taken together where they touch; each dot's size, away from
 // the frame's corners, where two sides' dots meet.
-QList<QRect> dotsAwayFromCorners(QImage image, QRgb dot, int line)
+QList<QRect> dotsAwayFromCorners(const QImage &image, QRgb dot, int line)
 {
     const QRect middle = image.rect().adjusted(5 * line, 5 * line, -5 * line, -5 * line);
+    const auto isDot = [&](QPoint p) {
+        return image.rect().contains(p) && !middle.contains(p) && image.pixel(p) == dot;
+    };
     QRect all;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            if (middle.contains(x, y))
-                image.setPixel(x, y, ~dot);
-            else if (image.pixel(x, y) == dot)
+        for (int x = 0; x < image.width(); ++x)
+            if (isDot({x, y}))
                 all |= QRect(x, y, 1, 1);
-        }
     QList<QRect> dots;
-    QImage seen(image.size(), QImage::Format_Mono);
-    seen.fill(0);
+    QSet<QPoint> seen;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != dot || seen.pixelIndex(x, y))
+            if (!isDot({x, y}) || seen.contains({x, y}))
                 continue;
             QRect box;
             QList<QPoint> todo {{x, y}};
-            seen.setPixel(x, y, 1);
+            seen.insert({x, y});
             while (!todo.isEmpty()) {
                 const QPoint p = todo.takeLast();
                 box |= QRect(p, QSize(1, 1));
                 for (const QPoint n : {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)})
-                    if (image.rect().contains(n) && !seen.pixelIndex(n) && image.pixel(n) == dot) {
-                        seen.setPixel(n, 1);
+                    if (isDot(n) && !seen.contains(n)) {
+                        seen.insert(n);
                         todo.append(n);
                     }
             }
@@ -319,6 +319,15 @@ QList<QRect> dotsAwayFromCorners(QImage image, QRgb dot, int line)
                 dots << box;
         }
     return dots;
+}
+
+// The rows of the screens of zoom 1 to 2.8125.
+void addZoomRows()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<qreal>("zoom");
+    for (const Screen &screen : zoomScreens)
+        QTest::newRow(screen.name) << QString::fromLatin1(screen.name) << screen.zoom;
 }
 
 QWidget *visibleToolTip()
@@ -380,10 +389,7 @@ void ZoomStyleTest::framesAreWholeLines()
 
 void ZoomStyleTest::boxAndArrowButtonAreZoomed_data()
 {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<qreal>("zoom");
-    for (const Screen &screen : zoomScreens)
-        QTest::newRow(screen.name) << QString::fromLatin1(screen.name) << screen.zoom;
+    addZoomRows();
 }
 
 void ZoomStyleTest::boxAndArrowButtonAreZoomed()
@@ -401,7 +407,7 @@ void ZoomStyleTest::boxAndArrowButtonAreZoomed()
 
     // The arrow button, within the list's frame: from the list's right edge, across its middle,
     // the frame's two lines and the button's right ones, its face and arrow, then its inner
-    // left line, light, and its outer one in the face's colour as the field is.
+    // left line, light, and a line further its outer one, in the face's colour as the field is.
     QWidget *list = TestSupport::control(window.get(), u"pick"_s);
     const QImage image = list->grab().toImage();
     const int line = lineOf(list);
@@ -451,7 +457,7 @@ void ZoomStyleTest::focusFramesAreWholeLines()
 
 void ZoomStyleTest::dropDownAndItsScrollBarAreZoomed_data()
 {
-    boxAndArrowButtonAreZoomed_data();
+    addZoomRows();
 }
 
 void ZoomStyleTest::dropDownAndItsScrollBarAreZoomed()
@@ -463,6 +469,7 @@ void ZoomStyleTest::dropDownAndItsScrollBarAreZoomed()
     list->showPopup();
     QAbstractItemView *view = list->view();
     QTRY_VERIFY(view->isVisible());
+    TestSupport::settle();
     QWidget *dropDown = view->window();
     const int line = lineOf(dropDown);
     QCOMPARE(line, std::max(1, int(std::lround(zoom))));
@@ -515,7 +522,7 @@ void ZoomStyleTest::dropDownFollowsItsWindowToAnotherScreen()
 
 void ZoomStyleTest::textCursorIsALineWide_data()
 {
-    boxAndArrowButtonAreZoomed_data();
+    addZoomRows();
 }
 
 // The empty field that has the keyboard: its frame, the line edit's margin, then the cursor.
