@@ -32,8 +32,11 @@ struct Scale
     bool plain() const { return zoom == 1 && ratio == std::floor(ratio); }
     // The device pixels of a 1-px line of the design.
     int unit() const { return std::max(1, int(std::lround(zoom * ratio))); }
-    // The widget pixels of `n` lines.
-    int lines(int n) const { return int(std::lround(n * unit() / ratio)); }
+    // The widget pixels of `n` lines, rounded up where a pixel is a fraction of device pixels:
+    // what lies within a frame never covers its inner line.
+    int lines(int n) const { return int(std::ceil(n * unit() / ratio - 1e-9)); }
+    // The widget pixels nearest to `n` lines: a stroke of its own (a text cursor, a shift).
+    int nearestLines(int n) const { return std::max(n > 0 ? 1 : 0, int(std::lround(n * unit() / ratio))); }
     // A length of the design in widget pixels, its device pixels rounded.
     int length(int designPixels) const
     {
@@ -240,21 +243,23 @@ void drawScrollBarPart(QStyle::ControlElement element, const QStyleOption &optio
     }
 }
 
-enum class Metric { Kept, Lines, Length };
+enum class Metric { Kept, Insets, Strokes, Length };
 
 // How a metric grows with the zoom.
 Metric metricKind(QStyle::PixelMetric metric)
 {
     switch (metric) {
-    // Widths made of the look's 1-px lines.
+    // Frames made of the look's 1-px lines, what lies within them set in by their width.
     case QStyle::PM_DefaultFrameWidth:
     case QStyle::PM_ComboBoxFrameWidth:
     case QStyle::PM_SpinBoxFrameWidth:
     case QStyle::PM_ButtonDefaultIndicator:
+        return Metric::Insets;
+    // Strokes and steps of a line.
     case QStyle::PM_ButtonShiftHorizontal:
     case QStyle::PM_ButtonShiftVertical:
     case QStyle::PM_TextCursorWidth:
-        return Metric::Lines;
+        return Metric::Strokes;
     // Sizes and spaces.
     case QStyle::PM_IndicatorWidth:
     case QStyle::PM_IndicatorHeight:
@@ -327,7 +332,14 @@ int KitStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const 
     const Scale s = sizeScale(widgetOf(option, widget));
     if (s.plain())
         return base;
-    return kind == Metric::Lines ? s.lines(base) : s.length(base);
+    switch (kind) {
+    case Metric::Insets:
+        return s.lines(base);
+    case Metric::Strokes:
+        return s.nearestLines(base);
+    default:
+        return s.length(base);
+    }
 }
 
 QRect KitStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl subControl,
