@@ -1,6 +1,6 @@
 #include "controls/kitstyle.h"
 
-#include "controls/winbevels.h"
+#include "controls/winelements.h"
 #include "controls/zoom.h"
 
 #include <QPainter>
@@ -80,167 +80,6 @@ QRect comboSubRect(const QStyleOptionComboBox &combo, QStyle::SubControl subCont
         break;
     }
     return QStyle::visualRect(combo.direction, r, sub);
-}
-
-// An arrow as the Windows style draws it `inset` pixels of the design within a button: shifted
-// a line when pressed, embossed in the light and mid shades when disabled.
-void drawButtonArrow(const DevicePixels &d, const QRect &button, int inset, ArrowDirection direction,
-                     const QStyleOption &option)
-{
-    const int u = d.unit();
-    // The arrow's size from the button's in the design, so that it keeps its part of the button.
-    const int side = int(std::lround(std::min(button.width(), button.height()) / d.designScale())) - 2 * inset;
-    QRect r = button.adjusted(inset * u, inset * u, -inset * u, -inset * u);
-    if (option.state & QStyle::State_Sunken)
-        r.translate(u, u);
-    if (option.state & QStyle::State_Enabled) {
-        drawArrow(d, r, side, direction, option.palette.buttonText().color());
-        return;
-    }
-    drawArrow(d, r.translated(u, u), side, direction, option.palette.light().color());
-    drawArrow(d, r, side, direction, option.palette.mid().color());
-}
-
-// A button of a list or a scroll bar: an outline when pressed, else a bevel whose light edges
-// are the face colour and inner edges the light one.
-void drawSmallButton(const DevicePixels &d, const QRect &r, const QStyleOption &option, bool sunken)
-{
-    const QBrush face = option.palette.brush(QPalette::Button);
-    if (sunken) {
-        drawOutline(d, r, d.unit(), option.palette.dark().color(), &face);
-        return;
-    }
-    QPalette pal(option.palette);
-    pal.setColor(QPalette::Button, option.palette.light().color());
-    pal.setColor(QPalette::Light, option.palette.button().color());
-    drawWinButton(d, r, pal, false, &face);
-}
-
-void drawFrame(const QStyleOptionFrame &frame, QPainter *painter, const Scale &s)
-{
-    QPalette pal = frame.palette;
-    const DevicePixels d(painter, s.zoom);
-    const QRect r = d.map(frame.rect);
-    if (frame.state & QStyle::State_Raised) {
-        drawWinButton(d, r, pal, frame.state & QStyle::State_Sunken);
-    } else {
-        if (frame.state & QStyle::State_Sunken)
-            pal.setColor(QPalette::Midlight, frame.palette.window().color());
-        drawWinPanel(d, r, pal, frame.state & QStyle::State_Sunken);
-    }
-}
-
-void drawCheckIndicator(const QStyleOption &option, QPainter *painter, const Scale &s)
-{
-    QBrush fill;
-    if (option.state & QStyle::State_NoChange)
-        fill = QBrush(option.palette.base().color(), Qt::Dense4Pattern);
-    else if (option.state & QStyle::State_Sunken)
-        fill = option.palette.button();
-    else if (option.state & QStyle::State_Enabled)
-        fill = option.palette.base();
-    else
-        fill = option.palette.window();
-    const DevicePixels d(painter, s.zoom);
-    const QRect r = d.map(option.rect);
-    drawWinPanel(d, r, option.palette, true, &fill);
-    if (!(option.state & QStyle::State_Off))
-        drawCheckMark(d, r,
-                      (option.state & QStyle::State_NoChange) ? option.palette.dark().color()
-                                                              : option.palette.text().color());
-}
-
-void drawCommandPanel(const QStyleOptionButton &button, QPainter *painter, const Scale &s)
-{
-    const QStyle::State state = button.state;
-    const QBrush fill = (!(state & QStyle::State_Sunken) && (state & QStyle::State_On))
-            ? QBrush(button.palette.light().color(), Qt::Dense4Pattern)
-            : button.palette.brush(QPalette::Button);
-    const DevicePixels d(painter, s.zoom);
-    const QRect r = d.map(button.rect);
-    if ((button.features & QStyleOptionButton::DefaultButton) && (state & QStyle::State_Sunken))
-        drawOutline(d, r, d.unit(), button.palette.dark().color(), &fill);
-    else if (state & (QStyle::State_Raised | QStyle::State_On | QStyle::State_Sunken))
-        drawWinButton(d, r, button.palette, state & (QStyle::State_Sunken | QStyle::State_On), &fill);
-    else
-        d.fill(r, fill);
-}
-
-void drawBevel(QStyle::PrimitiveElement element, const QStyleOption &option, QPainter *painter, const Scale &s)
-{
-    const bool panel = element != QStyle::PE_FrameButtonBevel;
-    const QStyle::State state = option.state;
-    const QBrush fill = (!(state & QStyle::State_Sunken) && (state & QStyle::State_On))
-            ? QBrush(option.palette.light().color(), Qt::Dense4Pattern)
-            : option.palette.brush(QPalette::Button);
-    const QColor pen = painter->pen().color();
-    const DevicePixels d(painter, s.zoom);
-    const QRect r = d.map(option.rect);
-    if (state & (QStyle::State_Raised | QStyle::State_On | QStyle::State_Sunken))
-        drawWinButton(d, r, option.palette, state & (QStyle::State_Sunken | QStyle::State_On), panel ? &fill : nullptr);
-    else if (panel)
-        d.fill(r, fill);
-    else
-        drawOutline(d, r, d.unit(), pen);
-}
-
-void drawFocusFrame(const QStyleOptionFocusRect &focus, QPainter *painter, const Scale &s)
-{
-    const QColor background = focus.backgroundColor.isValid() ? focus.backgroundColor : painter->background().color();
-    // The background's opposite, as the Windows style draws its dots.
-    const QColor dots((background.red() ^ 0xff) & 0xff, (background.green() ^ 0xff) & 0xff,
-                      (background.blue() ^ 0xff) & 0xff);
-    const DevicePixels d(painter, s.zoom);
-    drawDottedFrame(d, d.map(focus.rect), dots);
-}
-
-ArrowDirection arrowOf(QStyle::PrimitiveElement element)
-{
-    switch (element) {
-    case QStyle::PE_IndicatorArrowUp:
-        return ArrowDirection::Up;
-    case QStyle::PE_IndicatorArrowLeft:
-        return ArrowDirection::Left;
-    case QStyle::PE_IndicatorArrowRight:
-        return ArrowDirection::Right;
-    default:
-        return ArrowDirection::Down;
-    }
-}
-
-void drawScrollBarPart(QStyle::ControlElement element, const QStyleOption &option, QPainter *painter, const Scale &s)
-{
-    const DevicePixels d(painter, s.zoom);
-    const QRect r = d.map(option.rect);
-    const bool sunken = option.state & QStyle::State_Sunken;
-    switch (element) {
-    case QStyle::CE_ScrollBarAddLine:
-    case QStyle::CE_ScrollBarSubLine: {
-        drawSmallButton(d, r, option, sunken);
-        const bool add = element == QStyle::CE_ScrollBarAddLine;
-        const bool forward = add == (option.direction == Qt::LeftToRight);
-        const ArrowDirection direction = (option.state & QStyle::State_Horizontal)
-                ? (forward ? ArrowDirection::Right : ArrowDirection::Left)
-                : (add ? ArrowDirection::Down : ArrowDirection::Up);
-        drawButtonArrow(d, r, 4, direction, option);
-        break;
-    }
-    case QStyle::CE_ScrollBarAddPage:
-    case QStyle::CE_ScrollBarSubPage:
-        if (sunken)
-            drawDither(d, r, option.palette.shadow().color(), option.palette.dark().color());
-        else
-            drawDither(d, r, option.palette.light().color(), option.palette.window().color());
-        break;
-    case QStyle::CE_ScrollBarSlider:
-        if (option.state & QStyle::State_Enabled)
-            drawSmallButton(d, r, option, false);
-        else
-            drawDither(d, r, option.palette.light().color(), option.palette.window().color());
-        break;
-    default:
-        break;
-    }
 }
 
 enum class Metric { Kept, Insets, Strokes, Length };
@@ -404,55 +243,47 @@ void KitStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *optio
     switch (element) {
     case PE_Frame:
         if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option)) {
-            drawFrame(*frame, painter, s);
+            drawZoomedFrame(*frame, painter, s.zoom);
             return;
         }
         break;
     case PE_PanelLineEdit:
         if (const auto *panel = qstyleoption_cast<const QStyleOptionFrame *>(option); panel && panel->lineWidth > 0) {
-            {
-                const DevicePixels d(painter, s.zoom);
-                const int frame = 2 * d.unit();
-                d.fill(d.map(panel->rect).adjusted(frame, frame, -frame, -frame), panel->palette.brush(QPalette::Base));
-            }
+            drawZoomedFieldBase(*panel, painter, s.zoom);
             proxy()->drawPrimitive(PE_FrameLineEdit, panel, painter, widget);
             return;
         }
         break;
     case PE_IndicatorCheckBox:
-        drawCheckIndicator(*option, painter, s);
+        drawZoomedCheckIndicator(*option, painter, s.zoom);
         return;
     case PE_PanelButtonCommand:
         if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option)) {
-            drawCommandPanel(*button, painter, s);
+            drawZoomedCommandPanel(*button, painter, s.zoom);
             return;
         }
         break;
     case PE_PanelButtonBevel:
     case PE_FrameButtonBevel:
-        drawBevel(element, *option, painter, s);
+        drawZoomedBevel(element, *option, painter, s.zoom);
         return;
-    case PE_FrameDefaultButton: {
-        const DevicePixels d(painter, s.zoom);
-        drawOutline(d, d.map(option->rect), d.unit(), option->palette.shadow().color());
+    case PE_FrameDefaultButton:
+        drawZoomedDefaultFrame(*option, painter, s.zoom);
         return;
-    }
     case PE_FrameFocusRect:
         if (const auto *focus = qstyleoption_cast<const QStyleOptionFocusRect *>(option)) {
             if (!(focus->state & State_KeyboardFocusChange) && !proxy()->styleHint(SH_UnderlineShortcut, option))
                 return;
-            drawFocusFrame(*focus, painter, s);
+            drawZoomedFocusFrame(*focus, painter, s.zoom);
             return;
         }
         break;
     case PE_IndicatorArrowUp:
     case PE_IndicatorArrowDown:
     case PE_IndicatorArrowLeft:
-    case PE_IndicatorArrowRight: {
-        const DevicePixels d(painter, s.zoom);
-        drawButtonArrow(d, d.map(option->rect), 0, arrowOf(element), *option);
+    case PE_IndicatorArrowRight:
+        drawZoomedArrow(element, *option, painter, s.zoom);
         return;
-    }
     default:
         break;
     }
@@ -510,7 +341,7 @@ void KitStyle::drawControl(ControlElement element, const QStyleOption *option, Q
     case CE_ScrollBarAddPage:
     case CE_ScrollBarSubPage:
     case CE_ScrollBarSlider:
-        drawScrollBarPart(element, *option, painter, s);
+        drawZoomedScrollBarPart(element, *option, painter, s.zoom);
         return;
     default:
         break;
@@ -527,42 +358,15 @@ void KitStyle::drawComplexControl(ComplexControl control, const QStyleOptionComp
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    const bool focusedPick = (combo->state & State_HasFocus) && !combo->editable;
-    {
-        const DevicePixels d(painter, s.zoom);
-        const QBrush face = combo->palette.brush(QPalette::Button);
-        if (combo->subControls & SC_ComboBoxFrame) {
-            const QRect r = d.map(combo->rect);
-            if (combo->frame) {
-                QPalette shades = combo->palette;
-                shades.setColor(QPalette::Midlight, shades.button().color());
-                drawWinPanel(d, r, shades, true, &face);
-            } else {
-                d.fill(r, face);
-            }
-        }
-        if (combo->subControls & SC_ComboBoxArrow) {
-            const QRect button = d.map(proxy()->subControlRect(CC_ComboBox, combo, SC_ComboBoxArrow, widget));
-            const bool pressed = combo->activeSubControls == SC_ComboBoxArrow && (combo->state & State_Sunken);
-            drawSmallButton(d, button, *combo, pressed);
-            QStyleOption arrow;
-            arrow.palette = combo->palette;
-            arrow.state = combo->state & (State_Enabled | State_HasFocus);
-            if (pressed)
-                arrow.state |= State_Sunken;
-            drawButtonArrow(d, button, 3, ArrowDirection::Down, arrow);
-        }
-        if ((combo->subControls & SC_ComboBoxEditField) && focusedPick)
-            d.fill(d.map(proxy()->subControlRect(CC_ComboBox, combo, SC_ComboBoxEditField, widget)),
-                   combo->palette.brush(QPalette::Highlight));
-    }
+    drawZoomedComboBox(*combo, proxy()->subControlRect(CC_ComboBox, combo, SC_ComboBoxArrow, widget),
+                       proxy()->subControlRect(CC_ComboBox, combo, SC_ComboBoxEditField, widget), painter, s.zoom);
     if (!(combo->subControls & SC_ComboBoxEditField))
         return;
     // The label drawn next takes the painter's pen, as the Windows style leaves it.
     const bool focused = combo->state & State_HasFocus;
     painter->setPen(focused ? combo->palette.highlightedText().color() : combo->palette.text().color());
     painter->setBackground(focused ? combo->palette.highlight() : combo->palette.window());
-    if (focusedPick) {
+    if (focused && !combo->editable) {
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(*combo);
         focus.rect = proxy()->subElementRect(SE_ComboBoxFocusRect, combo, widget);
