@@ -9,14 +9,14 @@
 #include <algorithm>
 #include <cmath>
 
-DevicePixels::DevicePixels(QPainter *painter, qreal scale)
+DevicePixels::DevicePixels(QPainter *painter, qreal zoom)
     : m_painter(painter),
       m_toDevice(painter->deviceTransform())
 {
     // Device pixels per pixel of the widget, whatever brings them: the device's ratio, a
     // painter scaled to render a widget larger.
     const qreal deviceScale = std::hypot(m_toDevice.m11(), m_toDevice.m12());
-    m_designScale = scale * (deviceScale > 0 ? deviceScale : 1.0);
+    m_designScale = zoom * (deviceScale > 0 ? deviceScale : 1.0);
     m_unit = std::max(1, int(std::lround(m_designScale)));
     painter->save();
     // World transform × device transform = identity: the painter's units are device pixels.

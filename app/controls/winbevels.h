@@ -16,8 +16,8 @@ class QPalette;
 class DevicePixels
 {
 public:
-    // `scale`: the design's pixels to the widget's own at this painter (the window's zoom).
-    DevicePixels(QPainter *painter, qreal scale);
+    // `zoom`: the widget's pixels per pixel of the design (its window's zoom).
+    DevicePixels(QPainter *painter, qreal zoom);
     ~DevicePixels();
     DevicePixels(const DevicePixels &) = delete;
     DevicePixels &operator=(const DevicePixels &) = delete;
