@@ -1,16 +1,56 @@
 #include "controls/appearance.h"
 
 #include "controls/fonts.h"
+#include "controls/kitstyle.h"
 #include "controls/palette.h"
+#include "controls/zoom.h"
 
 #include <QApplication>
-#include <QStyleFactory>
+#include <QToolTip>
+
+namespace {
+
+// Gives the tooltip about to show the program's font at the zoom of the widget it is for; the
+// tooltips of a window at zoom 1 keep the font they had.
+class ToolTipFont : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ToolTip && watched->isWidgetType()) {
+            const auto *widget = static_cast<const QWidget *>(watched);
+            const qreal zoom = zoomOf(widget);
+            if (zoom != 1.0) {
+                if (!m_changed)
+                    m_original = QToolTip::font();
+                m_changed = true;
+                const QFont font = zoomedFont(QApplication::font(), zoom, widget);
+                if (QToolTip::font() != font)
+                    QToolTip::setFont(font);
+            } else if (m_changed) {
+                m_changed = false;
+                QToolTip::setFont(m_original);
+            }
+        }
+        return false;
+    }
+
+private:
+    bool m_changed = false; // the font is one of a zoom
+    QFont m_original;
+};
+
+} // namespace
 
 void applyAppearance(QApplication &app)
 {
     // The classic Windows style draws lists, fields and buttons within the designed boxes;
-    // a desktop theme would pad them past those boxes.
-    app.setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    // a desktop theme would pad them past those boxes. The kit's style zooms it with each window.
+    app.setStyle(new KitStyle);
+    app.installEventFilter(new ToolTipFont(&app));
 
     QPalette pal;
     pal.setColor(QPalette::Window, QColor(0xf0, 0xf0, 0xf0));

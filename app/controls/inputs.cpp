@@ -264,6 +264,13 @@ void ComboList::zoomChanged()
     m_building = true;
     applyDesignFont(this);
     m_building = building;
+    // The drop-down's frame took its width from the style when it was made: it takes it again
+    // at the new zoom, as after a change of style.
+    for (QObject *child : children())
+        if (child->isWidgetType() && static_cast<QWidget *>(child)->isWindow()) {
+            QEvent styleChange(QEvent::StyleChange);
+            QCoreApplication::sendEvent(child, &styleChange);
+        }
 }
 
 void ComboList::showPopup()
