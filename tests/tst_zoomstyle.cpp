@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QStyleFactory>
 #include <QToolTip>
 #include <QWindow>
@@ -357,6 +359,8 @@ private slots:
     void textCursorIsALineWide_data();
     void textCursorIsALineWide();
     void atZoomOneTheWindowsStyleDrawsAlone();
+    void desktopDotsPerInchChangeNothing_data();
+    void desktopDotsPerInchChangeNothing();
     void windowsFramesAreWholeLines_data();
     void windowsFramesAreWholeLines();
     void toolTipsTakeTheZoomedFont_data();
@@ -567,6 +571,39 @@ void ZoomStyleTest::atZoomOneTheWindowsStyleDrawsAlone()
     QCOMPARE(kit.at(1), windows.at(1));
 }
 
+void ZoomStyleTest::desktopDotsPerInchChangeNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("check boxes") << u"frmAccueil"_s;
+    QTest::newRow("lists") << u"Exercice11"_s;
+    QTest::newRow("fields") << u"frmId"_s;
+    QTest::newRow("buttons") << u"frmBilan"_s;
+}
+
+// A desktop set to more dots per inch (its text at 150 %) gives the windows no other look: the
+// program zooms them to the screen's pixels, its controls' sizes those of the design. X11 gives
+// every screen of a display the same dots per inch: the windows drawn at 96 here are drawn again,
+// and compared, in a program of a 144-dpi screen.
+void ZoomStyleTest::desktopDotsPerInchChangeNothing()
+{
+    QFETCH(QString, name);
+    const bool rawDpi = qEnvironmentVariableIntValue("HELIXOR_ZOOMSTYLE_RAW_DPI") == 1;
+    const QString kept = qEnvironmentVariable("HELIXOR_ZOOMSTYLE_DPI_DIR") + u"/"_s + name + u".png"_s;
+    TestSupport::resetRun();
+    const auto window = shownOn(name, rawDpi ? QGuiApplication::primaryScreen() : screenNamed(u"1024x768"_s));
+    QVERIFY(window);
+    QCOMPARE(window->logicalDpiY(), rawDpi ? 144 : 96);
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus(); // no text cursor
+    TestSupport::settle();
+    const QImage drawn = window->grab().toImage();
+    if (!rawDpi) {
+        QVERIFY(drawn.save(kept));
+        return;
+    }
+    QCOMPARE(drawn, QImage(kept).convertToFormat(drawn.format()));
+}
+
 void ZoomStyleTest::windowsFramesAreWholeLines_data()
 {
     QTest::addColumn<QString>("name");
@@ -624,11 +661,24 @@ int main(int argc, char *argv[])
     QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     platform.replace("screen.json", "screens-zoomstyle.json");
     qputenv("QT_QPA_PLATFORM", platform);
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "1"); // the dense screen's ratio counts
+    // The dense screen's ratio counts; once more as the program runs on X11, where Qt does not
+    // scale and a desktop's dots per inch reach the windows as they are.
+    const bool rawDpi = qEnvironmentVariableIntValue("HELIXOR_ZOOMSTYLE_RAW_DPI") == 1;
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", rawDpi ? "0" : "1");
+    if (rawDpi)
+        qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").replace("screens-zoomstyle.json", "screen-144dpi.json"));
+    const QTemporaryDir kept;
+    if (!rawDpi)
+        qputenv("HELIXOR_ZOOMSTYLE_DPI_DIR", QFile::encodeName(kept.path()));
     QApplication app(argc, argv);
     TestSupport::prepareApplication(app);
     ZoomStyleTest test;
-    return QTest::qExec(&test, argc, argv);
+    int status = QTest::qExec(&test, argc, argv);
+    if (!rawDpi && argc == 1) {
+        qputenv("HELIXOR_ZOOMSTYLE_RAW_DPI", "1");
+        status |= QProcess::execute(QCoreApplication::applicationFilePath(), {u"desktopDotsPerInchChangeNothing"_s});
+    }
+    return status;
 }
 
 #include "tst_zoomstyle.moc"

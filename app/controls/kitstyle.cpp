@@ -27,9 +27,13 @@ struct Scale
 {
     qreal zoom = 1;
     qreal ratio = 1;
+    qreal dpi = 96; // the screen's: the Windows style grows its sizes with them
 
-    // Nothing to scale: the Windows style draws on whole device pixels by itself.
-    bool plain() const { return zoom == 1 && ratio == std::floor(ratio); }
+    // Nothing to scale: the Windows style draws on whole device pixels by itself, at the sizes
+    // of the design.
+    bool plain() const { return zoom == 1 && ratio == std::floor(ratio) && dpi == 96; }
+    // A size the Windows style gives, as it gives it at 96 dots per inch.
+    int designed(int size) const { return dpi == 96 ? size : int(std::lround(size * 96 / dpi)); }
     // The device pixels of a 1-px line of the design.
     int unit() const { return std::max(1, int(std::lround(zoom * ratio))); }
     // The widget pixels of `n` lines, rounded up where a pixel is a fraction of device pixels:
@@ -50,12 +54,13 @@ Scale sizeScale(const QWidget *widget)
 {
     if (!widget)
         return {};
-    return {zoomOf(widget), widget->devicePixelRatioF()};
+    return {zoomOf(widget), widget->devicePixelRatioF(), qreal(widget->logicalDpiY())};
 }
 
 Scale paintScale(const QWidget *widget, const QPainter *painter)
 {
-    return {widget ? zoomOf(widget) : 1.0, painter ? deviceRatio(*painter) : 1.0};
+    return {widget ? zoomOf(widget) : 1.0, painter ? deviceRatio(*painter) : 1.0,
+            widget ? qreal(widget->logicalDpiY()) : 96.0};
 }
 
 // The list's edit field or focus frame: within its frame and a line, left of its arrow button.
@@ -177,7 +182,7 @@ int KitStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const 
     case Metric::Strokes:
         return s.nearestLines(base);
     default:
-        return s.length(base);
+        return s.length(s.designed(base));
     }
 }
 
