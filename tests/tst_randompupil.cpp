@@ -60,6 +60,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <malloc.h>
 #include <map>
 #include <memory>
@@ -864,6 +865,7 @@ private:
     Qt::MouseButton anyButton(int leftPercent);
     void closeByWindowManager(QWidget *w);
     void changeScreen(QWidget *window, const QString &when);
+    void keepingWork(const QString &change, const std::function<void()> &make);
     void switchWindow();
     QWidget *anyControl(QWidget *w, bool interactiveOnly);
     bool onPrintButton(QWidget *w, QPoint pos);
@@ -1242,48 +1244,42 @@ void Pupil::changeScreen(QWidget *window, const QString &when)
     if (to == handle->screen())
         to = screens.last();
     note(QStringLiteral("%1 goes to screen %2%3").arg(window->objectName(), to->name(), when));
+    keepingWork(QStringLiteral("%1 went to screen %2").arg(window->objectName(), to->name()), [&] {
+        handle->setScreen(to);
+        m_rules->windowMoved(window, to);
+    });
+}
+
+// Makes a change of screens and checks that all the pupil did, in every window and in the
+// session, is as it was, and that a drag under way carries its image at its window's zoom.
+void Pupil::keepingWork(const QString &change, const std::function<void()> &make)
+{
     struct Window
     {
         QPointer<QWidget> widget;
         QString name, work;
     };
-    QList<Window> before;
-    for (QWidget *w : visibleProgramWindows())
-        before.append({w, w->objectName(), pupilWork(w)});
-    const QString sessionBefore = sessionText(session());
-
-    // A drag under way carries its image at the window's zoom, whatever screen it goes to.
     struct Drag
     {
         QPointer<DragDrop> drag;
+        QPointer<DesignWindow> window;
         QSize image;
         qreal zoom;
     };
+    QList<Window> before;
     QList<Drag> drags;
-    if (auto *designed = qobject_cast<DesignWindow *>(window))
-        for (DragDrop *d : window->findChildren<DragDrop *>())
-            if (d->isDragging() && d->dragImage())
-                drags.append({d, d->dragImage()->size(), designed->zoom()});
+    for (QWidget *w : visibleProgramWindows()) {
+        before.append({w, w->objectName(), pupilWork(w)});
+        if (auto *designed = qobject_cast<DesignWindow *>(w))
+            for (DragDrop *d : w->findChildren<DragDrop *>())
+                if (d->isDragging() && d->dragImage())
+                    drags.append({d, designed, d->dragImage()->size(), designed->zoom()});
+    }
+    const QString sessionBefore = sessionText(session());
 
-    handle->setScreen(to);
-    m_rules->windowMoved(window, to);
+    make();
     QCoreApplication::processEvents();
 
-    for (const Drag &d : std::as_const(drags)) {
-        if (!d.drag || !d.drag->isDragging() || !d.drag->dragImage())
-            continue; // ended with the change: nothing was dropped
-        const qreal zoom = static_cast<DesignWindow *>(window)->zoom();
-        const QSize wanted = (QSizeF(d.image) * zoom / d.zoom).toSize(), is = d.drag->dragImage()->size();
-        if (std::abs(is.width() - wanted.width()) > 1 || std::abs(is.height() - wanted.height()) > 1)
-            m_screenFault = QStringLiteral("the drag image in %1 is %2x%3 at zoom %4, as it was at zoom %5, not %6x%7")
-                                    .arg(window->objectName())
-                                    .arg(is.width())
-                                    .arg(is.height())
-                                    .arg(zoom)
-                                    .arg(d.zoom)
-                                    .arg(wanted.width())
-                                    .arg(wanted.height());
-    }
     QStringList lost;
     for (const Window &w : std::as_const(before)) {
         if (!w.widget || !w.widget->isVisible())
@@ -1293,11 +1289,25 @@ void Pupil::changeScreen(QWidget *window, const QString &when)
     }
     if (sessionText(session()) != sessionBefore)
         lost << QStringLiteral("the session went from %1 to %2").arg(sessionBefore, sessionText(session()));
+    for (const Drag &d : std::as_const(drags)) {
+        if (!d.drag || !d.window || !d.drag->isDragging() || !d.drag->dragImage())
+            continue; // ended with the change: nothing was dropped
+        const qreal zoom = d.window->zoom();
+        const QSize wanted = (QSizeF(d.image) * zoom / d.zoom).toSize(), is = d.drag->dragImage()->size();
+        if (std::abs(is.width() - wanted.width()) > 1 || std::abs(is.height() - wanted.height()) > 1)
+            lost << QStringLiteral("the drag image in %1 is %2x%3 at zoom %4, as it was at zoom %5, not %6x%7")
+                            .arg(d.window->objectName())
+                            .arg(is.width())
+                            .arg(is.height())
+                            .arg(zoom)
+                            .arg(d.zoom)
+                            .arg(wanted.width())
+                            .arg(wanted.height());
+    }
     if (!lost.isEmpty() && m_screenFault.isEmpty())
-        m_screenFault = QStringLiteral("when %1 went to screen %2, %3")
-                                .arg(window->objectName(), to->name(), lost.join(QStringLiteral("; ")));
-    // A drop on a validated window to come is compared with the window as it is on its new screen.
-    if (m_droppedOn == window)
+        m_screenFault = QStringLiteral("when %1, %2").arg(change, lost.join(QStringLiteral("; ")));
+    // A drop on a validated window to come is compared with the window as it is now.
+    if (m_droppedOn)
         m_stateBeforeDrop = visibleState(m_droppedOn);
 }
 
