@@ -1244,10 +1244,14 @@ void Pupil::changeScreen(QWidget *window, const QString &when)
     if (to == handle->screen())
         to = screens.last();
     note(QStringLiteral("%1 goes to screen %2%3").arg(window->objectName(), to->name(), when));
+    const QPointer<QWidget> moved = window;
     keepingWork(QStringLiteral("%1 went to screen %2").arg(window->objectName(), to->name()), [&] {
         handle->setScreen(to);
         m_rules->windowMoved(window, to);
     });
+    if (moved && moved->isVisible() && moved->screen() != to && m_screenFault.isEmpty())
+        m_screenFault = QStringLiteral("%1 put on screen %2 is on %3")
+                                .arg(moved->objectName(), to->name(), screenName(moved->screen()));
 }
 
 // Makes a change of screens and checks that all the pupil did, in every window and in the
