@@ -180,9 +180,10 @@ QString buttonName(Qt::MouseButton button)
                                         : QStringLiteral("middle");
 }
 
-// Everything a pupil can see of a window's state, control by control: what a drop on a
-// window already validated must leave as it was.
-QString visibleState(QWidget *window)
+// Everything a pupil can see of a window's state, control by control, each with its place in
+// the window's pixels or in its design (where a drop put it, whatever the zoom).
+enum class Place { InPixels, InDesign };
+QString controlStates(QWidget *window, Place place)
 {
     QStringList state;
     const auto controls = window->findChildren<QWidget *>();
@@ -190,46 +191,9 @@ QString visibleState(QWidget *window)
         if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_"))
             || c->objectName() == QLatin1String("dragImage"))
             continue;
-        QString line = QStringLiteral("%1 %2 %3 %4,%5 %6x%7")
-                               .arg(c->objectName())
-                               .arg(c->isVisibleTo(window))
-                               .arg(c->isEnabled())
-                               .arg(c->x())
-                               .arg(c->y())
-                               .arg(c->width())
-                               .arg(c->height());
-        if (auto *label = qobject_cast<QLabel *>(c))
-            line += QLatin1Char(' ') + label->text();
-        else if (auto *field = qobject_cast<QLineEdit *>(c))
-            line += QLatin1Char(' ') + field->text();
-        else if (auto *list = qobject_cast<QComboBox *>(c))
-            line += QLatin1Char(' ') + list->currentText();
-        else if (auto *button = qobject_cast<QAbstractButton *>(c))
-            line += button->isChecked() ? QStringLiteral(" checked") : QString();
-        else if (auto *picture = qobject_cast<Picture *>(c))
-            line += QLatin1Char(' ') + picture->source();
-        state << line;
-    }
-    return state.join(QLatin1Char('\n'));
-}
-
-// What the pupil did in a window, whatever its zoom: each control's state and its box in the
-// design (where a drop put it), the focus, the exercise's phase. A window that goes to another
-// screen keeps all of it.
-QString pupilWork(QWidget *window)
-{
-    QStringList work;
-    if (auto *exercise = qobject_cast<ExerciseWindow *>(window))
-        work << QStringLiteral("phase %1").arg(int(exercise->phase()));
-    QWidget *focus = window->focusWidget();
-    work << QStringLiteral("focus %1").arg(focus ? focus->objectName() : QStringLiteral("-"));
-    const auto controls = window->findChildren<QWidget *>();
-    for (QWidget *c : controls) {
-        if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_"))
-            || c->objectName() == QLatin1String("dragImage"))
-            continue;
+        const QRect box = place == Place::InPixels ? c->geometry() : designBoxInWindow(c);
         QString line = QStringLiteral("%1 %2 %3").arg(c->objectName()).arg(c->isVisibleTo(window)).arg(c->isEnabled());
-        if (const QRect box = designBoxInWindow(c); box.isValid())
+        if (place == Place::InPixels || box.isValid()) // a control of the kit has a place in the design
             line += QStringLiteral(" %1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
         if (auto *label = qobject_cast<QLabel *>(c))
             line += QLatin1Char(' ') + label->text();
@@ -241,8 +205,27 @@ QString pupilWork(QWidget *window)
             line += button->isChecked() ? QStringLiteral(" checked") : QString();
         else if (auto *picture = qobject_cast<Picture *>(c))
             line += QLatin1Char(' ') + picture->source();
-        work << line;
+        state << line;
     }
+    return state.join(QLatin1Char('\n'));
+}
+
+// What a drop on a window already validated must leave as it was.
+QString visibleState(QWidget *window)
+{
+    return controlStates(window, Place::InPixels);
+}
+
+// What the pupil did in a window, whatever its zoom: the exercise's phase, the focus, and each
+// control's state and place in the design. A window that goes to another screen keeps it all.
+QString pupilWork(QWidget *window)
+{
+    QStringList work;
+    if (auto *exercise = qobject_cast<ExerciseWindow *>(window))
+        work << QStringLiteral("phase %1").arg(int(exercise->phase()));
+    QWidget *focus = window->focusWidget();
+    work << QStringLiteral("focus %1").arg(focus ? focus->objectName() : QStringLiteral("-"));
+    work << controlStates(window, Place::InDesign);
     return work.join(QLatin1Char('\n'));
 }
 
