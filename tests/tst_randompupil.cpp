@@ -8,6 +8,14 @@
 // start-up chain, the report's figures, no control left holding the mouse and no drag left
 // under way, and a drop on a window already validated changes nothing in it.
 //
+// The program runs on five screens side by side (tests/screen-side-by-side.json), from 800 x 600
+// to 3840 x 2160, the classroom's 1024 x 768 first, where it starts. Now and then a window goes
+// to another screen, before an event, in the middle of a drag or while a list is open: every
+// window is fitted to the screen it is on, every control of the menu and the exercises lies on
+// it, a new window opens on the screen of the window active last, and nothing the pupil did,
+// in any window or in the session, changes with the screen. These changes draw from a stream of
+// their own: up to the first of them a seed walks as it walked on one screen.
+//
 // Each seed is one run of the program in a process of its own (the program ends with its
 // report, and a crash or a hang is then seen from outside). A failing seed prints the line
 // that replays it:
@@ -19,9 +27,12 @@
 // prints the memory the process holds ("soak: …" lines, passed on by the parent).
 #include "testsupport.h"
 
+#include "controls/designed.h"
+#include "controls/designwindow.h"
 #include "controls/dragdrop.h"
 #include "controls/picture.h"
 #include "controls/sealedwindow.h"
+#include "controls/zoom.h"
 #include "framework/exercisewindow.h"
 #include "session/sessionstate.h"
 #include "shell/exerciseregistry.h"
@@ -49,6 +60,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <malloc.h>
 #include <map>
 #include <memory>
@@ -168,9 +180,10 @@ QString buttonName(Qt::MouseButton button)
                                         : QStringLiteral("middle");
 }
 
-// Everything a pupil can see of a window's state, control by control: what a drop on a
-// window already validated must leave as it was.
-QString visibleState(QWidget *window)
+// Everything a pupil can see of a window's state, control by control, each with its place in
+// the window's pixels or in its design (where a drop put it, whatever the zoom).
+enum class Place { InPixels, InDesign };
+QString controlStates(QWidget *window, Place place)
 {
     QStringList state;
     const auto controls = window->findChildren<QWidget *>();
@@ -178,20 +191,16 @@ QString visibleState(QWidget *window)
         if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_"))
             || c->objectName() == QLatin1String("dragImage"))
             continue;
-        QString line = QStringLiteral("%1 %2 %3 %4,%5 %6x%7")
-                               .arg(c->objectName())
-                               .arg(c->isVisibleTo(window))
-                               .arg(c->isEnabled())
-                               .arg(c->x())
-                               .arg(c->y())
-                               .arg(c->width())
-                               .arg(c->height());
+        const QRect box = place == Place::InPixels ? c->geometry() : designBoxInWindow(c);
+        QString line = QStringLiteral("%1 %2 %3").arg(c->objectName()).arg(c->isVisibleTo(window)).arg(c->isEnabled());
+        if (place == Place::InPixels || box.isValid()) // a control of the kit has a place in the design
+            line += QStringLiteral(" %1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
         if (auto *label = qobject_cast<QLabel *>(c))
             line += QLatin1Char(' ') + label->text();
         else if (auto *field = qobject_cast<QLineEdit *>(c))
-            line += QLatin1Char(' ') + field->text();
+            line += QStringLiteral(" %1 at %2").arg(field->text()).arg(field->cursorPosition());
         else if (auto *list = qobject_cast<QComboBox *>(c))
-            line += QLatin1Char(' ') + list->currentText();
+            line += QStringLiteral(" %1 (%2)").arg(list->currentText()).arg(list->currentIndex());
         else if (auto *button = qobject_cast<QAbstractButton *>(c))
             line += button->isChecked() ? QStringLiteral(" checked") : QString();
         else if (auto *picture = qobject_cast<Picture *>(c))
@@ -199,6 +208,42 @@ QString visibleState(QWidget *window)
         state << line;
     }
     return state.join(QLatin1Char('\n'));
+}
+
+// What a drop on a window already validated must leave as it was.
+QString visibleState(QWidget *window)
+{
+    return controlStates(window, Place::InPixels);
+}
+
+// What the pupil did in a window, whatever its zoom: the exercise's phase, the focus, and each
+// control's state and place in the design. A window that goes to another screen keeps it all.
+QString pupilWork(QWidget *window)
+{
+    QStringList work;
+    if (auto *exercise = qobject_cast<ExerciseWindow *>(window))
+        work << QStringLiteral("phase %1").arg(int(exercise->phase()));
+    QWidget *focus = window->focusWidget();
+    work << QStringLiteral("focus %1").arg(focus ? focus->objectName() : QStringLiteral("-"));
+    work << controlStates(window, Place::InDesign);
+    return work.join(QLatin1Char('\n'));
+}
+
+// The first line where two texts differ, for a report.
+QString firstDifference(const QString &before, const QString &after)
+{
+    const QStringList a = before.split(QLatin1Char('\n')), b = after.split(QLatin1Char('\n'));
+    for (int i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const QString was = a.value(i), is = b.value(i);
+        if (was != is)
+            return QStringLiteral("\"%1\" became \"%2\"").arg(was.left(120), is.left(120));
+    }
+    return {};
+}
+
+QString screenName(const QScreen *screen)
+{
+    return screen ? screen->name() : QStringLiteral("no screen");
 }
 
 // Keys that press a push button that has the focus.
@@ -285,7 +330,10 @@ QString labelText(QWidget *window, const QString &name)
 class RunRules
 {
 public:
+    RunRules();
     QString check();
+    // The pupil has put a window on another screen.
+    void windowMoved(QWidget *window, QScreen *screen);
 
 private:
     QString checkStartUp();
@@ -294,6 +342,10 @@ private:
     QString checkMenu(QWidget *menu);
     QString checkReport(QWidget *report);
     QString checkPlainLabels();
+    QString checkFit(DesignWindow *window);
+    QString checkPlaces(DesignWindow *window);
+    QString checkPopup();
+    void noteFocus(QWindow *focused);
 
     SessionState m_previous;                           // the session after the last event
     std::map<const QObject *, ExercisePhase> m_phases; // the last phase of each open window
@@ -303,7 +355,54 @@ private:
     std::optional<SessionState> m_atReport; // the session when the report opened
     bool m_reportUnchecked = false;
     QString m_typedNom, m_typedPrenom, m_typedClasse; // frmId's fields after the last event
+
+    // Where new windows open: the screen of the program's window that was active last, where
+    // it was then or where the pupil put it since.
+    QObject m_focusContext;
+    QList<QPointer<QWidget>> m_known; // the windows that have been active already
+    QPointer<QWidget> m_lastActiveWindow;
+    QString m_lastActive;
+    QPointer<QScreen> m_lastActiveScreen;
+    QString m_newWindowFault;
 };
+
+RunRules::RunRules()
+{
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &m_focusContext,
+                     [this](QWindow *focused) { noteFocus(focused); });
+}
+
+// A window of the program active for the first time is a new one: it opened on the screen of
+// the window active before it.
+void RunRules::noteFocus(QWindow *focused)
+{
+    QWidget *window = nullptr;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows)
+        if (focused && w->windowHandle() == focused && isProgramWindow(w))
+            window = w;
+    if (!window)
+        return;
+    m_known.removeIf([](const QPointer<QWidget> &w) { return !w; });
+    if (!m_known.contains(window)) {
+        m_known << window;
+        if (m_lastActiveScreen && focused->screen() != m_lastActiveScreen && m_newWindowFault.isEmpty())
+            m_newWindowFault = QStringLiteral("%1 opened on screen %2, not on %3 where %4 was active last")
+                                       .arg(window->objectName(), screenName(focused->screen()),
+                                            screenName(m_lastActiveScreen), m_lastActive);
+    }
+    m_lastActiveWindow = window;
+    m_lastActive = window->objectName();
+    m_lastActiveScreen = focused->screen();
+}
+
+void RunRules::windowMoved(QWidget *window, QScreen *screen)
+{
+    if (!m_known.contains(window))
+        m_known << window;
+    if (window == m_lastActiveWindow)
+        m_lastActiveScreen = screen;
+}
 
 QString RunRules::check()
 {
@@ -325,6 +424,13 @@ QString RunRules::check()
     if (QWidget *report = visibleWindow(QStringLiteral("frmBilan")))
         add(checkReport(report));
     add(checkPlainLabels());
+    add(std::exchange(m_newWindowFault, QString()));
+    for (QWidget *w : visibleProgramWindows())
+        if (auto *window = qobject_cast<DesignWindow *>(w)) {
+            add(checkFit(window));
+            add(checkPlaces(window));
+        }
+    add(checkPopup());
     if (QWidget *grabber = QWidget::mouseGrabber())
         add(QStringLiteral("%1 of %2 is left holding the mouse")
                     .arg(grabber->objectName(), grabber->window()->objectName()));
@@ -569,6 +675,132 @@ QString RunRules::checkPlainLabels()
     return {};
 }
 
+// Every window fitted to the screen it is on: one over its screen covers it at the screen's
+// zoom, an ordinary one lies within its work area at the zoom that fits it there; and every
+// control the pupil can see in a window over its screen lies on that screen, within his reach.
+QString RunRules::checkFit(DesignWindow *window)
+{
+    const QString name = window->objectName();
+    QWindow *handle = window->windowHandle();
+    QScreen *screen = handle ? handle->screen() : nullptr;
+    if (!screen)
+        return QStringLiteral("%1 is on no screen").arg(name);
+    if (window->screen() != screen)
+        return QStringLiteral("%1 is on screen %2, its widget on %3")
+                .arg(name, screenName(screen), screenName(window->screen()));
+    const auto box = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    // The window system's window and the widget agree on where the window is.
+    if (handle->geometry() != window->geometry())
+        return QStringLiteral("%1 lies at %2 on screen %3, its widget at %4")
+                .arg(name, box(handle->geometry()), screenName(screen), box(window->geometry()));
+    // The menu and the exercises are shown over their screen, the other windows as ordinary ones.
+    const bool overScreen = qobject_cast<SealedWindow *>(window) != nullptr;
+    if (overScreen) {
+        if (!window->isFullScreen() || !(handle->windowStates() & Qt::WindowFullScreen))
+            return QStringLiteral("%1 on screen %2 is no longer over its screen (widget %3, window %4)")
+                    .arg(name, screenName(screen))
+                    .arg(window->isFullScreen())
+                    .arg(bool(handle->windowStates() & Qt::WindowFullScreen));
+        if (window->geometry() != screen->geometry())
+            return QStringLiteral("%1 lies at %2 over screen %3")
+                    .arg(name, box(window->geometry()), screenName(screen));
+        if (window->zoom() != designZoom(screen))
+            return QStringLiteral("%1 is at zoom %2 on screen %3 of zoom %4")
+                    .arg(name)
+                    .arg(window->zoom())
+                    .arg(screenName(screen))
+                    .arg(designZoom(screen));
+    } else {
+        const QRect frame = window->frameGeometry(), client = window->geometry();
+        if (!screen->availableGeometry().contains(frame))
+            return QStringLiteral("%1 lies at %2, past the work area of screen %3")
+                    .arg(name, box(frame), screenName(screen));
+        const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                               frame.bottom() - client.bottom());
+        const qreal fits = DesignWindow::clientAreaZoom(screen, window->designSize(), margins);
+        if (window->zoom() != fits)
+            return QStringLiteral("%1 is at zoom %2 on screen %3, where it fits at %4")
+                    .arg(name)
+                    .arg(window->zoom())
+                    .arg(screenName(screen))
+                    .arg(fits);
+        if (window->size() != zoomed(QRect(QPoint(), window->designSize()), fits).size())
+            return QStringLiteral("%1 is %2 at zoom %3").arg(name, box(client)).arg(fits);
+        // An ordinary window's design may run past its client area: only the windows over
+        // their screen are held to it.
+        return {};
+    }
+    // The design lies on the screen, and so does every control the pupil can see in it (a
+    // shape of the design may run past its edge, as it runs past the classroom's screen).
+    const QRect design(window->mapToGlobal(window->designOrigin()),
+                       zoomed(QRect(QPoint(), window->designSize()), window->zoom()).size());
+    if (!screen->geometry().contains(design))
+        return QStringLiteral("the design of %1 lies at %2, past screen %3").arg(name, box(design), screenName(screen));
+    const auto controls = window->findChildren<QWidget *>();
+    for (QWidget *c : controls) {
+        if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_")) || !c->isVisibleTo(window))
+            continue;
+        const QRect placed(c->mapToGlobal(QPoint(0, 0)), c->size());
+        const QRect seen = dynamic_cast<Designed *>(c) ? placed & design : placed;
+        if (!seen.isEmpty() && !screen->geometry().contains(seen))
+            return QStringLiteral("%1 of %2 lies at %3, out of reach on screen %4")
+                    .arg(c->objectName(), name, box(placed), screenName(screen));
+    }
+    return {};
+}
+
+// An open drop-down (or a field's context menu) lies on the screen of the window it was opened
+// from, where the pupil sees the control it belongs to.
+QString RunRules::checkPopup()
+{
+    QWidget *popup = QApplication::activePopupWidget();
+    QWidget *owner = popup ? popup->parentWidget() : nullptr;
+    if (!owner || !owner->window()->windowHandle())
+        return {};
+    while (owner->objectName().isEmpty() && !owner->isWindow())
+        owner = owner->parentWidget(); // the list of a list's own field
+    QScreen *screen = owner->window()->windowHandle()->screen();
+    if (popup->screen() != screen || !screen->geometry().contains(popup->geometry()))
+        return QStringLiteral("the %1 of %2 lies at %3,%4 on screen %5, %6 on %7")
+                .arg(qobject_cast<QComboBox *>(owner) ? QStringLiteral("drop-down") : QStringLiteral("pop-up"),
+                     owner->objectName())
+                .arg(popup->x())
+                .arg(popup->y())
+                .arg(screenName(popup->screen()), owner->window()->objectName(), screenName(screen));
+    return {};
+}
+
+// Every control of the kit lies where its box in the design puts it at its window's zoom: one
+// moved or sized by other means would jump back, or lose its place, when the zoom changes.
+QString RunRules::checkPlaces(DesignWindow *window)
+{
+    const auto controls = window->findChildren<QWidget *>();
+    for (QWidget *c : controls) {
+        bool kit = dynamic_cast<Designed *>(c) != nullptr;
+        for (QWidget *p = c->parentWidget(); kit && p != window; p = p->parentWidget())
+            kit = dynamic_cast<Designed *>(p) != nullptr;
+        if (!kit)
+            continue;
+        const QRect placed = zoomed(designBoxInWindow(c), window->zoom()).translated(window->designOrigin());
+        const QRect is(c->mapTo(window, QPoint(0, 0)), c->size());
+        if (is != placed)
+            return QStringLiteral("%1 of %2 lies at %3,%4 %5x%6 where its design puts it at %7,%8 %9x%10 (zoom %11)")
+                    .arg(c->objectName(), window->objectName())
+                    .arg(is.x())
+                    .arg(is.y())
+                    .arg(is.width())
+                    .arg(is.height())
+                    .arg(placed.x())
+                    .arg(placed.y())
+                    .arg(placed.width())
+                    .arg(placed.height())
+                    .arg(window->zoom());
+    }
+    return {};
+}
+
 // ---------------------------------------------------------------------------------------
 // The walk.
 
@@ -577,6 +809,7 @@ class Pupil
 public:
     Pupil(quint64 seed, int events, bool trace, bool again)
         : m_rng(seed),
+          m_screenRng(seed ^ 0x5c4ee95c4ee95c4eULL),
           m_seed(seed),
           m_events(events),
           m_trace(trace),
@@ -590,6 +823,10 @@ private:
     int below(int n) { return n <= 1 ? 0 : int(m_rng() % quint64(n)); }
     bool chance(int percent) { return below(100) < percent; }
     QPoint somewhere(QWidget *w) { return QPoint(below(w->width()), below(w->height())); }
+    // The screen changes draw from a stream of their own: the rest of the walk draws what it
+    // drew without them, up to the first change.
+    int screenBelow(int n) { return n <= 1 ? 0 : int(m_screenRng() % quint64(n)); }
+    bool screenChance(int percent) { return screenBelow(100) < percent; }
 
     QWidget *frontWindow();
     void act(QWidget *front);
@@ -610,6 +847,8 @@ private:
     QPoint dropPoint(QWidget *w, const QList<QWidget *> &targets, QString *where);
     Qt::MouseButton anyButton(int leftPercent);
     void closeByWindowManager(QWidget *w);
+    void changeScreen(QWidget *window, const QString &when);
+    void keepingWork(const QString &change, const std::function<void()> &make);
     void switchWindow();
     QWidget *anyControl(QWidget *w, bool interactiveOnly);
     bool onPrintButton(QWidget *w, QPoint pos);
@@ -622,6 +861,7 @@ private:
     void reportMemory(int index, int runs, const char *when = "event") const;
 
     std::mt19937_64 m_rng;
+    std::mt19937_64 m_screenRng;
     quint64 m_seed;
     int m_events;
     bool m_trace;
@@ -633,6 +873,8 @@ private:
     QElapsedTimer m_clock;                // since the walk began
     QPointer<ExerciseWindow> m_droppedOn; // a drop on a validated exercise, compared once its effects have run
     QString m_stateBeforeDrop;
+    RunRules *m_rules = nullptr; // the rules of the run under way
+    QString m_screenFault;       // what a screen change in the middle of an event broke
 };
 
 void Pupil::note(const QString &event)
@@ -927,6 +1169,7 @@ void Pupil::drag(QWidget *w)
         m_stateBeforeDrop = visibleState(exercise);
     }
     QPointer<QWindow> window = w->windowHandle();
+    const QPointer<QWidget> dragged = w;
     note(QStringLiteral("%1 drag from %2 at %3,%4 to %5 (%6,%7)")
                  .arg(buttonName(button), from ? from->objectName() : QStringLiteral("-"))
                  .arg(start.x())
@@ -936,9 +1179,13 @@ void Pupil::drag(QWidget *w)
                  .arg(end.y()));
     sendMouse(window, start, button, QEvent::MouseButtonPress);
     const int steps = 2 + below(7);
+    // Now and then the window goes to another screen on the way.
+    const int changeAt = screenChance(15) ? 1 + screenBelow(steps) : 0;
     for (int i = 1; i <= steps && window; ++i) {
         const QPoint at = start + (end - start) * i / steps + QPoint(below(9) - 4, below(9) - 4);
         QTest::mouseMove(window, i == steps ? end : at);
+        if (i == changeAt && dragged && dragged->isVisible())
+            changeScreen(dragged, QStringLiteral(" in the middle of the drag"));
         if (i == steps / 2 && chance(4) && window) {
             note(QStringLiteral("  Escape on the way"));
             QTest::sendKeyEvent(QTest::Click, window, Qt::Key_Escape, QString(), Qt::NoModifier);
@@ -956,6 +1203,99 @@ void Pupil::closeByWindowManager(QWidget *w)
         return note(QStringLiteral("(held back from closing %1)").arg(w->objectName()));
     note(QStringLiteral("close %1 from the window manager").arg(w->objectName()));
     w->close();
+}
+
+// Who the pupil is and how each exercise went.
+QString sessionText(const SessionState &s)
+{
+    QString text = QStringLiteral("\"%1\" \"%2\" \"%3\" ").arg(s.nom.left(40), s.prenom.left(40), s.classe.left(40));
+    for (int n = 1; n <= exerciseCount; ++n)
+        text += QString::number(int(s.result(n)));
+    return text;
+}
+
+// A window goes to another screen (the screen it was on unplugged, or the window carried over):
+// it is fitted to its new screen at once, and all that the pupil did, in it and in the other
+// windows, stays as it was.
+void Pupil::changeScreen(QWidget *window, const QString &when)
+{
+    QWindow *handle = window->windowHandle();
+    const auto screens = QGuiApplication::screens();
+    if (!handle || screens.size() < 2)
+        return;
+    QScreen *to = screens.at(screenBelow(int(screens.size()) - 1));
+    if (to == handle->screen())
+        to = screens.last();
+    note(QStringLiteral("%1 goes to screen %2%3").arg(window->objectName(), to->name(), when));
+    const QPointer<QWidget> moved = window;
+    keepingWork(QStringLiteral("%1 went to screen %2").arg(window->objectName(), to->name()), [&] {
+        handle->setScreen(to);
+        m_rules->windowMoved(window, to);
+    });
+    if (moved && moved->isVisible() && moved->screen() != to && m_screenFault.isEmpty())
+        m_screenFault = QStringLiteral("%1 put on screen %2 is on %3")
+                                .arg(moved->objectName(), to->name(), screenName(moved->screen()));
+}
+
+// Makes a change of screens and checks that all the pupil did, in every window and in the
+// session, is as it was, and that a drag under way carries its image at its window's zoom.
+void Pupil::keepingWork(const QString &change, const std::function<void()> &make)
+{
+    struct Window
+    {
+        QPointer<QWidget> widget;
+        QString name, work;
+    };
+    struct Drag
+    {
+        QPointer<DragDrop> drag;
+        QPointer<DesignWindow> window;
+        QSize image;
+        qreal zoom;
+    };
+    QList<Window> before;
+    QList<Drag> drags;
+    for (QWidget *w : visibleProgramWindows()) {
+        before.append({w, w->objectName(), pupilWork(w)});
+        if (auto *designed = qobject_cast<DesignWindow *>(w))
+            for (DragDrop *d : w->findChildren<DragDrop *>())
+                if (d->isDragging() && d->dragImage())
+                    drags.append({d, designed, d->dragImage()->size(), designed->zoom()});
+    }
+    const QString sessionBefore = sessionText(session());
+
+    make();
+    QCoreApplication::processEvents();
+
+    QStringList lost;
+    for (const Window &w : std::as_const(before)) {
+        if (!w.widget || !w.widget->isVisible())
+            lost << QStringLiteral("%1 closed").arg(w.name);
+        else if (const QString now = pupilWork(w.widget); now != w.work)
+            lost << QStringLiteral("in %1, %2").arg(w.name, firstDifference(w.work, now));
+    }
+    if (sessionText(session()) != sessionBefore)
+        lost << QStringLiteral("the session went from %1 to %2").arg(sessionBefore, sessionText(session()));
+    for (const Drag &d : std::as_const(drags)) {
+        if (!d.drag || !d.window || !d.drag->isDragging() || !d.drag->dragImage())
+            continue; // ended with the change: nothing was dropped
+        const qreal zoom = d.window->zoom();
+        const QSize wanted = (QSizeF(d.image) * zoom / d.zoom).toSize(), is = d.drag->dragImage()->size();
+        if (std::abs(is.width() - wanted.width()) > 1 || std::abs(is.height() - wanted.height()) > 1)
+            lost << QStringLiteral("the drag image in %1 is %2x%3 at zoom %4, as it was at zoom %5, not %6x%7")
+                            .arg(d.window->objectName())
+                            .arg(is.width())
+                            .arg(is.height())
+                            .arg(zoom)
+                            .arg(d.zoom)
+                            .arg(wanted.width())
+                            .arg(wanted.height());
+    }
+    if (!lost.isEmpty() && m_screenFault.isEmpty())
+        m_screenFault = QStringLiteral("when %1, %2").arg(change, lost.join(QStringLiteral("; ")));
+    // A drop on a validated window to come is compared with the window as it is now.
+    if (m_droppedOn)
+        m_stateBeforeDrop = visibleState(m_droppedOn);
 }
 
 // Alt+Tab: another of the program's windows comes to the front.
@@ -1168,6 +1508,7 @@ void Pupil::windDown(QWidget *front)
 // The program starts on its title window, as main() shows it.
 QString Pupil::startProgram(RunRules &rules)
 {
+    m_rules = &rules;
     QWidget *title = WindowCatalog::create(QStringLiteral("frmPresentation"));
     if (!title)
         return QStringLiteral("no title window");
@@ -1241,6 +1582,21 @@ QString Pupil::walk(std::atomic<int> &progress)
                             std::min(i - 1, m_events), runs);
             return {}; // the program has ended
         }
+        // Now and then a window goes to another screen before the pupil acts, more often while
+        // a list is open.
+        if (i <= m_events && screenChance(QApplication::activePopupWidget() ? 25 : 3)) {
+            const auto windows = visibleProgramWindows();
+            changeScreen(screenChance(60) ? front : windows.at(screenBelow(int(windows.size()))), QString());
+            TestSupport::settle();
+            QString broken = std::exchange(m_screenFault, QString());
+            if (broken.isEmpty())
+                broken = rules->check();
+            if (!broken.isEmpty())
+                return failure(i, broken);
+            front = frontWindow();
+            if (!front)
+                continue;
+        }
         const qint64 began = m_clock.elapsed();
         if (i <= m_events)
             act(front);
@@ -1252,7 +1608,9 @@ QString Pupil::walk(std::atomic<int> &progress)
                         qPrintable(m_lastEvents.empty() ? QString() : m_lastEvents.back().left(200)));
         QTestPrivate::qtestMouseButtons = Qt::NoButton; // a drag whose window vanished
         TestSupport::settle();
-        QString broken = rules->check();
+        QString broken = std::exchange(m_screenFault, QString());
+        if (broken.isEmpty())
+            broken = rules->check();
         if (broken.isEmpty() && m_droppedOn && m_droppedOn->isVisible()
             && visibleState(m_droppedOn) != m_stateBeforeDrop)
             broken = QStringLiteral("a drop on %1 after its Validation changed it").arg(m_droppedOn->objectName());
@@ -1474,5 +1832,15 @@ void RandomPupilTest::cleanupTestCase()
     m_runs.clear();
 }
 
-HELIXOR_TEST_MAIN(RandomPupilTest)
+// The program runs on several screens side by side: the classroom's first, the primary one
+// where it starts, then larger and smaller ones its windows go to.
+int main(int argc, char *argv[])
+{
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", platform.replace("screen.json", "screen-side-by-side.json"));
+    QApplication app(argc, argv);
+    TestSupport::prepareApplication(app);
+    RandomPupilTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_randompupil.moc"

@@ -41,8 +41,15 @@ Frame frameOf(const QWidget *control)
 
 void Designed::setDesignBox(const QRect &box)
 {
+    const bool moved = box.topLeft() != m_box.topLeft();
     m_box = box;
     place();
+    // The controls inside are placed from the design's corner too, through this one's place
+    // in the design: placed again when it moves (a panel centred once its content is built).
+    if (moved)
+        for (QWidget *inner : m_self->findChildren<QWidget *>())
+            if (auto *designed = dynamic_cast<Designed *>(inner))
+                designed->place();
 }
 
 qreal Designed::zoom() const
@@ -56,9 +63,15 @@ void Designed::place()
     // Every edge from the design's own corner, so that controls that meet in the design meet at
     // every zoom, in a panel or not.
     const QRect inWindow = zoomed(m_box.translated(frame.parentInDesign), frame.zoom);
-    const QPoint parentCorner(zoomed(frame.parentInDesign.x(), frame.zoom), zoomed(frame.parentInDesign.y(), frame.zoom));
+    const QPoint parentCorner(zoomed(frame.parentInDesign.x(), frame.zoom),
+                              zoomed(frame.parentInDesign.y(), frame.zoom));
     m_self->setGeometry(inWindow.translated(frame.origin - parentCorner));
-    if (frame.zoom != m_zoomPlaced) {
+    // What a control works out from its place in the design at the zoom (a line's ends) is
+    // worked out again when it moves there, as when the zoom changes.
+    const QPoint corner = m_box.topLeft() + frame.parentInDesign;
+    const bool movedAtZoom = frame.zoom != 1.0 && corner != m_cornerPlaced;
+    m_cornerPlaced = corner;
+    if (frame.zoom != m_zoomPlaced || (movedAtZoom && m_zoomPlaced != 0)) {
         const bool first = m_zoomPlaced == 0;
         m_zoomPlaced = frame.zoom;
         if (!first || frame.zoom != 1.0)

@@ -28,11 +28,13 @@ public:
     qreal zoom() const;
 
     // Places the widget by its box at its window's zoom; then, when the zoom is not the one
-    // the control last had, tells it (zoomChanged()).
+    // the control last had, or at a zoom other than 1 its place in the window's design moved,
+    // tells it (zoomChanged()).
     void place();
 
 protected:
-    // The zoom has changed; the widget has its new geometry. Fonts, sizes of what it draws.
+    // The zoom has changed, or the control's place in the design at a zoom other than 1; the
+    // widget has its new geometry. Fonts, sizes of what it draws.
     virtual void zoomChanged() { }
 
     QWidget *self() const { return m_self; }
@@ -41,6 +43,7 @@ private:
     QWidget *m_self;
     QRect m_box;
     qreal m_zoomPlaced = 0; // the zoom the control was last placed at; 0: never placed
+    QPoint m_cornerPlaced;  // where it was last placed in the window's design
 };
 
 // A control whose widget lays its text out itself (a field, a list, a button): its design font,
