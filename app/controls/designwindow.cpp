@@ -121,18 +121,31 @@ void DesignWindow::fit(bool centre)
     QScreen *screen = targetScreen();
     if (!screen || m_designSize.isEmpty())
         return;
+    const QRect wasAt = geometry();
+    const qreal wasZoom = m_zoom;
+    fitTo(screen, centre);
+    // A drop-down or a menu open over the window would stay where it opened, over what the
+    // window no longer shows there: it is closed.
+    if (isVisible() && (geometry() != wasAt || m_zoom != wasZoom))
+        if (QWidget *popup = QApplication::activePopupWidget())
+            for (const QWidget *w = popup->parentWidget(); w; w = w->parentWidget())
+                if (w == this) {
+                    popup->close();
+                    break;
+                }
+}
+
+void DesignWindow::fitTo(QScreen *screen, bool centre)
+{
     followScreen(screen);
     if (m_fit == Fit::FullScreen) {
         const qreal zoom = designZoom(screen);
-        // Without a window manager nobody would grow the window to the screen: done here. Gone
-        // to another screen over the whole of its own, it is put over the whole of the new one
-        // as a window manager does, its full-screen state taken off while it moves.
+        // Without a window manager nobody would grow the window to the screen: done here. A new
+        // geometry takes a widget out of full screen: a window shown over its screen is put
+        // over the whole of the new one again, as a window manager does.
         if (geometry() != screen->geometry()) {
-            const bool overScreen = !centre && isVisible() && isFullScreen();
-            if (overScreen)
-                setWindowState(windowState() & ~Qt::WindowFullScreen);
             setGeometry(screen->geometry());
-            if (overScreen)
+            if (m_overScreen && isVisible())
                 setWindowState(windowState() | Qt::WindowFullScreen);
         }
         setZoom(zoom, centredOrigin(zoom));

@@ -72,6 +72,7 @@ protected:
 private:
     void fitToNewScreen();
     void fit(bool centre);
+    void fitTo(QScreen *screen, bool centre);
     void followScreen(QScreen *screen);
     void setZoom(qreal zoom, QPoint origin);
     QPoint centredOrigin(qreal zoom) const;

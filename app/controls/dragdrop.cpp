@@ -2,6 +2,7 @@
 
 #include "controls/accessibility.h"
 #include "controls/crisp.h"
+#include "controls/designwindow.h"
 #include "controls/picture.h"
 #include "controls/zoom.h"
 
@@ -87,6 +88,10 @@ DragDrop::DragDrop(QWidget *window)
       m_window(window)
 {
     qRegisterMetaType<QWidget *>(); // so that queued connections and signal spies carry the source
+    // A window fitted again (another screen) has its controls elsewhere and of another size:
+    // a drag under way is let go, as when the window loses the focus.
+    if (auto *designed = qobject_cast<DesignWindow *>(window))
+        connect(designed, &DesignWindow::zoomChanged, this, &DragDrop::cancel);
 }
 
 DragDrop::~DragDrop()
