@@ -29,9 +29,9 @@ struct Scale
     qreal ratio = 1;
     qreal dpi = 96; // the screen's: the Windows style grows its sizes with them
 
-    // Nothing to scale: the Windows style draws on whole device pixels by itself, at the sizes
-    // of the design.
-    bool plain() const { return zoom == 1 && ratio == std::floor(ratio) && dpi == 96; }
+    // Nothing to scale: the Windows style draws the design's lines one device pixel wide, at
+    // the sizes of the design.
+    bool plain() const { return zoom == 1 && ratio == 1 && dpi == 96; }
     // A size the Windows style gives, as it gives it at 96 dots per inch.
     int designed(int size) const { return dpi == 96 ? size : int(std::lround(size * 96 / dpi)); }
     // The device pixels of a 1-px line of the design.
@@ -68,7 +68,15 @@ QRect comboSubRect(const QStyleOptionComboBox &combo, QStyle::SubControl subCont
 {
     const QRect r = combo.rect;
     const int frame = combo.frame ? s.lines(2) : 0, margin = combo.frame ? s.lines(3) : 0;
-    const int arrow = s.length(16); // the Windows style's button width
+    int arrow = s.length(16); // the Windows style's button width
+    if (s.zoom < 1 && combo.frame) {
+        // Below zoom 1 the frame's lines keep a whole pixel each, and a text in a smaller font
+        // is a little wider than its share: the button gives up that room, down to its own bevel
+        // and a small arrow, so that the text keeps the room the design gave it, and a pixel.
+        constexpr int designedChrome = 2 * 3 + 16;
+        const int textRoom = int(std::ceil((r.width() / s.zoom - designedChrome) * s.zoom - 1e-9)) + 1;
+        arrow = std::clamp(r.width() - 2 * margin - textRoom, s.lines(7), arrow);
+    }
     QRect sub;
     switch (subControl) {
     case QStyle::SC_ComboBoxFrame:
