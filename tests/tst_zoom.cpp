@@ -17,9 +17,13 @@
 #include "framework/exercisewindow.h"
 #include "session/sessionstate.h"
 #include "shell/exerciseregistry.h"
+#include "shell/reportprint.h"
 #include "shell/windowcatalog.h"
 
+#include <QPdfWriter>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QScreen>
 #include <QWindow>
 
@@ -116,6 +120,8 @@ private slots:
     void screenChangeKeepsTheAnswers();
     void screenChangeKeepsTheDrops();
     void reportFitsTheScreenItMovesTo();
+    void printedPageIsTheDesignsAtAnyZoom_data();
+    void printedPageIsTheDesignsAtAnyZoom();
 };
 
 void ZoomTest::cleanup()
@@ -415,6 +421,67 @@ void ZoomTest::reportFitsTheScreenItMovesTo()
         QWidget *b = TestSupport::control(report.get(), QString::fromLatin1(button));
         QVERIFY(small->geometry().contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())));
     }
+}
+
+void ZoomTest::printedPageIsTheDesignsAtAnyZoom_data()
+{
+    if (scaledDesktop())
+        QSKIP("the classroom's screens only");
+    QTest::addColumn<QString>("screen");
+    for (const char *screen : {"1920x1080", "800x600", "3840x2160"})
+        QTest::newRow(screen) << QString::fromLatin1(screen);
+}
+
+namespace {
+
+// The words of a printed page and where they lie, as pdftotext reads them.
+QString wordsOfPage(const QString &pdf)
+{
+    QProcess reader;
+    reader.start(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
+    reader.waitForFinished(30000);
+    QStringList words;
+    for (const QString &line : QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n'))
+        if (line.trimmed().startsWith(u"<word"_s))
+            words << line.trimmed();
+    return words.join(u'\n');
+}
+
+QString printed(QWidget *report, const QString &pdf)
+{
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(600);
+        if (!printWindow(*report, writer))
+            return {};
+    }
+    return wordsOfPage(pdf);
+}
+
+} // namespace
+
+// The report prints the page of its design whatever the zoom it shows at, and shows as it did.
+void ZoomTest::printedPageIsTheDesignsAtAnyZoom()
+{
+    QFETCH(QString, screen);
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is missing");
+    session().nom = u"Dubois"_s;
+    session().result(4) = ExerciseResult::Succeeded;
+    QTemporaryDir folder;
+    const auto atDesign = shownOn(u"frmBilan"_s, screenNamed(u"1024x768"_s));
+    const QString designed = printed(atDesign.get(), folder.filePath(u"designed.pdf"_s));
+    QVERIFY(designed.contains(u"Dubois"_s));
+
+    const auto zoomedReport = shownOn(u"frmBilan"_s, screenNamed(screen));
+    auto *window = qobject_cast<DesignWindow *>(zoomedReport.get());
+    const qreal zoom = window->zoom();
+    const QRect geometry = window->geometry();
+    const QRect quitter = TestSupport::control(window, u"cmdQuitter"_s)->geometry();
+    QCOMPARE(printed(window, folder.filePath(u"zoomed.pdf"_s)), designed);
+    QCOMPARE(window->zoom(), zoom);
+    QCOMPARE(window->geometry(), geometry);
+    QCOMPARE(TestSupport::control(window, u"cmdQuitter"_s)->geometry(), quitter);
 }
 
 int main(int argc, char *argv[])
