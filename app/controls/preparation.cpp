@@ -1,6 +1,7 @@
 #include "controls/preparation.h"
 
 #include "controls/imagejobs.h"
+#include "controls/picture.h"
 
 #include <QEvent>
 #include <QImage>
@@ -19,6 +20,14 @@ UnseenWork::~UnseenWork()
 UnshownPainting::UnshownPainting(QWidget *window, Images images)
     : m_images(images)
 {
+    if (images == Images::Made) {
+        // The costly images are all drawn by pictures: those shown are enough, on their own.
+        const auto pictures = window->findChildren<Picture *>();
+        for (Picture *picture : pictures)
+            if (picture->isVisibleTo(window))
+                m_controls.append(picture);
+        return;
+    }
     const auto children = window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget *child : children)
         if (!child->isHidden() && !child->isWindow())

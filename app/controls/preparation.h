@@ -37,7 +37,8 @@ class UnshownPainting
 public:
     enum class Images {
         Begun, // the costly images begun on other cores, not waited for: the window opens later
-        Made,  // made now, or taken from the cores that made them: the window is about to be shown
+        Made,  // made now, or taken from the cores that made them, by its pictures alone: the
+               // window is about to be shown
     };
 
     explicit UnshownPainting(QWidget *window, Images images = Images::Begun);
