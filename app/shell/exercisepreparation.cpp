@@ -159,7 +159,6 @@ public:
           m_menu(menu),
           m_steps(new IdleSteps(this))
     {
-        m_steps->setObjectName(QStringLiteral("exercisePreparation"));
         connect(menu, &DesignWindow::zoomChanged, this, &Preparation::again);
         again();
     }
@@ -168,10 +167,12 @@ private:
     void again()
     {
         const Size size = wantedSize();
-        if (m_size.zoom != 0 && size != m_size)
-            renewImageWorkers(); // its images as a program started at that size makes them
-        m_size = size;
-        m_restart = true; // from the first exercise not ready at the new size
+        if (size != m_size) {
+            if (m_size.zoom != 0)
+                renewImageWorkers(); // its images as a program started at that size makes them
+            m_size = size;
+            m_restart = true; // from the first exercise not ready at the new size
+        }
         if (!m_queued) {
             m_queued = true;
             m_steps->add([this] { return step(); });
@@ -253,8 +254,8 @@ void makeReadyToShow(ExerciseWindow *window)
     ready.shown = size;
     if (ready.prepared == size && std::none_of(ready.images.cbegin(), ready.images.cend(), imageUnderWay))
         return;
-    // Painted as its first frame will be, its costly images made here or taken from the cores
-    // that made them: the paint that shows it then finds them all.
+    // Its pictures painted as its first frame will paint them, their costly images made here or
+    // taken from the cores that made them: the paint that shows it then finds them all.
     UnshownPainting(window, UnshownPainting::Images::Made).paintAll();
     ready.prepared = size;
     ready.images.clear();
