@@ -7,10 +7,12 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace {
 
-thread_local bool t_unshown = false;
+thread_local UnshownPaint *t_unshown = nullptr; // the outermost paint unshown on this thread
 
 struct Job
 {
@@ -60,15 +62,38 @@ struct Jobs
 {
     std::mutex mutex;
     QHash<QString, std::shared_ptr<Job>> byKey;
-    QThreadPool *ahead = nullptr;  // idle priority
-    QThreadPool *needed = nullptr; // ordinary priority
-    bool ended = false;            // the application has gone
+    QThreadPool *ahead = nullptr;       // idle priority
+    QThreadPool *needed = nullptr;      // ordinary priority
+    std::vector<QThreadPool *> retired; // the workers of before renewImageWorkers(), ending their jobs
+    bool stopping = false;              // stopped with the application
+    bool ended = false;                 // the application has gone
 };
 
 Jobs &jobs()
 {
     static Jobs all;
     return all;
+}
+
+void stopWorkers()
+{
+    Jobs &all = jobs();
+    std::vector<QThreadPool *> pools;
+    {
+        std::lock_guard lock(all.mutex); // not held while waiting: a job may take another
+        pools.swap(all.retired);
+        for (QThreadPool **p : {&all.ahead, &all.needed})
+            if (*p)
+                pools.push_back(std::exchange(*p, nullptr));
+        all.ended = true;
+    }
+    for (QThreadPool *p : pools) {
+        p->clear();
+        p->waitForDone();
+        delete p;
+    }
+    std::lock_guard lock(all.mutex);
+    all.byKey.clear();
 }
 
 // The workers leave one core to the event loop. Those that make images ahead run only when a
@@ -80,31 +105,18 @@ QThreadPool *pool(ImageUse use)
     Jobs &all = jobs();
     if (all.ended)
         return nullptr;
-    if (!all.ahead) {
-        for (QThreadPool **p : {&all.ahead, &all.needed}) {
-            *p = new QThreadPool;
-            (*p)->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
-        }
-        all.ahead->setThreadPriority(QThread::IdlePriority);
-        qAddPostRoutine([] {
-            Jobs &all = jobs();
-            QThreadPool *ahead = nullptr, *needed = nullptr;
-            {
-                std::lock_guard lock(all.mutex); // not held while waiting: a job may take another
-                std::swap(ahead, all.ahead);
-                std::swap(needed, all.needed);
-                all.ended = true;
-            }
-            for (QThreadPool *p : {ahead, needed}) {
-                p->clear();
-                p->waitForDone();
-                delete p;
-            }
-            std::lock_guard lock(all.mutex);
-            all.byKey.clear();
-        });
+    if (!all.stopping) {
+        all.stopping = true;
+        qAddPostRoutine(stopWorkers);
     }
-    return use == ImageUse::Ahead ? all.ahead : all.needed;
+    QThreadPool *&workers = use == ImageUse::Ahead ? all.ahead : all.needed;
+    if (!workers) {
+        workers = new QThreadPool;
+        workers->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+        if (use == ImageUse::Ahead)
+            workers->setThreadPriority(QThread::IdlePriority);
+    }
+    return workers;
 }
 
 std::shared_ptr<Job> takeJob(const QString &key)
@@ -118,19 +130,19 @@ std::shared_ptr<Job> takeJob(const QString &key)
 
 bool paintingUnshown()
 {
-    return t_unshown;
+    return t_unshown != nullptr;
 }
 
 UnshownPaint::UnshownPaint()
-    : m_outer(!t_unshown)
+    : m_outer(t_unshown ? t_unshown : this)
 {
-    t_unshown = true;
+    t_unshown = m_outer;
 }
 
 UnshownPaint::~UnshownPaint()
 {
-    if (m_outer)
-        t_unshown = false;
+    if (m_outer == this)
+        t_unshown = nullptr;
 }
 
 void startImage(const QString &key, std::function<QImage()> make, ImageUse use)
@@ -151,9 +163,33 @@ void startImage(const QString &key, std::function<QImage()> make, ImageUse use)
     workers->start([job] { job->run(); });
 }
 
+void renewImageWorkers()
+{
+    Jobs &all = jobs();
+    std::lock_guard lock(all.mutex);
+    for (QThreadPool **p : {&all.ahead, &all.needed})
+        if (*p)
+            all.retired.push_back(std::exchange(*p, nullptr));
+}
+
+bool imageUnderWay(const QString &key)
+{
+    std::shared_ptr<Job> job;
+    {
+        Jobs &all = jobs();
+        std::lock_guard lock(all.mutex);
+        job = all.byKey.value(key);
+    }
+    if (!job)
+        return false;
+    std::lock_guard lock(job->mutex);
+    return job->state != Job::State::Made;
+}
+
 QImage madeImage(const QString &key, const std::function<QImage()> &make)
 {
-    if (paintingUnshown()) {
+    if (UnshownPaint *unshown = t_unshown) {
+        unshown->m_asked.append(key);
         startImage(key, make);
         return {};
     }

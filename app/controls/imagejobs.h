@@ -5,9 +5,10 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
-// True while a window is painted unshown on this thread (see paintUnshown()).
+// True while a window is painted unshown on this thread (see UnshownPaint).
 bool paintingUnshown();
 
 // Marks, for its lifetime, the paint of a window that is not shown.
@@ -19,8 +20,13 @@ public:
     UnshownPaint(const UnshownPaint &) = delete;
     UnshownPaint &operator=(const UnshownPaint &) = delete;
 
+    // The keys of the images the paint asked for, begun on other cores (or under way already).
+    const QStringList &imagesAsked() const { return m_asked; }
+
 private:
-    bool m_outer;
+    friend QImage madeImage(const QString &key, const std::function<QImage()> &make);
+    UnshownPaint *m_outer; // the outermost one, which keeps the keys
+    QStringList m_asked;
 };
 
 // The image `make` makes for `key`. Painting unshown: a job is started on another core (unless
@@ -37,3 +43,14 @@ enum class ImageUse {
 
 // Starts making it on another core, unless it is already under way.
 void startImage(const QString &key, std::function<QImage()> make, ImageUse use = ImageUse::Ahead);
+
+// The images begun from now on are made by workers that have drawn nothing yet; those of before
+// end their jobs. A thread's fonts keep what they found at the first size they drew at (Qt
+// places the glyphs of a font on the sub-pixel positions it counted then): drawn at another
+// zoom afterwards, a text would come out a shade apart from the same text drawn in a program
+// started at that zoom.
+void renewImageWorkers();
+
+// Whether the image of that key has been begun and is not made yet: the paint that needs it
+// now would make it itself.
+bool imageUnderWay(const QString &key);

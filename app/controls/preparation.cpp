@@ -1,6 +1,7 @@
 #include "controls/preparation.h"
 
 #include "controls/imagejobs.h"
+#include "controls/picture.h"
 
 #include <QEvent>
 #include <QImage>
@@ -16,8 +17,17 @@ UnseenWork::~UnseenWork()
     QAccessible::installUpdateHandler(m_previous);
 }
 
-UnshownPainting::UnshownPainting(QWidget *window)
+UnshownPainting::UnshownPainting(QWidget *window, Images images)
+    : m_images(images)
 {
+    if (images == Images::Made) {
+        // The costly images are all drawn by pictures: those shown are enough, on their own.
+        const auto pictures = window->findChildren<Picture *>();
+        for (Picture *picture : pictures)
+            if (picture->isVisibleTo(window))
+                m_controls.append(picture);
+        return;
+    }
     const auto children = window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget *child : children)
         if (!child->isHidden() && !child->isWindow())
@@ -34,11 +44,21 @@ bool UnshownPainting::paintNext()
         QImage image(control->size() * ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);
-        UnshownPaint unshown; // the costly images are begun on other cores, not waited for
-        control->render(&image);
+        if (m_images == Images::Begun) {
+            UnshownPaint unshown; // the costly images are begun on other cores, not waited for
+            control->render(&image);
+            m_begun += unshown.imagesAsked();
+        } else {
+            control->render(&image);
+        }
         return m_next < m_controls.size();
     }
     return false;
+}
+
+void UnshownPainting::paintAll()
+{
+    while (paintNext()) { }
 }
 
 IdleSteps::IdleSteps(QObject *parent)
@@ -51,15 +71,37 @@ IdleSteps::IdleSteps(QObject *parent)
 void IdleSteps::add(Step step)
 {
     m_steps.push_back(std::move(step));
+    if (m_started && !m_timer.isActive())
+        go();
 }
 
 void IdleSteps::startAfterFirstFrame(QWidget *window, int retryMs)
 {
     m_retryMs = retryMs;
-    if (window->isVisible() && !window->testAttribute(Qt::WA_PendingUpdate))
-        m_timer.start(0);
-    else
-        window->installEventFilter(this);
+    if (window->isVisible() && !window->testAttribute(Qt::WA_PendingUpdate)) {
+        m_started = true;
+        go();
+        return;
+    }
+    m_started = false;
+    m_timer.stop();
+    window->installEventFilter(this);
+}
+
+void IdleSteps::setHeld(bool held)
+{
+    m_held = held;
+    if (held)
+        m_timer.stop();
+    else if (m_started)
+        go();
+}
+
+bool IdleSteps::runNext()
+{
+    if (!m_steps.empty())
+        runFront();
+    return !m_steps.empty();
 }
 
 bool IdleSteps::eventFilter(QObject *watched, QEvent *event)
@@ -67,27 +109,37 @@ bool IdleSteps::eventFilter(QObject *watched, QEvent *event)
     // The frame is on the screen once the paint event is over: a timer started now fires after it.
     if (event->type() == QEvent::Paint) {
         watched->removeEventFilter(this);
-        if (!m_steps.empty())
-            m_timer.start(0);
+        m_started = true;
+        go();
     }
     return false;
 }
 
-void IdleSteps::runOne()
+void IdleSteps::go()
 {
-    if (m_steps.empty())
-        return;
+    if (!m_held && !m_steps.empty())
+        m_timer.start(0);
+}
+
+int IdleSteps::runFront()
+{
     switch (m_steps.front()()) {
     case Result::Done:
-        m_steps.erase(m_steps.begin());
-        if (!m_steps.empty())
-            m_timer.start(0);
-        break;
+        m_steps.pop_front();
+        return m_steps.empty() ? -1 : 0;
     case Result::More:
-        m_timer.start(0);
-        break;
+        return 0;
     case Result::Later:
-        m_timer.start(m_retryMs);
-        break;
+        return m_retryMs;
     }
+    return 0;
+}
+
+void IdleSteps::runOne()
+{
+    if (m_held || m_steps.empty())
+        return;
+    const int next = runFront();
+    if (next >= 0 && !m_held)
+        m_timer.start(next);
 }

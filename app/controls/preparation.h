@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <deque>
 #include <functional>
 
 class QWidget;
@@ -34,13 +35,26 @@ private:
 class UnshownPainting
 {
 public:
-    explicit UnshownPainting(QWidget *window);
+    enum class Images {
+        Begun, // the costly images begun on other cores, not waited for: the window opens later
+        Made,  // made now, or taken from the cores that made them, by its pictures alone: the
+               // window is about to be shown
+    };
+
+    explicit UnshownPainting(QWidget *window, Images images = Images::Begun);
     // Paints the next control shown by the window; false once all are painted.
     bool paintNext();
+    // Paints all the controls left.
+    void paintAll();
+
+    // The keys of the costly images begun so far (Images::Begun).
+    const QStringList &imagesBegun() const { return m_begun; }
 
 private:
     QList<QPointer<QWidget>> m_controls; // from the back to the front
     qsizetype m_next = 0;
+    Images m_images;
+    QStringList m_begun;
 };
 
 // Steps run on the event loop, one per turn, when nothing else waits.
@@ -57,18 +71,30 @@ public:
 
     explicit IdleSteps(QObject *parent);
 
+    // After the steps not run yet; it runs once the steps have started.
     void add(Step step);
-    // Steps start once `window` has painted its first frame (so that they never delay it), or
-    // at once when it has.
+    // Steps start once `window` has painted its next frame (so that they never delay it), or
+    // at once when it has painted and nothing waits to be painted. Called again after the
+    // window changed (another size), the steps wait for its frame again.
     void startAfterFirstFrame(QWidget *window, int retryMs = 100);
+
+    // Held, the steps wait to be run by hand, one at a time, as a test takes them.
+    void setHeld(bool held);
+    // Runs the next step now, held or not, started or not; false when none is left.
+    bool runNext();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void runOne();
+    void go();
 
-    std::vector<Step> m_steps; // in order
+    int runFront(); // the front step; what comes next: -1 nothing, else in that many ms
+
+    std::deque<Step> m_steps; // in order; a step running stays where it is while others are added
     QTimer m_timer;
     int m_retryMs = 100;
+    bool m_started = false;
+    bool m_held = false;
 };

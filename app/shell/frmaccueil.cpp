@@ -110,8 +110,12 @@ void frmAccueil::onChkExoClick(int n)
     chkExo[n]->clearFocus();
     chkExo[n]->setEnabled(false);
     lblExo[n]->setEnabled(false);
-    if (ExerciseWindow *window = ExerciseRegistry::createWindow(n))
+    if (ExerciseWindow *window = createExerciseWindow(n)) {
+        // What its first paint would make, made before it is on the screen: its first frame there
+        // holds it all.
+        makeReadyToShow(window);
         window->showOverScreen();
+    }
 }
 
 void frmAccueil::showLight(int n, bool right)
