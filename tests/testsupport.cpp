@@ -37,12 +37,13 @@ void settle()
     }
 }
 
-QScreen *screenNamed(const QString &name)
+QScreen *screenNamed(const QString &name, const std::source_location &where)
 {
     for (QScreen *screen : QGuiApplication::screens())
         if (screen->name() == name)
             return screen;
-    return nullptr;
+    QTest::qFail(qPrintable(QStringLiteral("no screen %1").arg(name)), where.file_name(), int(where.line()));
+    return QGuiApplication::primaryScreen();
 }
 
 std::unique_ptr<QWidget> openOn(const QString &name, QScreen *screen)
@@ -50,6 +51,7 @@ std::unique_ptr<QWidget> openOn(const QString &name, QScreen *screen)
     std::unique_ptr<QWidget> window(WindowCatalog::create(name));
     if (!window || !screen)
         return window;
+    window->setAttribute(Qt::WA_DeleteOnClose, false); // the caller's, closed or not
     window->setScreen(screen);
     if (auto *design = qobject_cast<DesignWindow *>(window.get()))
         design->fitToScreen();

@@ -76,9 +76,11 @@ void drag(QWidget *source, QWidget *over, QPoint at = QPoint());
 // Lets deferred deletions and posted events run.
 void settle();
 
-// The screen of that name in the offscreen configuration, or nullptr.
-QScreen *screenNamed(const QString &name);
-// A window of the catalog in its opening state, shown on a screen as the program shows it there.
+// The screen of that name in the offscreen configuration; fails the test, naming it, when there
+// is none (and gives the primary screen).
+QScreen *screenNamed(const QString &name, const std::source_location &where = std::source_location::current());
+// A window of the catalog in its opening state, made for a screen and shown there as the program
+// shows it; the caller's to delete, closed or not.
 std::unique_ptr<QWidget> openOn(const QString &name, QScreen *screen);
 
 // Checks the menu after Continuer: the entry of exercise N ticked and greyed, its light on,

@@ -36,30 +36,6 @@ bool scaledDesktop()
     return qEnvironmentVariableIntValue("HELIXOR_ZOOM_SCALED_DESKTOP") == 1;
 }
 
-QScreen *screenNamed(const QString &name)
-{
-    for (QScreen *screen : QGuiApplication::screens())
-        if (screen->name() == name)
-            return screen;
-    QTest::qFail(qPrintable(u"no screen %1"_s.arg(name)), __FILE__, __LINE__);
-    return QGuiApplication::primaryScreen();
-}
-
-// A window of the catalog made for a screen, as the program makes one for the screen of its
-// last active window, and shown.
-std::unique_ptr<QWidget> shownOn(const QString &name, QScreen *screen)
-{
-    std::unique_ptr<QWidget> window(WindowCatalog::create(name));
-    if (!window)
-        return window;
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    auto *designed = qobject_cast<DesignWindow *>(window.get());
-    designed->setScreen(screen);
-    designed->fitToScreen();
-    WindowCatalog::show(window.get());
-    TestSupport::settle();
-    return window;
-}
 
 // A control's middle, in the screen's device pixels from its top left corner.
 QPoint onScreen(const QWidget *control)
@@ -190,9 +166,9 @@ void ZoomTest::fullScreenWindowCentresTheDesign()
     QFETCH(QPoint, origin);
     QFETCH(QPoint, quitter);
     QFETCH(QPoint, abandon);
-    QScreen *target = screenNamed(screen);
+    QScreen *target = TestSupport::screenNamed(screen);
     for (const QString &name : {u"frmAccueil"_s, u"Exercice13"_s}) {
-        const auto window = shownOn(name, target);
+        const auto window = TestSupport::openOn(name, target);
         auto *designed = qobject_cast<DesignWindow *>(window.get());
         QVERIFY(designed);
         QCOMPARE(window->geometry(), target->geometry());
@@ -227,10 +203,10 @@ void ZoomTest::everyControlWithinTheScreen_data()
 void ZoomTest::everyControlWithinTheScreen()
 {
     QFETCH(QString, screen);
-    QScreen *target = screenNamed(screen);
+    QScreen *target = TestSupport::screenNamed(screen);
     QStringList beyond;
     for (const QString &name : WindowCatalog::names()) {
-        const auto window = shownOn(name, target);
+        const auto window = TestSupport::openOn(name, target);
         const QStringList controls = beyondTheScreen(window.get());
         if (!controls.isEmpty())
             beyond << name + u": "_s + controls.join(u", "_s);
@@ -248,7 +224,7 @@ void ZoomTest::ordinaryWindowZoomedAndCentred_data()
     const QStringList screens = scaledDesktop() ? QStringList {u"1920x1080, the desktop at 150 %"_s}
                                                 : QStringList {u"1024x768"_s, u"1920x1080"_s, u"1024x600"_s, u"800x600"_s};
     for (const QString &screen : screens) {
-        const qreal zoom = scaledDesktop() ? 0.9375 : designZoom(QSizeF(screenNamed(screen)->size()));
+        const qreal zoom = scaledDesktop() ? 0.9375 : designZoom(QSizeF(TestSupport::screenNamed(screen)->size()));
         for (const char *name : {"frmPresentation", "frmInfo1", "frmId", "frmAuteur", "frmBilan"})
             QTest::addRow("%s on %s", name, qPrintable(screen)) << QString::fromLatin1(name) << screen << zoom;
     }
@@ -260,8 +236,8 @@ void ZoomTest::ordinaryWindowZoomedAndCentred()
     QFETCH(QString, name);
     QFETCH(QString, screen);
     QFETCH(qreal, zoom);
-    QScreen *target = screenNamed(screen);
-    const auto window = shownOn(name, target);
+    QScreen *target = TestSupport::screenNamed(screen);
+    const auto window = TestSupport::openOn(name, target);
     auto *designed = qobject_cast<DesignWindow *>(window.get());
     QVERIFY(designed);
     QCOMPARE(designed->zoom(), zoom);
@@ -277,7 +253,7 @@ void ZoomTest::windowsOpenOnTheLastActiveScreen()
 {
     if (scaledDesktop())
         QSKIP("the classroom's screens only");
-    QScreen *projector = screenNamed(u"1920x1080"_s);
+    QScreen *projector = TestSupport::screenNamed(u"1920x1080"_s);
     WindowCatalog::show(WindowCatalog::create(u"frmPresentation"_s));
     QWidget *presentation = TestSupport::window(u"frmPresentation"_s);
     QVERIFY(presentation);
@@ -346,7 +322,7 @@ void ZoomTest::screenChangeKeepsTheAnswers()
 {
     QFETCH(QString, from);
     QFETCH(QString, to);
-    QScreen *first = screenNamed(from), *second = screenNamed(to);
+    QScreen *first = TestSupport::screenNamed(from), *second = TestSupport::screenNamed(to);
     QWidget *menu = TestSupport::menuAfterStartUp();
     QVERIFY(menu);
     menu->windowHandle()->setScreen(first);
@@ -385,7 +361,7 @@ void ZoomTest::screenChangeKeepsTheDrops()
         QSKIP("the classroom's screens only");
     QWidget *menu = TestSupport::menuAfterStartUp();
     QVERIFY(menu);
-    menu->windowHandle()->setScreen(screenNamed(u"1024x768"_s));
+    menu->windowHandle()->setScreen(TestSupport::screenNamed(u"1024x768"_s));
     menu->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(menu));
     ExerciseWindow *exercise = TestSupport::openExercise(menu, 18);
@@ -394,7 +370,7 @@ void ZoomTest::screenChangeKeepsTheDrops()
     TestSupport::drag(TestSupport::control(exercise, u"Image1(4)"_s), place);
     QCOMPARE(place->size(), QSize(14, 30)); // the chromosome's picture, not the empty place
 
-    QScreen *large = screenNamed(u"3840x2160"_s);
+    QScreen *large = TestSupport::screenNamed(u"3840x2160"_s);
     exercise->windowHandle()->setScreen(large);
     TestSupport::settle();
     QCOMPARE(exercise->zoom(), 2.8125);
@@ -410,9 +386,9 @@ void ZoomTest::reportFitsTheScreenItMovesTo()
 {
     if (scaledDesktop())
         QSKIP("the classroom's screens only");
-    const auto report = shownOn(u"frmBilan"_s, screenNamed(u"1920x1080"_s));
+    const auto report = TestSupport::openOn(u"frmBilan"_s, TestSupport::screenNamed(u"1920x1080"_s));
     QCOMPARE(qobject_cast<DesignWindow *>(report.get())->zoom(), 1.40625);
-    QScreen *small = screenNamed(u"1024x600"_s);
+    QScreen *small = TestSupport::screenNamed(u"1024x600"_s);
     report->windowHandle()->setScreen(small);
     TestSupport::settle();
     QCOMPARE(qobject_cast<DesignWindow *>(report.get())->zoom(), 0.78125);
@@ -469,11 +445,11 @@ void ZoomTest::printedPageIsTheDesignsAtAnyZoom()
     session().nom = u"Dubois"_s;
     session().result(4) = ExerciseResult::Succeeded;
     QTemporaryDir folder;
-    const auto atDesign = shownOn(u"frmBilan"_s, screenNamed(u"1024x768"_s));
+    const auto atDesign = TestSupport::openOn(u"frmBilan"_s, TestSupport::screenNamed(u"1024x768"_s));
     const QString designed = printed(atDesign.get(), folder.filePath(u"designed.pdf"_s));
     QVERIFY(designed.contains(u"Dubois"_s));
 
-    const auto zoomedReport = shownOn(u"frmBilan"_s, screenNamed(screen));
+    const auto zoomedReport = TestSupport::openOn(u"frmBilan"_s, TestSupport::screenNamed(screen));
     auto *window = qobject_cast<DesignWindow *>(zoomedReport.get());
     const qreal zoom = window->zoom();
     const QRect geometry = window->geometry();

@@ -51,14 +51,6 @@ const Screen zoomScreens[] = {
 // ratio.
 const char *const denseScreen = "1536x1152 at 150 %";
 
-QScreen *screenNamed(const QString &name)
-{
-    for (QScreen *screen : QGuiApplication::screens())
-        if (screen->name() == name)
-            return screen;
-    QTest::qFail(qPrintable(u"no screen %1"_s.arg(name)), __FILE__, __LINE__);
-    return QGuiApplication::primaryScreen();
-}
 
 // A full-screen window on a screen with one control of each kind: a field, a pick-only list
 // and an editable one (their drop-downs longer than they show), a ticked box and an unticked
@@ -81,21 +73,6 @@ std::unique_ptr<DesignWindow> benchOn(QScreen *screen)
     // clang-format on
     w->findChild<CheckBox *>(u"ticked"_s)->setChecked(true);
     window->showOverScreen();
-    TestSupport::settle();
-    return window;
-}
-
-// A window of the catalog made for a screen and shown.
-std::unique_ptr<QWidget> shownOn(const QString &name, QScreen *screen)
-{
-    std::unique_ptr<QWidget> window(WindowCatalog::create(name));
-    if (!window)
-        return window;
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    auto *designed = qobject_cast<DesignWindow *>(window.get());
-    designed->setScreen(screen);
-    designed->fitToScreen();
-    WindowCatalog::show(window.get());
     TestSupport::settle();
     return window;
 }
@@ -384,7 +361,7 @@ void ZoomStyleTest::framesAreWholeLines()
 {
     QFETCH(QString, screen);
     QFETCH(QString, control);
-    const auto window = benchOn(screenNamed(screen));
+    const auto window = benchOn(TestSupport::screenNamed(screen));
     QWidget *c = TestSupport::control(window.get(), control);
     const QStringList faults = controlFaults(c, frameOf(c));
     QVERIFY2(faults.isEmpty(),
@@ -400,7 +377,7 @@ void ZoomStyleTest::boxAndArrowButtonAreZoomed()
 {
     QFETCH(QString, screen);
     QFETCH(qreal, zoom);
-    const auto window = benchOn(screenNamed(screen));
+    const auto window = benchOn(TestSupport::screenNamed(screen));
     QCOMPARE(window->zoom(), zoom);
 
     // The indicator: as wide and as high as 13 pixels of the design.
@@ -441,7 +418,7 @@ void ZoomStyleTest::focusFramesAreWholeLines()
 {
     QFETCH(QString, screen);
     QFETCH(QString, control);
-    const auto window = benchOn(screenNamed(screen));
+    const auto window = benchOn(TestSupport::screenNamed(screen));
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QWidget *c = TestSupport::control(window.get(), control);
@@ -468,7 +445,7 @@ void ZoomStyleTest::dropDownAndItsScrollBarAreZoomed()
 {
     QFETCH(QString, screen);
     QFETCH(qreal, zoom);
-    const auto window = benchOn(screenNamed(screen));
+    const auto window = benchOn(TestSupport::screenNamed(screen));
     auto *list = TestSupport::control<ComboList>(window.get(), u"pick"_s);
     list->showPopup();
     QAbstractItemView *view = list->view();
@@ -506,12 +483,12 @@ void ZoomStyleTest::dropDownAndItsScrollBarAreZoomed()
 
 void ZoomStyleTest::dropDownFollowsItsWindowToAnotherScreen()
 {
-    const auto window = benchOn(screenNamed(u"1024x768"_s));
+    const auto window = benchOn(TestSupport::screenNamed(u"1024x768"_s));
     auto *list = TestSupport::control<ComboList>(window.get(), u"pick"_s);
     list->showPopup();
     QTRY_VERIFY(list->view()->isVisible());
     list->hidePopup();
-    window->windowHandle()->setScreen(screenNamed(u"2880x2160"_s));
+    window->windowHandle()->setScreen(TestSupport::screenNamed(u"2880x2160"_s));
     QTRY_COMPARE(window->zoom(), 2.8125);
     list->showPopup();
     QAbstractItemView *view = list->view();
@@ -533,7 +510,7 @@ void ZoomStyleTest::textCursorIsALineWide_data()
 void ZoomStyleTest::textCursorIsALineWide()
 {
     QFETCH(QString, screen);
-    const auto window = benchOn(screenNamed(screen));
+    const auto window = benchOn(TestSupport::screenNamed(screen));
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QWidget *field = TestSupport::control(window.get(), u"field"_s);
@@ -548,7 +525,7 @@ void ZoomStyleTest::textCursorIsALineWide()
 
 void ZoomStyleTest::atZoomOneTheWindowsStyleDrawsAlone()
 {
-    const auto window = benchOn(screenNamed(QLatin1String(zoomScreens[0].name)));
+    const auto window = benchOn(TestSupport::screenNamed(QLatin1String(zoomScreens[0].name)));
     QCOMPARE(window->zoom(), 1.0);
     auto *list = TestSupport::control<ComboList>(window.get(), u"pick"_s);
     // No text cursor, which a change of style hides for a while.
@@ -590,7 +567,7 @@ void ZoomStyleTest::desktopDotsPerInchChangeNothing()
     const bool rawDpi = qEnvironmentVariableIntValue("HELIXOR_ZOOMSTYLE_RAW_DPI") == 1;
     const QString kept = qEnvironmentVariable("HELIXOR_ZOOMSTYLE_DPI_DIR") + u"/"_s + name + u".png"_s;
     TestSupport::resetRun();
-    const auto window = shownOn(name, rawDpi ? QGuiApplication::primaryScreen() : screenNamed(u"1024x768"_s));
+    const auto window = TestSupport::openOn(name, rawDpi ? QGuiApplication::primaryScreen() : TestSupport::screenNamed(u"1024x768"_s));
     QVERIFY(window);
     QCOMPARE(window->logicalDpiY(), rawDpi ? 144 : 96);
     if (QWidget *focused = QApplication::focusWidget())
@@ -615,7 +592,7 @@ void ZoomStyleTest::windowsFramesAreWholeLines()
 {
     QFETCH(QString, name);
     TestSupport::resetRun();
-    const auto window = shownOn(name, screenNamed(u"2880x2160"_s));
+    const auto window = TestSupport::openOn(name, TestSupport::screenNamed(u"2880x2160"_s));
     QVERIFY(window);
     QCOMPARE(qobject_cast<DesignWindow *>(window.get())->zoom(), 2.8125);
     QStringList faults;
@@ -642,7 +619,7 @@ void ZoomStyleTest::toolTipsTakeTheZoomedFont_data()
 void ZoomStyleTest::toolTipsTakeTheZoomedFont()
 {
     QFETCH(QString, screen);
-    const auto window = benchOn(screenNamed(screen));
+    const auto window = benchOn(TestSupport::screenNamed(screen));
     QWidget *button = TestSupport::control(window.get(), u"button"_s);
     const QPoint at = button->rect().center();
     QHelpEvent help(QEvent::ToolTip, at, button->mapToGlobal(at));
