@@ -36,7 +36,6 @@ bool scaledDesktop()
     return qEnvironmentVariableIntValue("HELIXOR_ZOOM_SCALED_DESKTOP") == 1;
 }
 
-
 // A control's middle, in the screen's device pixels from its top left corner.
 QPoint onScreen(const QWidget *control)
 {
@@ -135,10 +134,10 @@ void ZoomTest::zoomFitsTheScreen()
 void ZoomTest::fullScreenWindowCentresTheDesign_data()
 {
     QTest::addColumn<QString>("screen");
-    QTest::addColumn<qreal>("zoom");      // in Qt's pixels
-    QTest::addColumn<QPoint>("origin");   // of the design, in the window
-    QTest::addColumn<QPoint>("quitter");  // the middle of the menu's Quitter, in device pixels
-    QTest::addColumn<QPoint>("abandon");  // the middle of an exercise's Abandon, in device pixels
+    QTest::addColumn<qreal>("zoom");     // in Qt's pixels
+    QTest::addColumn<QPoint>("origin");  // of the design, in the window
+    QTest::addColumn<QPoint>("quitter"); // the middle of the menu's Quitter, in device pixels
+    QTest::addColumn<QPoint>("abandon"); // the middle of an exercise's Abandon, in device pixels
     if (scaledDesktop()) {
         // 1920 × 1080 device pixels, 1280 × 720 of Qt's: the design 1440 × 1080 device pixels.
         QTest::newRow("150 %") << u"1920x1080, the desktop at 150 %"_s << 0.9375 << QPoint(160, 0) << QPoint(1511, 1029)
@@ -221,8 +220,9 @@ void ZoomTest::ordinaryWindowZoomedAndCentred_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("screen");
     QTest::addColumn<qreal>("zoom");
-    const QStringList screens = scaledDesktop() ? QStringList {u"1920x1080, the desktop at 150 %"_s}
-                                                : QStringList {u"1024x768"_s, u"1920x1080"_s, u"1024x600"_s, u"800x600"_s};
+    const QStringList screens = scaledDesktop()
+            ? QStringList {u"1920x1080, the desktop at 150 %"_s}
+            : QStringList {u"1024x768"_s, u"1920x1080"_s, u"1024x600"_s, u"800x600"_s};
     for (const QString &screen : screens) {
         const qreal zoom = scaledDesktop() ? 0.9375 : designZoom(QSizeF(TestSupport::screenNamed(screen)->size()));
         for (const char *name : {"frmPresentation", "frmInfo1", "frmId", "frmAuteur", "frmBilan"})

@@ -51,7 +51,6 @@ const Screen zoomScreens[] = {
 // ratio.
 const char *const denseScreen = "1536x1152 at 150 %";
 
-
 // A full-screen window on a screen with one control of each kind: a field, a pick-only list
 // and an editable one (their drop-downs longer than they show), a ticked box and an unticked
 // one, a button.
@@ -567,7 +566,8 @@ void ZoomStyleTest::desktopDotsPerInchChangeNothing()
     const bool rawDpi = qEnvironmentVariableIntValue("HELIXOR_ZOOMSTYLE_RAW_DPI") == 1;
     const QString kept = qEnvironmentVariable("HELIXOR_ZOOMSTYLE_DPI_DIR") + u"/"_s + name + u".png"_s;
     TestSupport::resetRun();
-    const auto window = TestSupport::openOn(name, rawDpi ? QGuiApplication::primaryScreen() : TestSupport::screenNamed(u"1024x768"_s));
+    const auto window = TestSupport::openOn(
+            name, rawDpi ? QGuiApplication::primaryScreen() : TestSupport::screenNamed(u"1024x768"_s));
     QVERIFY(window);
     QCOMPARE(window->logicalDpiY(), rawDpi ? 144 : 96);
     if (QWidget *focused = QApplication::focusWidget())

@@ -62,7 +62,8 @@ void fillStraightLine(QPainter &painter, QPointF from, QPointF to, qreal across,
     const bool horizontal = from.y() == to.y();
     const QRectF line = QRectF(from, to).normalized();
     const qreal half = across / 2;
-    QRectF band = onDevicePixels(painter, horizontal ? line.adjusted(0, -half, 0, half) : line.adjusted(-half, 0, half, 0));
+    QRectF band =
+            onDevicePixels(painter, horizontal ? line.adjusted(0, -half, 0, half) : line.adjusted(-half, 0, half, 0));
     if (horizontal)
         band.setHeight(across);
     else

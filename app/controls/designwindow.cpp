@@ -157,10 +157,9 @@ void DesignWindow::fitTo(QScreen *screen, bool centre)
     const qreal windowZoom = clientAreaZoom(screen, m_designSize, frame);
     const QSize client = zoomed(QRect(QPoint(), m_designSize), windowZoom).size();
     const QSize outer = client.grownBy(frame);
-    QPoint corner = centre || !isVisible()
-            ? area.center() - QPoint(client.width() / 2, client.height() / 2)
+    QPoint corner = centre || !isVisible() ? area.center() - QPoint(client.width() / 2, client.height() / 2)
                     - QPoint((frame.left() + frame.right()) / 2, (frame.top() + frame.bottom()) / 2)
-            : frameGeometry().topLeft();
+                                           : frameGeometry().topLeft();
     corner.setX(std::clamp(corner.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())));
     corner.setY(std::clamp(corner.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
     if (m_fixedSize)

@@ -53,7 +53,7 @@ public:
     virtual bool reactsToMouse() const;
 
 signals:
-    void clicked(); // left press and release inside
+    void clicked();                                               // left press and release inside
     void mousePressed(Qt::MouseButton button, const QPoint &pos); // pos in the widget's pixels
 
 protected:

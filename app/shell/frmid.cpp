@@ -23,7 +23,8 @@ const QString command1Description = u"Ouvre le menu des exercices, une fois ton 
 } // namespace
 
 frmId::frmId()
-    : DesignWindow(Fit::ClientArea, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : DesignWindow(Fit::ClientArea,
+                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(u"frmId"_s);
     setAttribute(Qt::WA_DeleteOnClose);
