@@ -2,6 +2,7 @@
 #include "controls/appearance.h"
 #include "controls/designwindow.h"
 #include "controls/fonts.h"
+#include "controls/windows.h"
 #include "shell/frmpresentation.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     startFontConfigurationLoad();
     keepScreenPixels();
     QApplication app(argc, argv);
+    keepTitlesInUtf8(); // before the first window has a title
     QGuiApplication::setDesktopFileName(QStringLiteral(HELIXOR_APP_ID)); // the installed desktop entry
     frmPresentation::prepare();
     applyAppearance(app);

@@ -1,6 +1,11 @@
 #include "controls/windows.h"
 
 #include <QIcon>
+#include <clocale>
+#include <cstring>
+#if defined(Q_OS_UNIX)
+#    include <langinfo.h>
+#endif
 
 namespace {
 
@@ -30,4 +35,13 @@ void setBackground(QWidget *widget, const QColor &color)
     pal.setColor(QPalette::Window, color);
     widget->setPalette(pal);
     widget->setAutoFillBackground(true);
+}
+
+void keepTitlesInUtf8()
+{
+#if defined(Q_OS_UNIX)
+    const char *codeset = nl_langinfo(CODESET);
+    if (codeset && std::strcmp(codeset, "UTF-8") != 0)
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+#endif
 }

@@ -212,7 +212,9 @@ onlyWindow() { for _ in $(seq 1 50); do [ "$(shown)" = "$1" ] && return 0; sleep
 # Waits for a window other than the given one and prints its id.
 awaitOther() { for _ in $(seq 1 50); do a=$(shown | grep -vx "$1" | head -1); [ -n "$a" ] && { echo "$a"; return 0; }; sleep 0.1; done; return 1; }
 
-strace -f -qq -o "$logs/helixor3.log" -e trace="$traced" "$build/app/helixor3" &
+# In the plainest locale, as a bare classroom machine may have it: the windows' titles must
+# reach X11 whole all the same (WM_NAME is in the locale's encoding).
+strace -f -qq -o "$logs/helixor3.log" -e trace="$traced" env LANG=C LC_ALL=C "$build/app/helixor3" &
 app=$!
 
 w=$(await '^Lumivel3$'); [ -n "$w" ] || fail "frmPresentation did not show"
@@ -222,6 +224,8 @@ w=$(await '^Informations$'); [ -n "$w" ] || fail "frmInfo1 did not show"
 asSnapshot frmInfo1 "$w"
 clickOn frmInfo1 cmdOK "$w"
 w=$(await '^Génétique 3ème$'); [ -n "$w" ] || fail "frmId did not show"
+title=$(LC_ALL=C.UTF-8 xprop -id "$w" WM_NAME | sed -n 's/^WM_NAME([A-Z_]*) = "\(.*\)"$/\1/p')
+[ "$title" = "Génétique 3ème" ] || fail "frmId's WM_NAME under LANG=C is \"$title\", not \"Génétique 3ème\""
 asSnapshot frmId "$w" txtNom   # its blinking cursor
 clickOn frmId txtNom "$w"; xdotool type --delay 40 "Durand"
 clickOn frmId txtPrenom "$w"; xdotool type --delay 40 "Lea"
