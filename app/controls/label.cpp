@@ -92,7 +92,10 @@ void Label::fit()
         if (textSize(font(), m_shown).width() > room)
             m_shown = QFontMetrics(font()).elidedText(m_shown, Qt::ElideRight, room);
     }
-    setDesignSize(textSize(font(), shownText()) + QSize(frame, frame));
+    QSize size = textSize(font(), shownText());
+    if (m_maxWidth) // an elided text may measure a pixel wider than the room it was fitted to
+        size.setWidth(qMin(size.width(), qMax(0, m_maxWidth - frame)));
+    setDesignSize(size + QSize(frame, frame));
 }
 
 QString Label::shownText() const

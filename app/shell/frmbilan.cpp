@@ -13,7 +13,6 @@
 
 #include <QIcon>
 #include <initializer_list>
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -63,17 +62,16 @@ struct RowItem
 constexpr int captionGap = 75;
 constexpr int itemGap = 240;
 
-// Each label of the row begins where the design places it, or its gap after the label before
-// it when that one's text reaches so far: a long name pushes the rest of the row to the right
-// instead of running into it. At ordinary lengths nothing moves.
+// Each label of the row stays where the design places it unless the text before it runs into
+// it; it then begins its gap after that text. A long name pushes the rest of the row to the
+// right instead of covering it, and whatever fits its room keeps its place.
 void keepApart(std::initializer_list<RowItem> row)
 {
-    int end = std::numeric_limits<int>::min() / 2;
+    int end = 0;
     for (const RowItem &item : row) {
         const QRect box = item.label->designBox();
-        const int earliest = end + px(item.gap);
-        if (box.left() < earliest)
-            item.label->moveInDesign({earliest, box.top()});
+        if (end > box.left())
+            item.label->moveInDesign({end + px(item.gap), box.top()});
         end = item.label->designBox().left() + item.label->designBox().width();
     }
 }
@@ -98,12 +96,12 @@ frmBilan::frmBilan()
 
     const QFont score = arial(14.25);
     const QFont mark = arial(12);
-    // Past their greatest widths the names and the class are elided: the first name then ends
-    // before the heading of the advice column, and the first row, however far a long name pushes
+    // Past their greatest widths the names and the class are elided: the first name ends where
+    // the heading of the advice column begins, and the first row, however far a long name pushes
     // it along (keepApart), within the table.
     // clang-format off
     lblNom        = identityLabel (this, "lblNom",        u"Nom"_s,     {360, 0},   5280);
-    lblPrenom     = identityLabel (this, "lblPrenom",     u"Prénom"_s,  {360, 240}, 5280);
+    lblPrenom     = identityLabel (this, "lblPrenom",     u"Prénom"_s,  {360, 240}, 5520);
     lblClasse     = identityLabel (this, "lblClasse",     u"3ème "_s,   {1680, 0},  2100);
     lblTitreScore = autoSizedLabel(this, "lblTitreScore", u"score :"_s, {3240, 0},  score);
     lblScore      = autoSizedLabel(this, "lblScore",      u"0 %"_s,     {4200, 0},  score);
