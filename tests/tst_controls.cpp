@@ -752,6 +752,7 @@ void ControlsTest::labelElidesPastItsGreatestWidth()
     QCOMPARE(label->text(), text);
     QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), text);
     QVERIFY(label->width() <= width);
+    QCOMPARE(label->width(), metrics.size(0, label->shownText()).width());    // the shown text whole, never cut
     QCOMPARE(label->height(), metrics.size(0, QStringLiteral("x")).height()); // one line
 }
 

@@ -89,13 +89,19 @@ void Label::fit()
         m_shownFrom = text();
         m_shown = oneLine(m_shownFrom);
         const int room = qMax(0, m_maxWidth - frame);
-        if (textSize(font(), m_shown).width() > room)
-            m_shown = QFontMetrics(font()).elidedText(m_shown, Qt::ElideRight, room);
+        const QString line = m_shown;
+        // An elided text may measure a pixel wider than the room it was elided to, its last
+        // glyph then cut by the box: elided shorter until it fits whole.
+        for (int width = room; width >= 0 && textSize(font(), m_shown).width() > room; --width)
+            m_shown = QFontMetrics(font()).elidedText(line, Qt::ElideRight, width);
     }
-    QSize size = textSize(font(), shownText());
-    if (m_maxWidth) // an elided text may measure a pixel wider than the room it was fitted to
-        size.setWidth(qMin(size.width(), qMax(0, m_maxWidth - frame)));
-    setDesignSize(size + QSize(frame, frame));
+    setDesignSize(textSize(font(), shownText()) + QSize(frame, frame));
+}
+
+void Label::setMaxWidth(int twips)
+{
+    m_maxWidth = m_autoSize && twips > 0 ? px(twips) : 0;
+    fit();
 }
 
 QString Label::shownText() const

@@ -39,6 +39,8 @@ public:
     // Sets the text (always plain) and re-fits an auto-sized label.
     void setText(const QString &text);
     void setTextColor(const QColor &color);
+    // The greatest width of an auto-sized label, as LabelSpec::maxWidth, and re-fits it.
+    void setMaxWidth(int twips);
 
     // Where the text is laid out, in the design's pixels of the label.
     QRect designContentsRect() const;

@@ -62,6 +62,10 @@ struct RowItem
 constexpr int captionGap = 75;
 constexpr int itemGap = 240;
 
+// The heading of the advice column, on the first name's line: the first name ends short of it.
+constexpr int adviceHeadingLeft = 5880;
+constexpr int adviceHeadingGap = 120;
+
 // Each label of the row stays where the design places it unless the text before it runs into
 // it; it then begins its gap after that text. A long name pushes the rest of the row to the
 // right instead of covering it, and whatever fits its room keeps its place.
@@ -96,12 +100,12 @@ frmBilan::frmBilan()
 
     const QFont score = arial(14.25);
     const QFont mark = arial(12);
-    // Past their greatest widths the names and the class are elided: the first name ends where
-    // the heading of the advice column begins, and the first row, however far a long name pushes
-    // it along (keepApart), within the table.
+    // Past their greatest widths the names and the class are elided: the first row, however far
+    // a long name pushes it along (keepApart), stays within the table; the first name, a line
+    // lower, ends where the score begins (its room at the design's places, see onLoad).
     // clang-format off
     lblNom        = identityLabel (this, "lblNom",        u"Nom"_s,     {360, 0},   5280);
-    lblPrenom     = identityLabel (this, "lblPrenom",     u"Prénom"_s,  {360, 240}, 5520);
+    lblPrenom     = identityLabel (this, "lblPrenom",     u"Prénom"_s,  {360, 240}, 2880);
     lblClasse     = identityLabel (this, "lblClasse",     u"3ème "_s,   {1680, 0},  2100);
     lblTitreScore = autoSizedLabel(this, "lblTitreScore", u"score :"_s, {3240, 0},  score);
     lblScore      = autoSizedLabel(this, "lblScore",      u"0 %"_s,     {4200, 0},  score);
@@ -112,7 +116,7 @@ frmBilan::frmBilan()
     new Label(this,
               {.name = "Label11",
                .text = u"Notions à revoir"_s,
-               .box = {5880, 360, 1905, 300},
+               .box = {adviceHeadingLeft, 360, 1905, 300},
                .font = msSans(12, Bold),
                .color = navy,
                .align = Qt::AlignHCenter});
@@ -182,6 +186,11 @@ void frmBilan::onLoad()
                {lblScore, captionGap},
                {Label22, itemGap},
                {lblNote, captionGap}});
+    // The first name may pass under the surname and the class, as designed, but never under the
+    // score or the mark, wherever a long surname has pushed them.
+    const int scoreLeft = lblTitreScore->designBox().left() * twipsPerPixel;
+    lblPrenom->setMaxWidth(qMin(scoreLeft, adviceHeadingLeft - adviceHeadingGap)
+                           - lblPrenom->designBox().left() * twipsPerPixel);
 
     for (int k = 1; k <= exerciseCount; ++k) {
         if (state.result(k) == ExerciseResult::Succeeded) {
