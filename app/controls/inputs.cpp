@@ -12,8 +12,8 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScrollBar>
-#include <QValidator>
 #include <QStylePainter>
+#include <QValidator>
 #include <QWheelEvent>
 #include <limits>
 
