@@ -12,6 +12,9 @@
 #include "controls/windows.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QPainter>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -88,6 +91,12 @@ private slots:
     void editableListKeepsTypedText();
     void pickOnlyListTakesNoTyping();
     void listTakesAFieldColourAndATooltip();
+
+    // One line of text: what comes into a field, what a label with a greatest width shows.
+    void fieldsKeepOneLine_data();
+    void fieldsKeepOneLine();
+    void labelElidesPastItsGreatestWidth_data();
+    void labelElidesPastItsGreatestWidth();
 };
 
 void ControlsTest::labelShowsMarkupAsText_data()
@@ -611,6 +620,140 @@ void ControlsTest::listTakesAFieldColourAndATooltip()
     const QImage image = bench.image();
     QCOMPARE(image.pixelColor(coloured->geometry().center() - QPoint(20, 0)), QColor(0xef, 0xe9, 0xe7));
     QCOMPARE(image.pixelColor(plain->geometry().center() - QPoint(20, 0)), QColor(Qt::white));
+}
+
+// ---- One line of text: what comes into a field, what a label with a greatest width shows ----
+
+namespace {
+
+// How a text reaches a field.
+enum class Arrival { Paste, InputMethod, Key, Program };
+
+// Puts the text at the cursor of the field, which has the focus, as the pupil or the program does.
+void enter(QLineEdit *field, Arrival how, const QString &text)
+{
+    switch (how) {
+    case Arrival::Paste:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Arrival::InputMethod: {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QCoreApplication::sendEvent(field, &event);
+        break;
+    }
+    case Arrival::Key:
+        for (const QChar ch : text)
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        break;
+    case Arrival::Program:
+        field->setText(field->text() + text);
+        break;
+    }
+}
+
+} // namespace
+
+void ControlsTest::fieldsKeepOneLine_data()
+{
+    QTest::addColumn<bool>("inList");
+    QTest::addColumn<Arrival>("how");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+    const QString pasted = QStringLiteral("Léa\nMarie\tX\x01");
+    const QString kept = QStringLiteral("Léa Marie X ");
+    for (const bool inList : {false, true}) {
+        const char *control = inList ? "editable list" : "text field";
+        // clang-format off
+        QTest::addRow("%s: pasted line break, tab and control character", control) << inList << Arrival::Paste << pasted << kept;
+        QTest::addRow("%s: pasted Windows line break", control) << inList << Arrival::Paste << QStringLiteral("46\r\nXY\r") << QStringLiteral("46 XY ");
+        QTest::addRow("%s: pasted separators and C1 codes", control) << inList << Arrival::Paste << QStringLiteral("a\u2028b\u2029c\u0085d\u009be\x7f") << QStringLiteral("a b c d e ");
+        QTest::addRow("%s: pasted joiner, accent and direction mark kept", control) << inList << Arrival::Paste << QStringLiteral("e\u0301\u200d\u200f") << QStringLiteral("e\u0301\u200d\u200f");
+        QTest::addRow("%s: from an input method", control) << inList << Arrival::InputMethod << pasted << kept;
+        QTest::addRow("%s: typed line separator and controls", control) << inList << Arrival::Key << QStringLiteral("a\u2028b\x01\tc") << QStringLiteral("a bc");
+        QTest::addRow("%s: set by the program", control) << inList << Arrival::Program << pasted << kept;
+        // clang-format on
+    }
+}
+
+// A field is one line whatever comes into it: what would break the line or show as a box
+// becomes a space, where it came, and the pupil types on after it.
+void ControlsTest::fieldsKeepOneLine()
+{
+    QFETCH(bool, inList);
+    QFETCH(Arrival, how);
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    Bench bench;
+    QLineEdit *field = nullptr;
+    if (inList) {
+        auto *list = new ComboList(bench.window.get(),
+                                   {.name = "cb1",
+                                    .box = {0, 0, 2775, 360},
+                                    .font = arial(9.75, Bold),
+                                    .items = {itemText},
+                                    .editable = true});
+        field = list->lineEdit();
+    } else {
+        field = new TextField(bench.window.get(), {.name = "txt", .box = {0, 0, 1815, 375}, .font = courier(11.25)});
+    }
+    bench.show();
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("<"));
+    enter(field, how, text);
+    if (how != Arrival::Program)
+        QTest::keyClicks(field, QStringLiteral(">"));
+    const QString expected = QStringLiteral("<") + kept + (how != Arrival::Program ? QStringLiteral(">") : QString());
+    QCOMPARE(field->text(), expected);
+    if (auto *list = qobject_cast<QComboBox *>(field->parentWidget()))
+        QCOMPARE(list->currentText(), expected);
+}
+
+void ControlsTest::labelElidesPastItsGreatestWidth_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("extra"); // pixels of room beyond the width of the text on one line
+    QTest::addColumn<QString>("shown");
+    const QString name = QStringLiteral("DUBOIS-MARTINEZ");
+    const QString lines = QStringLiteral("DUBOIS\nMARTINEZ\t");
+    // clang-format off
+    QTest::newRow("room to spare") << name << 40 << name;
+    QTest::newRow("just room") << name << 0 << name;
+    QTest::newRow("a pixel short") << name << -1 << QStringLiteral("DUBOIS-MARTIN…");
+    QTest::newRow("half the room") << name << -80 << QStringLiteral("DUBOIS…");
+    QTest::newRow("line break and tab, room to spare") << lines << 0 << QStringLiteral("DUBOIS MARTINEZ ");
+    QTest::newRow("line break and tab, half the room") << lines << -80 << QStringLiteral("DUBOIS …");
+    QTest::newRow("Windows line break, just room") << QStringLiteral("DUBOIS\r\nMARTINEZ") << 0 << QStringLiteral("DUBOIS MARTINEZ");
+    QTest::newRow("empty") << QString() << 0 << QString();
+    // clang-format on
+}
+
+// Past its greatest width an auto-sized label shows the start of its text and "…", on one line,
+// within the width; what it says to a screen reader is still the whole text.
+void ControlsTest::labelElidesPastItsGreatestWidth()
+{
+    QFETCH(QString, text);
+    QFETCH(int, extra);
+    QFETCH(QString, shown);
+    Bench bench;
+    const QFont font = arial(14.25, Bold);
+    const QFontMetrics metrics(font);
+    // The width of the text on one line, as the label takes it; given in twips, whole pixels of them.
+    QString line = text;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\t', u' ');
+    const int width = metrics.size(0, line).width() + extra;
+    auto *label =
+            new Label(bench.window.get(),
+                      {.name = "lblNom", .box = {150, 150}, .font = font, .autoSize = true, .maxWidth = width * 15});
+    label->setText(text);
+    bench.show();
+    QCOMPARE(label->shownText(), shown);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), text);
+    QVERIFY(label->width() <= width);
+    QCOMPARE(label->width(), metrics.size(0, label->shownText()).width());    // the shown text whole, never cut
+    QCOMPARE(label->height(), metrics.size(0, QStringLiteral("x")).height()); // one line
 }
 
 HELIXOR_TEST_MAIN(ControlsTest)

@@ -22,7 +22,9 @@ private:
     Label *lblNom;
     Label *lblPrenom;
     Label *lblClasse;
+    Label *lblTitreScore; // "score :"
     Label *lblScore;
+    Label *Label22; // "Note :"
     Label *lblNote;
     std::array<Label *, 21> lbl {};         // 1 to 20: "Réussite" or "Echec"
     std::array<Label *, 21> lblConseils {}; // 1 to 20: the notion to revise
