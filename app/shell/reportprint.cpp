@@ -2,19 +2,31 @@
 
 #include "controls/designwindow.h"
 
+#include <QBuffer>
+#include <QLoggingCategory>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QWidget>
-#include <algorithm>
-#include <optional>
 
-#if defined(Q_OS_LINUX)
-#    include <dlfcn.h>
-#endif
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <thread>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcPrint, "helixor.print")
+
+using namespace std::chrono_literals;
+// For each step, finding the printer then sending the page: a scheduler that says nothing for
+// this long is taken for one that does not answer.
+constexpr auto schedulerPatience = 5s;
+// The job's own bound, once the session's has passed: for what libcups waits on elsewhere
+// (a name to look up, a connection of its own).
+constexpr auto watchdogGrace = 2s;
+constexpr int pdfResolution = 1200; // dots per inch, as Qt's printers at high resolution
 
 // The page of a printer, as a device that is not a printer. QWidget::render turns whatever
 // it draws on a printer into one bitmap, blurring the text; drawn here, through the printer's
@@ -63,24 +75,6 @@ private:
     QPrinter &m_printer;
 };
 
-// Qt's CUPS engine hands the page to the scheduler when painting ends but drops its answer.
-// libcups keeps the status of the thread's last request, which is then that submission:
-// IPP statuses below 0x0100 are successes.
-bool schedulerRefusedLastJob()
-{
-#if defined(Q_OS_LINUX)
-    void *cups = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
-    if (!cups)
-        return false; // Qt printed through something else, whose word stands
-    const auto lastError = reinterpret_cast<int (*)()>(dlsym(cups, "cupsLastError"));
-    const int status = lastError ? lastError() : 0;
-    dlclose(cups);
-    return status < 0 || status >= 0x0100;
-#else
-    return false;
-#endif
-}
-
 // The design's pixels to device pixels at true size, then shrunk to the printable area if need
 // be: the window drawn as designed, whatever the zoom it shows at.
 bool paintWindow(QWidget &window, QPaintDevice &target)
@@ -113,19 +107,127 @@ bool printWindow(QWidget &window, QPagedPaintDevice &device)
     return paintWindow(window, device);
 }
 
-bool printWindowOnDefaultPrinter(QWidget &window)
+QByteArray pdfPageOf(QWidget &window, const QPageLayout &page)
 {
-    // Only the default printer: Qt would otherwise fall back on the first printer it finds.
-    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-    if (defaultPrinter.isNull())
+    QBuffer buffer; // never a file: a full or missing temporary folder cannot cut the page
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(pdfResolution);
+        writer.setTitle(window.windowTitle());
+        if (!writer.setPageLayout(page) || !printWindow(window, writer))
+            return {};
+    }
+    return isWholePdf(buffer.data()) ? buffer.data() : QByteArray();
+}
+
+bool isWholePdf(const QByteArray &pdf)
+{
+    // It ends "startxref", the offset of its table of objects, "%%EOF".
+    const QByteArray whole = pdf.trimmed();
+    if (!pdf.startsWith("%PDF-") || !whole.endsWith("%%EOF"))
         return false;
-    QPrinter printer(defaultPrinter, QPrinter::HighResolution);
-    if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty())
+    const qsizetype startxref = whole.lastIndexOf("startxref");
+    if (startxref < 0)
         return false;
-    printer.setDocName(window.windowTitle());
-    if (!printWindow(window, printer))
-        return false;
-    // A native printer with a name always submits its page once painting has ended, so the
-    // status read now is this job's.
-    return !schedulerRefusedLastJob();
+    const qsizetype digits = startxref + qsizetype(qstrlen("startxref"));
+    bool isNumber = false;
+    const qint64 table =
+            whole.mid(digits, whole.size() - qsizetype(qstrlen("%%EOF")) - digits).trimmed().toLongLong(&isNumber);
+    return isNumber && table > 0 && table < startxref && pdf.mid(table, 4) == "xref";
+}
+
+DefaultPrinterJob::DefaultPrinterJob(const QString &title, PageDrawer drawPage, QObject *parent)
+    : QObject(parent),
+      m_title(title),
+      m_drawPage(std::move(drawPage)),
+      m_abandoned(std::make_shared<std::atomic_bool>(false))
+{
+    m_watchdog.setSingleShot(true);
+    connect(&m_watchdog, &QTimer::timeout, this,
+            [this] { fail(QStringLiteral("no answer from the printing system in time")); });
+    connect(&m_found, &QFutureWatcherBase::finished, this, &DefaultPrinterJob::onPrinterFound);
+    connect(&m_sent, &QFutureWatcherBase::finished, this, &DefaultPrinterJob::onSent);
+}
+
+// The sending thread sees it at its next look, and a page not yet handed is never sent.
+DefaultPrinterJob::~DefaultPrinterJob()
+{
+    m_abandoned->store(true);
+}
+
+void DefaultPrinterJob::start()
+{
+    QPromise<std::optional<DefaultPrinter>> found;
+    QPromise<PrintOutcome> sent;
+    m_found.setFuture(found.future());
+    m_sent.setFuture(sent.future());
+    m_page.start();
+    // Its own thread, left to end alone: the program may end while the scheduler keeps it waiting.
+    std::thread([abandoned = m_abandoned, page = m_page.future(), title = m_title, found = std::move(found),
+                 sent = std::move(sent)]() mutable {
+        found.start();
+        sent.start();
+        SchedulerSession scheduler(abandoned);
+        const std::optional<DefaultPrinter> printer = scheduler.findDefaultPrinter(QDeadlineTimer(schedulerPatience));
+        if (!printer)
+            qCWarning(lcPrint) << "nothing printed:" << scheduler.failure();
+        found.addResult(printer);
+        found.finish();
+        PrintOutcome outcome = PrintOutcome::Failed;
+        if (printer) {
+            page.waitForFinished();
+            if (page.resultCount() > 0 && !abandoned->load()) {
+                outcome = scheduler.send(page.result(), title, QDeadlineTimer(schedulerPatience));
+                if (outcome == PrintOutcome::Failed)
+                    qCWarning(lcPrint) << "nothing printed:" << scheduler.failure();
+            }
+        }
+        sent.addResult(outcome);
+        sent.finish();
+    }).detach();
+    m_watchdog.start(schedulerPatience + watchdogGrace);
+}
+
+void DefaultPrinterJob::onPrinterFound()
+{
+    if (m_ended)
+        return;
+    const std::optional<DefaultPrinter> printer =
+            m_found.future().resultCount() > 0 ? m_found.result() : std::optional<DefaultPrinter>();
+    if (!printer) {
+        end(PrintOutcome::Failed);
+        return;
+    }
+    m_watchdog.stop();
+    const QByteArray pdf = m_drawPage(printer->page);
+    if (!isWholePdf(pdf)) {
+        fail(QStringLiteral("the page could not be made whole (%1 bytes)").arg(pdf.size()));
+        return;
+    }
+    m_page.addResult(pdf);
+    m_page.finish();
+    m_watchdog.start(schedulerPatience + watchdogGrace);
+}
+
+void DefaultPrinterJob::onSent()
+{
+    if (!m_ended)
+        end(m_sent.future().resultCount() > 0 ? m_sent.result() : PrintOutcome::Failed);
+}
+
+void DefaultPrinterJob::fail(const QString &why)
+{
+    qCWarning(lcPrint) << "nothing printed:" << why;
+    m_abandoned->store(true);
+    end(PrintOutcome::Failed);
+}
+
+void DefaultPrinterJob::end(PrintOutcome outcome)
+{
+    m_ended = true;
+    m_watchdog.stop();
+    if (!(m_page.future().isFinished()))
+        m_page.finish(); // no page: the sending thread stops waiting for one
+    emit finished(outcome);
 }
