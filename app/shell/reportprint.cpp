@@ -4,10 +4,8 @@
 
 #include <QBuffer>
 #include <QLoggingCategory>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QWidget>
 
 #include <algorithm>
@@ -27,53 +25,6 @@ constexpr auto schedulerPatience = 5s;
 // (a name to look up, a connection of its own).
 constexpr auto watchdogGrace = 2s;
 constexpr int pdfResolution = 1200; // dots per inch, as Qt's printers at high resolution
-
-// The page of a printer, as a device that is not a printer. QWidget::render turns whatever
-// it draws on a printer into one bitmap, blurring the text; drawn here, through the printer's
-// own engine, the widgets reach the page as text and lines.
-class PrinterPage : public QPaintDevice
-{
-public:
-    explicit PrinterPage(QPrinter &printer)
-        : m_printer(printer)
-    { }
-    QPaintEngine *paintEngine() const override { return m_printer.paintEngine(); }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return m_printer.width();
-        case PdmHeight:
-            return m_printer.height();
-        case PdmWidthMM:
-            return m_printer.widthMM();
-        case PdmHeightMM:
-            return m_printer.heightMM();
-        case PdmNumColors:
-            return m_printer.colorCount();
-        case PdmDepth:
-            return m_printer.depth();
-        case PdmDpiX:
-            return m_printer.logicalDpiX();
-        case PdmDpiY:
-            return m_printer.logicalDpiY();
-        case PdmPhysicalDpiX:
-            return m_printer.physicalDpiX();
-        case PdmPhysicalDpiY:
-            return m_printer.physicalDpiY();
-        case PdmDevicePixelRatio:
-            return m_printer.devicePixelRatio();
-        case PdmDevicePixelRatioScaled:
-            return int(m_printer.devicePixelRatioF() * devicePixelRatioFScale());
-        }
-        return 0;
-    }
-
-private:
-    QPrinter &m_printer;
-};
 
 // The design's pixels to device pixels at true size, then shrunk to the printable area if need
 // be: the window drawn as designed, whatever the zoom it shows at.
@@ -100,10 +51,6 @@ bool paintWindow(QWidget &window, QPaintDevice &target)
 
 bool printWindow(QWidget &window, QPagedPaintDevice &device)
 {
-    if (auto *printer = dynamic_cast<QPrinter *>(&device)) {
-        PrinterPage page(*printer);
-        return paintWindow(window, page);
-    }
     return paintWindow(window, device);
 }
 
@@ -154,36 +101,34 @@ DefaultPrinterJob::DefaultPrinterJob(const QString &title, PageDrawer drawPage, 
 DefaultPrinterJob::~DefaultPrinterJob()
 {
     m_abandoned->store(true);
+    handPage({});
 }
 
 void DefaultPrinterJob::start()
 {
-    QPromise<std::optional<DefaultPrinter>> found;
-    QPromise<PrintOutcome> sent;
+    QPromise<Found> found;
+    QPromise<Sent> sent;
     m_found.setFuture(found.future());
     m_sent.setFuture(sent.future());
-    m_page.start();
-    // Its own thread, left to end alone: the program may end while the scheduler keeps it waiting.
-    std::thread([abandoned = m_abandoned, page = m_page.future(), title = m_title, found = std::move(found),
+    // Its own thread, left to end alone: the program may end while the scheduler keeps it
+    // waiting. It touches only what it owns and libcups, never Qt's globals (the log, the
+    // thread pool), which the program's end destroys.
+    std::thread([abandoned = m_abandoned, page = m_page.get_future(), title = m_title, found = std::move(found),
                  sent = std::move(sent)]() mutable {
         found.start();
         sent.start();
         SchedulerSession scheduler(abandoned);
-        const std::optional<DefaultPrinter> printer = scheduler.findDefaultPrinter(QDeadlineTimer(schedulerPatience));
-        if (!printer)
-            qCWarning(lcPrint) << "nothing printed:" << scheduler.failure();
-        found.addResult(printer);
+        Found printer {scheduler.findDefaultPrinter(QDeadlineTimer(schedulerPatience)), scheduler.failure()};
+        const bool toSend = printer.printer.has_value();
+        found.addResult(std::move(printer));
         found.finish();
-        PrintOutcome outcome = PrintOutcome::Failed;
-        if (printer) {
-            page.waitForFinished();
-            if (page.resultCount() > 0 && !abandoned->load()) {
-                outcome = scheduler.send(page.result(), title, QDeadlineTimer(schedulerPatience));
-                if (outcome == PrintOutcome::Failed)
-                    qCWarning(lcPrint) << "nothing printed:" << scheduler.failure();
-            }
+        Sent outcome {PrintOutcome::Failed, {}};
+        if (toSend) {
+            const QByteArray pdf = page.get(); // empty when the print was given up
+            if (!pdf.isEmpty() && !abandoned->load())
+                outcome = {scheduler.send(pdf, title, QDeadlineTimer(schedulerPatience)), scheduler.failure()};
         }
-        sent.addResult(outcome);
+        sent.addResult(std::move(outcome));
         sent.finish();
     }).detach();
     m_watchdog.start(schedulerPatience + watchdogGrace);
@@ -193,27 +138,38 @@ void DefaultPrinterJob::onPrinterFound()
 {
     if (m_ended)
         return;
-    const std::optional<DefaultPrinter> printer =
-            m_found.future().resultCount() > 0 ? m_found.result() : std::optional<DefaultPrinter>();
-    if (!printer) {
-        end(PrintOutcome::Failed);
+    const Found found = m_found.future().resultCount() > 0 ? m_found.result() : Found();
+    if (!found.printer) {
+        fail(found.failure);
         return;
     }
     m_watchdog.stop();
-    const QByteArray pdf = m_drawPage(printer->page);
+    const QByteArray pdf = m_drawPage(found.printer->page);
     if (!isWholePdf(pdf)) {
         fail(QStringLiteral("the page could not be made whole (%1 bytes)").arg(pdf.size()));
         return;
     }
-    m_page.addResult(pdf);
-    m_page.finish();
+    handPage(pdf);
     m_watchdog.start(schedulerPatience + watchdogGrace);
 }
 
 void DefaultPrinterJob::onSent()
 {
-    if (!m_ended)
-        end(m_sent.future().resultCount() > 0 ? m_sent.result() : PrintOutcome::Failed);
+    if (m_ended)
+        return;
+    const Sent sent = m_sent.future().resultCount() > 0 ? m_sent.result() : Sent();
+    if (sent.outcome == PrintOutcome::Failed)
+        fail(sent.failure);
+    else
+        end(sent.outcome);
+}
+
+void DefaultPrinterJob::handPage(const QByteArray &pdf)
+{
+    if (m_pageHanded)
+        return;
+    m_pageHanded = true;
+    m_page.set_value(pdf);
 }
 
 void DefaultPrinterJob::fail(const QString &why)
@@ -227,7 +183,6 @@ void DefaultPrinterJob::end(PrintOutcome outcome)
 {
     m_ended = true;
     m_watchdog.stop();
-    if (!(m_page.future().isFinished()))
-        m_page.finish(); // no page: the sending thread stops waiting for one
+    handPage({}); // none: the sending thread stops waiting for one
     emit finished(outcome);
 }

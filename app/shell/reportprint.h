@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <future>
 
 class QPagedPaintDevice;
 class QWidget;
@@ -47,17 +48,31 @@ signals:
     void finished(PrintOutcome outcome);
 
 private:
+    // What the sending thread tells, with why it failed (for the log, written here).
+    struct Found
+    {
+        std::optional<DefaultPrinter> printer;
+        QString failure;
+    };
+    struct Sent
+    {
+        PrintOutcome outcome = PrintOutcome::Failed;
+        QString failure;
+    };
+
     void onPrinterFound();
     void onSent();
+    void handPage(const QByteArray &pdf);
     void fail(const QString &why);
     void end(PrintOutcome outcome);
 
     QString m_title;
     PageDrawer m_drawPage;
     std::shared_ptr<std::atomic_bool> m_abandoned;
-    QPromise<QByteArray> m_page; // handed to the sending thread
-    QFutureWatcher<std::optional<DefaultPrinter>> m_found;
-    QFutureWatcher<PrintOutcome> m_sent;
+    std::promise<QByteArray> m_page; // handed to the sending thread once, empty for none
+    bool m_pageHanded = false;
+    QFutureWatcher<Found> m_found;
+    QFutureWatcher<Sent> m_sent;
     QTimer m_watchdog; // for waits libcups makes outside the session's own connection
     bool m_ended = false;
 };
