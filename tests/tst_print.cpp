@@ -2,8 +2,9 @@
 // printable area with its proportions kept), and real prints through a CUPS scheduler of the
 // test's own, started, paused and stopped here, whose queue keeps the pages it is sent: a print
 // that worked, one page for a double click or presses during a print, a page cut short, a queue
-// paused, a job held, a scheduler that does not answer, a job refused, no default printer, no
-// scheduler at all.
+// paused, a job held, a scheduler that does not answer, the report closed and the program ended
+// during a print, a job refused, no default printer, no printer, no scheduler at all, and each
+// time the print that works once the printer is back.
 #include "testsupport.h"
 
 #include "controls/twips.h"
@@ -19,10 +20,12 @@
 #include <QPdfWriter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 #include <csignal>
@@ -320,14 +323,18 @@ private slots:
     void pausedQueueIsTold();
     void heldJobIsTold();
     void unansweringSchedulerIsToldAndNothingComesLater();
+    void reportClosedWhilePrinting();
+    void programEndedWhilePrinting_data();
+    void programEndedWhilePrinting();
     void refusedJobIsToldAndAPrintLaterWorks();
-    void noDefaultPrinterIsTold();
-    void noSchedulerIsTold();
+    void noDefaultPrinterIsToldAndAPrintLaterWorks();
+    void noSchedulerIsToldAndAPrintLaterWorks();
 
 private:
     frmBilan *openReport();
     void requireScheduler();
     void checkTold(frmBilan *report, const QString &text);
+    void checkPrints(frmBilan *report);
 
     PrivateScheduler m_scheduler;
     QString m_schedulerProblem; // why the scheduler could not be had
@@ -421,6 +428,17 @@ void PrintTest::checkTold(frmBilan *report, const QString &text)
     QVERIFY(control<QWidget>(report, "cmdPrint")->isVisible());
     QVERIFY(control<QWidget>(report, "cmdQuitter")->isVisible());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+// A click prints one page, and nothing is told.
+void PrintTest::checkPrints(frmBilan *report)
+{
+    const int pagesBefore = int(m_scheduler.capturedPages(captureQueue).size());
+    click(control<QPushButton>(report, "cmdPrint"));
+    QVERIFY(printOver(report));
+    QVERIFY(!control<QWidget>(report, "lblImpression")->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(int(m_scheduler.capturedPages(captureQueue).size()), pagesBefore + 1, 30000);
+    QCOMPARE(pdfPageCount(m_scheduler.capturedPages(captureQueue).last()), 1);
 }
 
 void PrintTest::pageFitsThePrintableArea_data()
@@ -726,6 +744,14 @@ void PrintTest::unansweringSchedulerIsToldAndNothingComesLater()
     // The click came back before any answer: nothing is told yet, and the print is under way.
     QVERIFY(printing(report));
     QVERIFY(!control<QWidget>(report, "lblImpression")->isVisible());
+    // The window goes on while it waits: its events are handled, a key moves the focus.
+    bool handled = false;
+    QTimer::singleShot(0, report, [&] { handled = printing(report); });
+    QTRY_VERIFY(handled);
+    print->setFocus();
+    QTest::keyClick(print, Qt::Key_Tab);
+    QVERIFY(!print->hasFocus());
+    QVERIFY(printing(report));
     click(print);
     checkTold(report, failureText);
 
@@ -739,6 +765,64 @@ void PrintTest::unansweringSchedulerIsToldAndNothingComesLater()
     QVERIFY(!control<QWidget>(report, "lblImpression")->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(int(m_scheduler.capturedPages(captureQueue).size()), pagesBefore + 1, 30000);
     QCOMPARE(m_scheduler.jobCount(), jobsBefore + 1);
+}
+
+// Closing the report while its print waits on the scheduler gives the print up: nothing comes
+// out once the scheduler goes on, and a report opened afterwards prints.
+void PrintTest::reportClosedWhilePrinting()
+{
+    requireScheduler();
+    QPointer<frmBilan> report = openReport();
+    QVERIFY(report);
+    const int jobsBefore = m_scheduler.jobCount();
+
+    m_scheduler.freeze(true);
+    auto thaw = qScopeGuard([this] { m_scheduler.freeze(false); });
+    click(control<QPushButton>(report, "cmdPrint"));
+    QVERIFY(printing(report));
+    report->close();
+    QTRY_VERIFY(report.isNull());
+    thaw.dismiss();
+    m_scheduler.freeze(false);
+    QCOMPARE(m_scheduler.jobCount(), jobsBefore);
+
+    frmBilan *again = openReport();
+    QVERIFY(again);
+    checkPrints(again);
+}
+
+void PrintTest::programEndedWhilePrinting_data()
+{
+    QTest::addColumn<bool>("answering");
+    QTest::newRow("the scheduler answers") << true;
+    QTest::newRow("the scheduler does not answer") << false;
+}
+
+// Quitter pressed at once after Imprimer: the program ends, without a crash and without waiting
+// on the scheduler. This test program plays the pupil in a process of its own.
+void PrintTest::programEndedWhilePrinting()
+{
+    QFETCH(bool, answering);
+    requireScheduler();
+    const int jobsBefore = m_scheduler.jobCount();
+    m_scheduler.freeze(!answering);
+    auto thaw = qScopeGuard([this] { m_scheduler.freeze(false); });
+
+    QProcess pupil;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HELIXOR_TEST_PRINT_THEN_QUIT"), QStringLiteral("1"));
+    pupil.setProcessEnvironment(environment);
+    pupil.setProcessChannelMode(QProcess::ForwardedChannels);
+    pupil.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(pupil.waitForStarted());
+    QVERIFY2(pupil.waitForFinished(60000), "the program does not end");
+    QCOMPARE(pupil.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(pupil.exitCode(), 0);
+
+    thaw.dismiss();
+    m_scheduler.freeze(false);
+    if (!answering)
+        QCOMPARE(m_scheduler.jobCount(), jobsBefore);
 }
 
 void PrintTest::refusedJobIsToldAndAPrintLaterWorks()
@@ -764,8 +848,9 @@ void PrintTest::refusedJobIsToldAndAPrintLaterWorks()
     QVERIFY(!pdfText(m_scheduler.capturedPages(captureQueue).last()).contains(QStringLiteral("impression")));
 }
 
-// With printers but none chosen as default, nothing is printed on one of them by chance.
-void PrintTest::noDefaultPrinterIsTold()
+// The default printer removed, another left: nothing is printed on it by chance; then no
+// printer at all; once the printer is back, a click prints.
+void PrintTest::noDefaultPrinterIsToldAndAPrintLaterWorks()
 {
     requireScheduler();
     QString error;
@@ -782,9 +867,19 @@ void PrintTest::noDefaultPrinterIsTold()
     checkTold(report, failureText);
     QCOMPARE(m_scheduler.jobCount(), jobsBefore);
     QVERIFY(m_scheduler.capturedPages(otherQueue).isEmpty());
+
+    QVERIFY2(m_scheduler.admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), otherQueue}, &error),
+             qPrintable(error));
+    click(control<QPushButton>(report, "cmdPrint"));
+    checkTold(report, failureText);
+    QCOMPARE(m_scheduler.jobCount(), jobsBefore);
+
+    QVERIFY2(m_scheduler.addQueue(captureQueue, true, &error), qPrintable(error));
+    checkPrints(report);
 }
 
-void PrintTest::noSchedulerIsTold()
+// No scheduler where CUPS_SERVER says; once it is started again, a click prints.
+void PrintTest::noSchedulerIsToldAndAPrintLaterWorks()
 {
     requireScheduler();
     m_scheduler.stop(); // CUPS_SERVER now names a socket where nothing listens
@@ -792,7 +887,34 @@ void PrintTest::noSchedulerIsTold()
     QVERIFY(report);
     click(control<QPushButton>(report, "cmdPrint"));
     checkTold(report, failureText);
+
+    QString error;
+    QVERIFY2(m_scheduler.start(&error), qPrintable(error));
+    checkPrints(report);
 }
 
-HELIXOR_TEST_MAIN(PrintTest)
+namespace {
+
+// The pupil of programEndedWhilePrinting: Imprimer, then Quitter at once; the program's own end.
+int printThenQuit()
+{
+    fillSession();
+    auto *report = new frmBilan;
+    report->show();
+    click(control<QPushButton>(report, "cmdPrint"));
+    QTimer::singleShot(0, report, [report] { click(control<QPushButton>(report, "cmdQuitter")); });
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    TestSupport::prepareApplication(app);
+    if (qEnvironmentVariableIsSet("HELIXOR_TEST_PRINT_THEN_QUIT"))
+        return printThenQuit();
+    PrintTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_print.moc"
