@@ -323,6 +323,7 @@ private slots:
     void pausedQueueIsTold();
     void heldJobIsTold();
     void unansweringSchedulerIsToldAndNothingComesLater();
+    void schedulerSilentWhileThePageIsSent();
     void reportClosedWhilePrinting();
     void programEndedWhilePrinting_data();
     void programEndedWhilePrinting();
@@ -765,6 +766,35 @@ void PrintTest::unansweringSchedulerIsToldAndNothingComesLater()
     QVERIFY(!control<QWidget>(report, "lblImpression")->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(int(m_scheduler.capturedPages(captureQueue).size()), pagesBefore + 1, 30000);
     QCOMPARE(m_scheduler.jobCount(), jobsBefore + 1);
+}
+
+// The scheduler stops once the printer is found, before the page is sent: the print fails within
+// a few seconds, and the job it may have begun never prints once the scheduler goes on.
+void PrintTest::schedulerSilentWhileThePageIsSent()
+{
+    requireScheduler();
+    frmBilan *report = openReport();
+    QVERIFY(report);
+    const int pagesBefore = int(m_scheduler.capturedPages(captureQueue).size());
+    auto thaw = qScopeGuard([this] { m_scheduler.freeze(false); });
+    std::optional<PrintOutcome> outcome;
+    DefaultPrinterJob job(
+            QStringLiteral("page"),
+            [&](const QPageLayout &page) {
+                m_scheduler.freeze(true);
+                return pdfPageOf(*report, page);
+            },
+            report);
+    connect(&job, &DefaultPrinterJob::finished, this, [&](PrintOutcome o) { outcome = o; });
+    job.start();
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 30000);
+    QCOMPARE(*outcome, PrintOutcome::Failed);
+    thaw.dismiss();
+    m_scheduler.freeze(false);
+
+    // The next page comes out, alone.
+    checkPrints(report);
+    QCOMPARE(int(m_scheduler.capturedPages(captureQueue).size()), pagesBefore + 1);
 }
 
 // Closing the report while its print waits on the scheduler gives the print up: nothing comes

@@ -277,9 +277,13 @@ PrintOutcome SchedulerSession::send(const QByteArray &pdf, const QString &title,
 
     int job = 0;
     const int created = m_cups->cupsCreateDestJob(m_http, dest, m_info, &job, name.constData(), optionCount, &paper);
-    // A job created after the wait was cut short has no document: it never prints.
-    if (!answered("the job"))
+    // Created, but the print was given up meanwhile: a job without its document never prints,
+    // yet it would stay in the queue until the scheduler gives up on it.
+    if (!answered("the job")) {
+        if (job > 0)
+            cancelJob(job);
         return PrintOutcome::Failed;
+    }
     if (created >= firstIppError || job <= 0) {
         m_failure = QStringLiteral("the job is refused: %1").arg(QString::fromUtf8(m_cups->cupsLastErrorString()));
         return PrintOutcome::Failed;
