@@ -547,15 +547,8 @@ void PrintTest::printsWithATemporaryFolderThatTakesNoFile()
     qputenv("TMPDIR", "/dev/null/no-folder");
     frmBilan *report = openReport();
     QVERIFY(report);
-    const int pagesBefore = int(m_scheduler.capturedPages(captureQueue).size());
-
-    click(control<QPushButton>(report, "cmdPrint"));
-    QVERIFY(printOver(report));
-    QVERIFY(!control<QWidget>(report, "lblImpression")->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(int(m_scheduler.capturedPages(captureQueue).size()), pagesBefore + 1, 30000);
-    const QString pdf = m_scheduler.capturedPages(captureQueue).last();
-    QCOMPARE(pdfPageCount(pdf), 1);
-    QVERIFY(pdfText(pdf).contains(ExerciseRegistry::entry(20).notion));
+    checkPrints(report);
+    QVERIFY(pdfText(m_scheduler.capturedPages(captureQueue).last()).contains(ExerciseRegistry::entry(20).notion));
 }
 
 void PrintTest::pageNotWholeIsNeverSent_data()
@@ -761,10 +754,7 @@ void PrintTest::unansweringSchedulerIsToldAndNothingComesLater()
     QCOMPARE(m_scheduler.jobCount(), jobsBefore); // asked after what the program had asked
     QCOMPARE(int(m_scheduler.capturedPages(captureQueue).size()), pagesBefore);
 
-    click(print);
-    QVERIFY(printOver(report));
-    QVERIFY(!control<QWidget>(report, "lblImpression")->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(int(m_scheduler.capturedPages(captureQueue).size()), pagesBefore + 1, 30000);
+    checkPrints(report);
     QCOMPARE(m_scheduler.jobCount(), jobsBefore + 1);
 }
 
@@ -862,7 +852,6 @@ void PrintTest::refusedJobIsToldAndAPrintLaterWorks()
     QVERIFY2(m_scheduler.admin(QStringLiteral("cupsreject"), {captureQueue}, &error), qPrintable(error));
     frmBilan *report = openReport();
     QVERIFY(report);
-    const int pagesBefore = int(m_scheduler.capturedPages(captureQueue).size());
     const int jobsBefore = m_scheduler.jobCount();
 
     click(control<QPushButton>(report, "cmdPrint"));
@@ -871,10 +860,7 @@ void PrintTest::refusedJobIsToldAndAPrintLaterWorks()
 
     // Once the printer takes jobs again, the next print goes and the red line goes away.
     QVERIFY2(m_scheduler.admin(QStringLiteral("cupsaccept"), {captureQueue}, &error), qPrintable(error));
-    click(control<QPushButton>(report, "cmdPrint"));
-    QVERIFY(printOver(report));
-    QVERIFY(!control<QWidget>(report, "lblImpression")->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(int(m_scheduler.capturedPages(captureQueue).size()), pagesBefore + 1, 30000);
+    checkPrints(report);
     QVERIFY(!pdfText(m_scheduler.capturedPages(captureQueue).last()).contains(QStringLiteral("impression")));
 }
 
