@@ -222,7 +222,7 @@ bool SchedulerSession::answered(const char *step)
     return false;
 }
 
-std::optional<DefaultPrinter> SchedulerSession::findDefaultPrinter(QDeadlineTimer deadline)
+std::optional<QPageLayout> SchedulerSession::findDefaultPrinter(QDeadlineTimer deadline)
 {
     m_failure.clear();
     m_cups = Cups::load();
@@ -262,7 +262,7 @@ std::optional<DefaultPrinter> SchedulerSession::findDefaultPrinter(QDeadlineTime
     m_media = known ? QByteArray(size.media) : QByteArray();
     m_paused = QByteArray(m_cups->cupsGetOption("printer-state", dest->optionCount, dest->options)).toInt()
             == printerStopped;
-    return DefaultPrinter {QString::fromUtf8(dest->name), known ? layoutOf(size) : unknownPaper()};
+    return known ? layoutOf(size) : unknownPaper();
 }
 
 PrintOutcome SchedulerSession::send(const QByteArray &pdf, const QString &title, QDeadlineTimer deadline)

@@ -20,13 +20,6 @@ enum class PrintOutcome {
     Failed, // nothing will come out: no printer, refused, no answer in time, a page not whole
 };
 
-// The printer a page is sent to and the paper it prints on by default.
-struct DefaultPrinter
-{
-    QString name;
-    QPageLayout page; // the paper and the margins the printer cannot print in
-};
-
 // One conversation with the scheduler, for one page: the default printer first, then the page.
 // Used on one thread at a time; `abandoned` set by another thread ends every wait at once.
 class SchedulerSession
@@ -37,9 +30,11 @@ public:
     SchedulerSession(const SchedulerSession &) = delete;
     SchedulerSession &operator=(const SchedulerSession &) = delete;
 
-    // The system's default printer, as every program of the machine sees it (the environment,
-    // lpoptions, then the scheduler's own default); none when there is none or no answer in time.
-    std::optional<DefaultPrinter> findDefaultPrinter(QDeadlineTimer deadline);
+    // Finds the system's default printer, as every program of the machine sees it (the
+    // environment, lpoptions, then the scheduler's own default), and gives the paper it prints
+    // on by default, with the margins it cannot print in; none when there is no default printer
+    // or no answer in time.
+    std::optional<QPageLayout> findDefaultPrinter(QDeadlineTimer deadline);
 
     // Sends a PDF document to the printer found, as one job. A job begun but not wholly sent
     // within the deadline is cancelled, so that a page told as failed never comes out later.

@@ -119,7 +119,7 @@ void DefaultPrinterJob::start()
         sent.start();
         SchedulerSession scheduler(abandoned);
         Found printer {scheduler.findDefaultPrinter(QDeadlineTimer(schedulerPatience)), scheduler.failure()};
-        const bool toSend = printer.printer.has_value();
+        const bool toSend = printer.paper.has_value();
         found.addResult(std::move(printer));
         found.finish();
         Sent outcome {PrintOutcome::Failed, {}};
@@ -139,12 +139,12 @@ void DefaultPrinterJob::onPrinterFound()
     if (m_ended)
         return;
     const Found found = m_found.future().resultCount() > 0 ? m_found.result() : Found();
-    if (!found.printer) {
+    if (!found.paper) {
         fail(found.failure);
         return;
     }
     m_watchdog.stop();
-    const QByteArray pdf = m_drawPage(found.printer->page);
+    const QByteArray pdf = m_drawPage(*found.paper);
     if (!isWholePdf(pdf)) {
         fail(QStringLiteral("the page could not be made whole (%1 bytes)").arg(pdf.size()));
         return;

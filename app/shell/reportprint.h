@@ -51,7 +51,7 @@ private:
     // What the sending thread tells, with why it failed (for the log, written here).
     struct Found
     {
-        std::optional<DefaultPrinter> printer;
+        std::optional<QPageLayout> paper; // of the default printer, once found
         QString failure;
     };
     struct Sent
