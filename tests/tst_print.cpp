@@ -320,6 +320,7 @@ private slots:
     void onePressOnePage_data();
     void onePressOnePage();
     void secondClickOfADoubleClickAfterAQuickPrintDoesNothing();
+    void focusMovedDuringAPrintStays();
     void pausedQueueIsTold();
     void heldJobIsTold();
     void unansweringSchedulerIsToldAndNothingComesLater();
@@ -665,6 +666,27 @@ void PrintTest::secondClickOfADoubleClickAfterAQuickPrintDoesNothing()
     QVERIFY(printing(report));
     QVERIFY(printOver(report));
     QCOMPARE(m_scheduler.jobCount(), jobsBefore + 2);
+}
+
+// The keyboard's focus, moved to Quitter while the print is under way, is still there once the
+// page has been drawn without the buttons.
+void PrintTest::focusMovedDuringAPrintStays()
+{
+    requireScheduler();
+    frmBilan *report = openReport();
+    QVERIFY(report);
+    auto *print = control<QPushButton>(report, "cmdPrint");
+    auto *quit = control<QPushButton>(report, "cmdQuitter");
+    const int pagesBefore = int(m_scheduler.capturedPages(captureQueue).size());
+
+    print->setFocus();
+    QTest::keyClick(print, Qt::Key_Space);
+    QTest::keyClick(print, Qt::Key_Tab);
+    QVERIFY(quit->hasFocus());
+    QVERIFY(printing(report));
+    QVERIFY(printOver(report));
+    QTRY_COMPARE_WITH_TIMEOUT(int(m_scheduler.capturedPages(captureQueue).size()), pagesBefore + 1, 30000);
+    QVERIFY(quit->hasFocus());
 }
 
 // The job is taken but waits: the pupil is told so, and the page comes out once the queue

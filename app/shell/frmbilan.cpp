@@ -174,17 +174,19 @@ void frmBilan::onCmdPrintClick()
     printUnderWay->start();
 }
 
-// The page shows the report without its buttons, nor an earlier print's message.
+// The page shows the report without its buttons, nor an earlier print's message. Hiding a
+// button takes the keyboard's focus from it: it is given back, wherever the pupil had moved it.
 QByteArray frmBilan::printedPage(const QPageLayout &page)
 {
-    const bool hadFocus = cmdPrint->hasFocus();
+    QWidget *const focused = focusWidget();
+    const bool hadFocus = focused && focused->hasFocus();
     cmdQuitter->hide();
     cmdPrint->hide();
     const QByteArray pdf = pdfPageOf(*this, page);
     cmdQuitter->show();
     cmdPrint->show();
     if (hadFocus)
-        cmdPrint->setFocus(Qt::OtherFocusReason);
+        focused->setFocus(Qt::OtherFocusReason);
     return pdf;
 }
 
