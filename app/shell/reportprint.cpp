@@ -65,7 +65,7 @@ QByteArray pdfPageOf(QWidget &window, const QPageLayout &page)
         if (!writer.setPageLayout(page) || !printWindow(window, writer))
             return {};
     }
-    return isWholePdf(buffer.data()) ? buffer.data() : QByteArray();
+    return buffer.data();
 }
 
 bool isWholePdf(const QByteArray &pdf)

@@ -21,7 +21,7 @@ class QWidget;
 bool printWindow(QWidget &window, QPagedPaintDevice &device);
 
 // The window drawn so as a PDF document of one page on the given paper, made in memory;
-// empty when it could not be made whole.
+// empty when it could not be drawn.
 QByteArray pdfPageOf(QWidget &window, const QPageLayout &page);
 
 // Whether the bytes are a whole PDF document: its header, its end, and the table of its
