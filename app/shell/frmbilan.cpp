@@ -11,7 +11,10 @@
 #include "shell/exerciseregistry.h"
 #include "shell/reportprint.h"
 
+#include <QGuiApplication>
 #include <QIcon>
+#include <QStyleHints>
+
 #include <initializer_list>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +31,11 @@ const QString cmdPrintDescription = u"Imprime le bilan sur l'imprimante par déf
 const QString cmdQuitterToolTip = u"Pour quitter l'application"_s;
 const QString lblImpressionText = u"L'impression n'a pas pu se faire : vérifie l'imprimante puis clique de nouveau "
                                   u"sur le bouton Imprimer."_s;
+// The page is in the queue: clicking again would print it twice.
+const QString printPausedText = u"L'impression est en attente : l'imprimante est en pause, ta page sortira quand "
+                                u"elle sera remise en marche."_s;
+const QString printHeldText = u"L'impression est en attente : ta page est retenue dans la file de l'imprimante, elle "
+                              u"sortira quand elle sera libérée."_s;
 
 // The report's labels take the size of their text unless they are given one.
 Label *autoSizedLabel(QWidget *parent, const QString &name, const QString &text, Twips box, const QFont &font,
@@ -205,21 +213,60 @@ void frmBilan::onLoad()
     }
 }
 
-// The page shows the report without its buttons, nor an earlier print's failure.
+// One press, one page: while a print is under way, and for a double click's time after, the
+// button does nothing, whether clicked or pressed from the keyboard. It stays enabled, so that
+// the focus, and the keys that follow, stay on it.
 void frmBilan::onCmdPrintClick()
 {
-    const bool hadFocus = cmdPrint->hasFocus();
+    if (printUnderWay
+        || (sinceLastPrint.isValid()
+            && !sinceLastPrint.hasExpired(QGuiApplication::styleHints()->mouseDoubleClickInterval())))
+        return;
+    lblImpression->hide();
+    setCursor(Qt::BusyCursor);
+    printUnderWay = new DefaultPrinterJob(
+            windowTitle(), [this](const QPageLayout &page) { return printedPage(page); }, this);
+    connect(printUnderWay, &DefaultPrinterJob::finished, this, &frmBilan::onPrintFinished);
+    printUnderWay->start();
+}
+
+// The page shows the report without its buttons, nor an earlier print's message. Hiding a
+// button takes the keyboard's focus from it: it is given back, wherever the pupil had moved it.
+QByteArray frmBilan::printedPage(const QPageLayout &page)
+{
+    QWidget *const focused = focusWidget();
+    const bool hadFocus = focused && focused->hasFocus();
     cmdQuitter->hide();
     cmdPrint->hide();
-    lblImpression->hide();
-
-    const bool printed = printWindowOnDefaultPrinter(*this);
-
+    const QByteArray pdf = pdfPageOf(*this, page);
     cmdQuitter->show();
     cmdPrint->show();
-    lblImpression->setVisible(!printed);
     if (hadFocus)
-        cmdPrint->setFocus(Qt::OtherFocusReason);
+        focused->setFocus(Qt::OtherFocusReason);
+    return pdf;
+}
+
+void frmBilan::onPrintFinished(PrintOutcome outcome)
+{
+    printUnderWay->deleteLater();
+    printUnderWay = nullptr;
+    sinceLastPrint.start();
+    unsetCursor();
+    switch (outcome) {
+    case PrintOutcome::Sent:
+        lblImpression->hide();
+        return;
+    case PrintOutcome::Paused:
+        lblImpression->setText(printPausedText);
+        break;
+    case PrintOutcome::Held:
+        lblImpression->setText(printHeldText);
+        break;
+    case PrintOutcome::Failed:
+        lblImpression->setText(lblImpressionText);
+        break;
+    }
+    lblImpression->show();
 }
 
 void frmBilan::onCmdQuitterClick()
