@@ -1,9 +1,11 @@
 // The exercise menu: its twenty entries, the opening rule and its release, the lights, the
-// one credits window, and "&Quitter" as the only way out.
+// one credits window, and "&Quitter" as the only way out, once no exercise is open, without
+// its key reaching the report it opens.
 #include "testsupport.h"
 
 #include "controls/label.h"
 #include "controls/picture.h"
+#include "controls/sealedwindow.h"
 #include "framework/exercisewindow.h"
 #include "framework/menulink.h"
 #include "session/sessionstate.h"
@@ -11,6 +13,8 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyleHints>
@@ -76,6 +80,31 @@ QString menuState(QWidget *menu)
     return state;
 }
 
+// The pupil comes back to the menu beneath the exercises with the system's window switching.
+void reachMenu(QWidget *menu)
+{
+    menu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+}
+
+// Quitter, clicked or through Alt+Q.
+void quit(QWidget *menu, bool withKeyboard)
+{
+    if (withKeyboard)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
+    else
+        click(control(menu, QStringLiteral("cmdQuitter")));
+}
+
+// One autorepeat of Alt+Q held down, as the keyboard sends it: the key goes up and down again.
+void repeatAltQ(QWidget *focus)
+{
+    for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+        QKeyEvent repeat(type, Qt::Key_Q, Qt::AltModifier, QStringLiteral("q"), true);
+        QApplication::sendEvent(focus, &repeat);
+    }
+}
+
 } // namespace
 
 class MenuTest : public TestSupport::MenuCase
@@ -97,6 +126,10 @@ private slots:
     void systemCloseIsRefused();
     void quitterOpensTheReport_data();
     void quitterOpensTheReport();
+    void quitterWaitsForTheOpenExercise_data();
+    void quitterWaitsForTheOpenExercise();
+    void quitterKeyDoesNotReachTheReport_data();
+    void quitterKeyDoesNotReachTheReport();
 };
 
 void MenuTest::entriesAsDesigned()
@@ -225,6 +258,8 @@ void MenuTest::keyboardWaitsOnTheFirstExerciseToDo()
         ExerciseWindow *exercise = openExercise(m_menu, n);
         QVERIFY(exercise);
         click(control(exercise, QStringLiteral("imgValidation")));
+        // Validated, the last exercise is still open: Quitter would find it there.
+        QVERIFY(m_menu->focusWidget() != control(m_menu, QStringLiteral("cmdQuitter")));
         click(control(exercise, QStringLiteral("imgContinuer")));
         settle();
         QWidget *next =
@@ -381,6 +416,101 @@ void MenuTest::quitterOpensTheReport()
     settle();
     QVERIFY(!m_menu);
     QVERIFY(window(QStringLiteral("frmBilan")));
+}
+
+// The report is the end: while an exercise is open behind the menu (the pupil switched
+// windows), Quitter brings the exercise back in front; once it is over, Quitter opens a report
+// that shows how it went.
+void MenuTest::quitterWaitsForTheOpenExercise_data()
+{
+    QTest::addColumn<bool>("withKeyboard");
+    QTest::newRow("click") << false;
+    QTest::newRow("Alt+Q") << true;
+}
+
+void MenuTest::quitterWaitsForTheOpenExercise()
+{
+    QFETCH(bool, withKeyboard);
+    QPointer<ExerciseWindow> exercise = openExercise(m_menu, 1);
+    QVERIFY(exercise);
+    for (const bool validated : {false, true}) {
+        if (validated) {
+            pick(control<QComboBox>(exercise, QStringLiteral("cb1")), QStringLiteral("des oreilles de son père"));
+            pick(control<QComboBox>(exercise, QStringLiteral("cb2")), QStringLiteral("du nez de sa mère"));
+            pick(control<QComboBox>(exercise, QStringLiteral("cb3")), QStringLiteral("caractères héréditaires"));
+            click(control(exercise, QStringLiteral("imgValidation")));
+            QCOMPARE(session().result(1), ExerciseResult::Succeeded);
+        }
+        reachMenu(m_menu);
+        QVERIFY(m_menu->focusWidget() != control(m_menu, QStringLiteral("cmdQuitter")));
+        quit(m_menu, withKeyboard);
+        QTRY_VERIFY(exercise && exercise->isActiveWindow());
+        settle();
+        QVERIFY(m_menu);
+        QVERIFY(!window(QStringLiteral("frmBilan")));
+        QCOMPARE(visibleWindows(QStringLiteral("Exercice1")), 1);
+    }
+    click(control(exercise, QStringLiteral("imgContinuer")));
+    settle();
+    QVERIFY(!exercise);
+    reachMenu(m_menu);
+    quit(m_menu, withKeyboard);
+    QTRY_VERIFY(window(QStringLiteral("frmBilan")));
+    QWidget *report = window(QStringLiteral("frmBilan"));
+    QCOMPARE(control<QLabel>(report, QStringLiteral("lbl1"))->text(), QStringLiteral("Réussite"));
+    QCOMPARE(control<QLabel>(report, QStringLiteral("lblNote"))->text(), QStringLiteral("1/20"));
+}
+
+// Alt+Q opens the report, which takes the keyboard at once: pressed again within the
+// double-click time, or held until the keyboard repeats it, it must not reach the report's
+// own Quitter, which ends the program before the report is read or printed.
+void MenuTest::quitterKeyDoesNotReachTheReport_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<bool>("afterDoubleClickTime");
+    QTest::newRow("pressed twice") << false << false;
+    QTest::newRow("held") << true << false;
+    QTest::newRow("pressed again later: it quits") << false << true;
+}
+
+void MenuTest::quitterKeyDoesNotReachTheReport()
+{
+    QFETCH(bool, held);
+    QFETCH(bool, afterDoubleClickTime);
+    reachMenu(m_menu);
+    if (held)
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
+    else
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
+    QTRY_VERIFY(window(QStringLiteral("frmBilan")) && window(QStringLiteral("frmBilan"))->isActiveWindow());
+    QElapsedTimer sinceReport;
+    sinceReport.start();
+    QWidget *report = window(QStringLiteral("frmBilan"));
+    auto *reportQuitter = control<QPushButton>(report, QStringLiteral("cmdQuitter"));
+
+    if (afterDoubleClickTime) {
+        // A second press is a press of its own once the double-click time is over.
+        const int doubleClickTime = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        QTRY_VERIFY(sinceReport.elapsed() > doubleClickTime);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
+        QTRY_VERIFY(programEnding());
+        QTRY_VERIFY(!window(QStringLiteral("frmBilan")));
+        beginProgramAgain();
+        return;
+    }
+    if (held) {
+        for (int i = 0; i < 5; ++i) {
+            repeatAltQ(QApplication::focusWidget());
+            QVERIFY(!reportQuitter->isDown()); // a mnemonic presses its button for a moment
+        }
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
+    } else {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
+    }
+    QVERIFY(!reportQuitter->isDown());
+    settle();
+    QVERIFY(!programEnding());
+    QCOMPARE(window(QStringLiteral("frmBilan")), report);
 }
 
 HELIXOR_TEST_MAIN(MenuTest)

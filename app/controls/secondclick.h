@@ -12,4 +12,7 @@ void watch();
 // double-click time, and that press's release, go to no window.
 void windowClosing();
 
+// The same when a click brings another window in front of the one clicked.
+void windowRaised();
+
 } // namespace SecondClick
