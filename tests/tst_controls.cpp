@@ -8,10 +8,14 @@
 #include "controls/label.h"
 #include "controls/palette.h"
 #include "controls/picture.h"
+#include "controls/secondpress.h"
 #include "controls/shape.h"
 #include "controls/windows.h"
 
 #include <QAbstractItemView>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QStyleHints>
 #include <QPainter>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -50,12 +54,39 @@ QColor pixel(const QImage &image, QPoint p)
     return image.pixelColor(p);
 }
 
+// A key held down: its press, then as many autorepeats as asked, each an up and a down again
+// as the keyboard sends them; the key stays down.
+void holdKey(QWidget *widget, Qt::Key key, const QString &text, int repeats)
+{
+    QTest::keyPress(widget, key);
+    for (int i = 0; i < repeats; ++i) {
+        for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+            QKeyEvent repeat(type, key, Qt::NoModifier, text, true);
+            QApplication::sendEvent(widget, &repeat);
+        }
+    }
+}
+
+// A window with one text field, which has the keyboard.
+struct FieldBench : Bench
+{
+    TextField *field =
+            new TextField(window.get(), {.name = "txtNom", .box = {0, 0, 1815, 375}, .font = courier(11.25)});
+
+    FieldBench()
+    {
+        show();
+        field->setFocus();
+    }
+};
+
 } // namespace
 
 class ControlsTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { SecondPress::watch(); } // as every window of the program does
     void labelShowsMarkupAsText_data();
     void labelShowsMarkupAsText();
     void labelIsTransparentUnlessGivenABackground();
@@ -88,6 +119,12 @@ private slots:
     void editableListKeepsTypedText();
     void pickOnlyListTakesNoTyping();
     void listTakesAFieldColourAndATooltip();
+
+    void heldKeyActsWhereItWentDown_data();
+    void heldKeyActsWhereItWentDown();
+    void heldKeyDoesNothingInTheNextWindow();
+    void windowBroughtUpByAKey_data();
+    void windowBroughtUpByAKey();
 };
 
 void ControlsTest::labelShowsMarkupAsText_data()
@@ -611,6 +648,108 @@ void ControlsTest::listTakesAFieldColourAndATooltip()
     const QImage image = bench.image();
     QCOMPARE(image.pixelColor(coloured->geometry().center() - QPoint(20, 0)), QColor(0xef, 0xe9, 0xe7));
     QCOMPARE(image.pixelColor(plain->geometry().center() - QPoint(20, 0)), QColor(Qt::white));
+}
+
+// Held in the window where it went down, a key repeats as ever: typing, arrows in a list.
+void ControlsTest::heldKeyActsWhereItWentDown_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("a letter in a field") << QStringLiteral("field");
+    QTest::newRow("an arrow on a list") << QStringLiteral("list");
+    QTest::newRow("an arrow in an open list") << QStringLiteral("open list");
+}
+
+void ControlsTest::heldKeyActsWhereItWentDown()
+{
+    QFETCH(QString, where);
+    Bench bench;
+    auto *field =
+            new TextField(bench.window.get(), {.name = "txtNom", .box = {0, 0, 1815, 375}, .font = courier(11.25)});
+    auto *list = new ComboList(bench.window.get(),
+                               {.name = "cb1",
+                                .box = {0, 600, 2775, 360},
+                                .font = arial(9.75, Bold),
+                                .items = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                          QStringLiteral("4"), QStringLiteral("5")}});
+    bench.show();
+    if (where == QLatin1String("field")) {
+        field->setFocus();
+        holdKey(field, Qt::Key_A, QStringLiteral("a"), 3);
+        QTest::keyRelease(field, Qt::Key_A);
+        QCOMPARE(field->text(), QStringLiteral("aaaa"));
+    } else if (where == QLatin1String("list")) {
+        list->setFocus();
+        holdKey(list, Qt::Key_Down, QString(), 2);
+        QTest::keyRelease(list, Qt::Key_Down);
+        QCOMPARE(list->currentText(), QStringLiteral("3"));
+    } else {
+        list->setFocus();
+        list->showPopup();
+        QTRY_VERIFY(list->view()->isVisible());
+        list->view()->setCurrentIndex(list->model()->index(0, 0));
+        holdKey(list->view(), Qt::Key_Down, QString(), 2);
+        QTest::keyRelease(list->view(), Qt::Key_Down);
+        QCOMPARE(list->view()->currentIndex().row(), 3);
+    }
+}
+
+// The key went down in one window and brought up another: its autorepeat and its release do
+// nothing there, while the other keys act at once.
+void ControlsTest::heldKeyDoesNothingInTheNextWindow()
+{
+    FieldBench first;
+    QTest::keyPress(first.field, Qt::Key_A);
+    FieldBench next;
+    for (const Qt::Key key : {Qt::Key_A, Qt::Key_B}) { // B: down before this program saw it
+        for (int i = 0; i < 3; ++i) {
+            for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+                QKeyEvent repeat(type, key, Qt::NoModifier, QKeySequence(key).toString().toLower(), true);
+                QApplication::sendEvent(next.field, &repeat);
+            }
+        }
+    }
+    QTest::keyRelease(next.field, Qt::Key_A);
+    QCOMPARE(first.field->text(), QStringLiteral("a"));
+    QCOMPARE(next.field->text(), QString());
+    QTest::keyClicks(next.field, QStringLiteral("cd"));
+    QCOMPARE(next.field->text(), QStringLiteral("cd"));
+}
+
+// A window comes up just after a key went down in another: pressed again within the
+// double-click time, that key does nothing there (a double press, like a double click, is
+// one); any other key, or that one after a click or once the time is over, acts.
+void ControlsTest::windowBroughtUpByAKey_data()
+{
+    QTest::addColumn<QString>("pressedAgain");
+    QTest::addColumn<bool>("clickBetween");
+    QTest::addColumn<bool>("afterDoubleClickTime");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("the same key") << "x" << false << false << "";
+    QTest::newRow("another key") << "y" << false << false << "y";
+    QTest::newRow("the same key, the window brought up by a click") << "x" << true << false << "x";
+    QTest::newRow("the same key, after the double-click time") << "x" << false << true << "x";
+}
+
+void ControlsTest::windowBroughtUpByAKey()
+{
+    QFETCH(QString, pressedAgain);
+    QFETCH(bool, clickBetween);
+    QFETCH(bool, afterDoubleClickTime);
+    QFETCH(QString, typed);
+
+    FieldBench first;
+    QTest::keyClick(first.field, 'x');
+    if (clickBetween)
+        click(first.field);
+    FieldBench next;
+    QElapsedTimer sinceShown;
+    sinceShown.start();
+    if (afterDoubleClickTime)
+        QTRY_VERIFY(sinceShown.elapsed() > QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    QTest::keyClick(next.field, pressedAgain.at(0).toLatin1());
+    QCOMPARE(next.field->text(), typed);
+    QCOMPARE(first.field->text(), QStringLiteral("x"));
 }
 
 HELIXOR_TEST_MAIN(ControlsTest)

@@ -4,10 +4,10 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QKeyEvent>
-#include <QList>
 #include <QPointer>
 #include <QStyleHints>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -53,9 +53,15 @@ QWidget *ownerWindow(QWidget *widget)
     return window;
 }
 
-int doubleClickTime()
+// The program's window that the window system's window shows, if any.
+QWidget *ownerWindow(const QWindow *shown)
 {
-    return QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    if (!shown)
+        return nullptr;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto it = std::find_if(windows.cbegin(), windows.cend(),
+                                 [&](const QWidget *w) { return w->windowHandle() == shown; });
+    return it == windows.cend() ? nullptr : ownerWindow(*it);
 }
 
 class SecondPressFilter : public QObject
@@ -65,6 +71,13 @@ public:
         : QObject(parent)
     {
         m_clock.start();
+        connect(qApp, &QGuiApplication::focusWindowChanged, this,
+                [this](QWindow *focus) { keyboardMoved(ownerWindow(focus)); });
+        // The keys down now are let go of elsewhere, where the program does not see them.
+        connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state != Qt::ApplicationActive)
+                m_down.clear();
+        });
     }
 
 protected:
@@ -74,16 +87,19 @@ protected:
         case QEvent::ShortcutOverride:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-            // A key event comes to the window system's window first, then to the focused widget.
+            // Judged at every widget the event reaches (the one with the keyboard, then its
+            // parents), with the same outcome each time.
             if (watched->isWidgetType())
-                return keySwallowed(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
+                return keySwallowed(ownerWindow(static_cast<QWidget *>(watched)), static_cast<QKeyEvent *>(event));
             break;
-        case QEvent::WindowActivate:
+        case QEvent::Show:
             if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
-                windowActivated(ownerWindow(static_cast<QWidget *>(watched)));
+                windowShown(ownerWindow(static_cast<QWidget *>(watched)));
             break;
         case QEvent::MouseButtonPress:
-            m_lastPress = {}; // what comes up now comes from the click
+            // What comes up now comes from the click, and the pupil acts on what is in front.
+            m_lastPress = {};
+            m_guard = {};
             break;
         default:
             break;
@@ -92,17 +108,12 @@ protected:
     }
 
 private:
-    struct Hold
-    {
-        QPointer<QWidget> window; // where the key went down
-        qint64 since = 0;
-        bool swallowed = false; // its press went to no control
-    };
     struct Press
     {
         bool made = false;
         qint64 key = 0;
-        QPointer<QWidget> window; // null once that window is gone
+        QPointer<QWidget> window;    // null once that window is gone
+        QPointer<QWidget> broughtUp; // a window shown since, while that one was still there
     };
     struct Guard
     {
@@ -111,69 +122,59 @@ private:
         qint64 until = -1;
     };
 
-    // A window comes up under the keyboard after a key went down in another, with no click
-    // since: for the double-click time, it takes no press of that key. Whatever window the
-    // window manager lets have the keyboard first, the one that key opened is among them.
-    void windowActivated(QWidget *window)
+    // A key press brings a window up when, with no click since, the window is shown or takes
+    // the keyboard while the one the key went down in is still there (open, or closing on that
+    // key). Once it has the keyboard, that key pressed again within the double-click time does
+    // nothing there: a double press, like a double click, is one.
+    void windowShown(QWidget *window)
     {
-        const qint64 now = m_clock.elapsed();
-        m_guards.removeIf([&](const Guard &g) { return !g.window || g.window == window || g.until < now; });
-        if (m_lastPress.made && m_lastPress.window != window)
-            m_guards.append({window, m_lastPress.key, now + doubleClickTime()});
+        if (m_lastPress.made && m_lastPress.window && m_lastPress.window != window)
+            m_lastPress.broughtUp = window;
     }
 
-    bool guarded(qint64 key, const QWidget *window) const
+    // The window manager gives the keyboard to the window shown when it will, often once the
+    // window it came from is gone.
+    void keyboardMoved(QWidget *window)
     {
-        const qint64 now = m_clock.elapsed();
-        return std::any_of(m_guards.cbegin(), m_guards.cend(),
-                           [&](const Guard &g) { return g.window == window && g.key == key && now <= g.until; });
+        m_guard = {};
+        const bool broughtUp = m_lastPress.broughtUp == window || (m_lastPress.window && m_lastPress.window != window);
+        if (window && m_lastPress.made && broughtUp) {
+            const int doubleClickTime = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+            m_guard = {window, m_lastPress.key, m_clock.elapsed() + doubleClickTime};
+        }
     }
 
-    bool keySwallowed(QWidget *receiver, QKeyEvent *event)
+    bool keySwallowed(QWidget *window, QKeyEvent *event)
     {
         if (isModifier(event->key()))
             return false;
         const qint64 key = keyOf(event);
-        QWidget *window = ownerWindow(receiver);
         bool swallowed = false;
         if (event->isAutoRepeat()) {
-            const auto hold = m_held.constFind(key);
-            swallowed = hold == m_held.cend() || hold->swallowed || hold->window != window;
+            // A key held acts only in the window where it went down.
+            swallowed = m_down.value(key) != window;
         } else if (event->type() == QEvent::KeyRelease) {
-            const auto hold = m_held.find(key);
-            if (hold != m_held.end()) {
-                swallowed = hold->swallowed || hold->window != window;
-                m_held.erase(hold);
-            }
+            m_down.remove(key);
         } else {
-            swallowed = pressSwallowed(key, window);
+            swallowed = m_guard.window == window && m_guard.key == key && m_clock.elapsed() < m_guard.until;
+            if (swallowed) {
+                m_down.remove(key); // held on, it does nothing here either
+            } else {
+                m_down.insert(key, window);
+                m_lastPress = {true, key, window, nullptr};
+            }
         }
-        // An override taken here keeps the key from any shortcut; the key press that follows
-        // is then swallowed in turn.
+        // A shortcut override taken here keeps the key from any shortcut; the key press that
+        // follows is then swallowed in turn.
         if (swallowed && event->type() == QEvent::ShortcutOverride)
             event->accept();
         return swallowed;
     }
 
-    // A key goes down in a window. Its shortcut override, its key press and that key press
-    // handed on to the parents of a control that leaves it are one press.
-    bool pressSwallowed(qint64 key, QWidget *window)
-    {
-        const qint64 now = m_clock.elapsed();
-        const auto hold = m_held.constFind(key);
-        if (hold != m_held.cend() && hold->window == window && now - hold->since <= doubleClickTime())
-            return hold->swallowed;
-        const bool swallowed = guarded(key, window);
-        m_held.insert(key, {window, now, swallowed});
-        if (!swallowed)
-            m_lastPress = {true, key, window};
-        return swallowed;
-    }
-
     QElapsedTimer m_clock;
-    QHash<qint64, Hold> m_held; // the keys down, by key
-    Press m_lastPress;          // the last key press that acted, if no click came after it
-    QList<Guard> m_guards;      // the windows that came up on it
+    QHash<qint64, QPointer<QWidget>> m_down; // the keys down, each with the window it went down in
+    Press m_lastPress;                       // the last key press that acted, if no click came after it
+    Guard m_guard;                           // the window in front, if a key press brought it there
 };
 
 SecondPressFilter *s_filter = nullptr;
