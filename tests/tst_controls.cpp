@@ -14,10 +14,8 @@
 
 #include <QAbstractItemView>
 #include <QElapsedTimer>
-#include <QKeyEvent>
-#include <QStyleHints>
-#include <QPainter>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QWheelEvent>
 #include <memory>
@@ -54,20 +52,7 @@ QColor pixel(const QImage &image, QPoint p)
     return image.pixelColor(p);
 }
 
-// A key held down: its press, then as many autorepeats as asked, each an up and a down again
-// as the keyboard sends them; the key stays down.
-void holdKey(QWidget *widget, Qt::Key key, const QString &text, int repeats)
-{
-    QTest::keyPress(widget, key);
-    for (int i = 0; i < repeats; ++i) {
-        for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
-            QKeyEvent repeat(type, key, Qt::NoModifier, text, true);
-            QApplication::sendEvent(widget, &repeat);
-        }
-    }
-}
-
-// A window with one text field, which has the keyboard.
+// Keys held or pressed again: a window with one text field, which has the keyboard.
 struct FieldBench : Bench
 {
     TextField *field =
@@ -120,8 +105,9 @@ private slots:
     void pickOnlyListTakesNoTyping();
     void listTakesAFieldColourAndATooltip();
 
-    void heldKeyActsWhereItWentDown_data();
-    void heldKeyActsWhereItWentDown();
+    // Keys held or pressed again
+    void keysActWhereTheyWentDown_data();
+    void keysActWhereTheyWentDown();
     void heldKeyDoesNothingInTheNextWindow();
     void windowBroughtUpByAKey_data();
     void windowBroughtUpByAKey();
@@ -650,18 +636,37 @@ void ControlsTest::listTakesAFieldColourAndATooltip()
     QCOMPARE(image.pixelColor(plain->geometry().center() - QPoint(20, 0)), QColor(Qt::white));
 }
 
-// Held in the window where it went down, a key repeats as ever: typing, arrows in a list.
-void ControlsTest::heldKeyActsWhereItWentDown_data()
+// Keys held or pressed again
+
+// In the window where it went down, a key pressed again or held acts as ever, however soon:
+// typing, deleting, moving in a list, open or not.
+void ControlsTest::keysActWhereTheyWentDown_data()
 {
-    QTest::addColumn<QString>("where");
-    QTest::newRow("a letter in a field") << QStringLiteral("field");
-    QTest::newRow("an arrow on a list") << QStringLiteral("list");
-    QTest::newRow("an arrow in an open list") << QStringLiteral("open list");
+    QTest::addColumn<QString>("control"); // "field", "list" or "open list"
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("repeats"); // 0: pressed twice, else held for that many autorepeats
+    QTest::addColumn<QString>("shown");
+
+    // clang-format off
+    QTest::newRow("aa typed in a field")       << "field"     << int(Qt::Key_A)         << "a" << 0 << "abcdaa";
+    QTest::newRow("a held in a field")         << "field"     << int(Qt::Key_A)         << "a" << 3 << "abcdaaaa";
+    QTest::newRow("Backspace held in a field") << "field"     << int(Qt::Key_Backspace) << ""  << 2 << "a";
+    QTest::newRow("Down pressed twice on a list") << "list"   << int(Qt::Key_Down)      << ""  << 0 << "2";
+    QTest::newRow("Down held on a list")       << "list"      << int(Qt::Key_Down)      << ""  << 2 << "3";
+    QTest::newRow("Down held in an open list") << "open list" << int(Qt::Key_Down)      << ""  << 2 << "4";
+    // clang-format on
 }
 
-void ControlsTest::heldKeyActsWhereItWentDown()
+void ControlsTest::keysActWhereTheyWentDown()
 {
-    QFETCH(QString, where);
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, repeats);
+    QFETCH(QString, shown);
+
+    const DoubleClickTime doubleClick(60000); // a second press of a window brought up would be lost
     Bench bench;
     auto *field =
             new TextField(bench.window.get(), {.name = "txtNom", .box = {0, 0, 1815, 375}, .font = courier(11.25)});
@@ -672,42 +677,44 @@ void ControlsTest::heldKeyActsWhereItWentDown()
                                 .items = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                           QStringLiteral("4"), QStringLiteral("5")}});
     bench.show();
-    if (where == QLatin1String("field")) {
-        field->setFocus();
-        holdKey(field, Qt::Key_A, QStringLiteral("a"), 3);
-        QTest::keyRelease(field, Qt::Key_A);
-        QCOMPARE(field->text(), QStringLiteral("aaaa"));
-    } else if (where == QLatin1String("list")) {
-        list->setFocus();
-        holdKey(list, Qt::Key_Down, QString(), 2);
-        QTest::keyRelease(list, Qt::Key_Down);
-        QCOMPARE(list->currentText(), QStringLiteral("3"));
+    QWidget *focus = field;
+    if (control == QLatin1String("field")) {
+        field->setText(QStringLiteral("abcd"));
+    } else if (control == QLatin1String("list")) {
+        focus = list;
     } else {
-        list->setFocus();
         list->showPopup();
         QTRY_VERIFY(list->view()->isVisible());
         list->view()->setCurrentIndex(list->model()->index(0, 0));
-        holdKey(list->view(), Qt::Key_Down, QString(), 2);
-        QTest::keyRelease(list->view(), Qt::Key_Down);
-        QCOMPARE(list->view()->currentIndex().row(), 3);
+        focus = list->view();
     }
+    focus->setFocus();
+    QTest::keyPress(focus, Qt::Key(key), Qt::NoModifier);
+    if (repeats == 0) {
+        QTest::keyRelease(focus, Qt::Key(key), Qt::NoModifier);
+        QTest::keyPress(focus, Qt::Key(key), Qt::NoModifier);
+    }
+    repeatKey(focus, Qt::Key(key), Qt::NoModifier, text, repeats);
+    QTest::keyRelease(focus, Qt::Key(key), Qt::NoModifier);
+
+    if (control == QLatin1String("field"))
+        QCOMPARE(field->text(), shown);
+    else if (control == QLatin1String("list"))
+        QCOMPARE(list->currentText(), shown);
+    else
+        QCOMPARE(list->view()->currentIndex().data().toString(), shown);
 }
 
-// The key went down in one window and brought up another: its autorepeat and its release do
-// nothing there, while the other keys act at once.
+// The key went down in one window and brought up another: its autorepeat does nothing there,
+// nor the autorepeat of a key that went down before the program saw it, while the other keys
+// act at once.
 void ControlsTest::heldKeyDoesNothingInTheNextWindow()
 {
     FieldBench first;
     QTest::keyPress(first.field, Qt::Key_A);
     FieldBench next;
-    for (const Qt::Key key : {Qt::Key_A, Qt::Key_B}) { // B: down before this program saw it
-        for (int i = 0; i < 3; ++i) {
-            for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
-                QKeyEvent repeat(type, key, Qt::NoModifier, QKeySequence(key).toString().toLower(), true);
-                QApplication::sendEvent(next.field, &repeat);
-            }
-        }
-    }
+    repeatKey(next.field, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), 3);
+    repeatKey(next.field, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"), 3);
     QTest::keyRelease(next.field, Qt::Key_A);
     QCOMPARE(first.field->text(), QStringLiteral("a"));
     QCOMPARE(next.field->text(), QString());
@@ -715,41 +722,55 @@ void ControlsTest::heldKeyDoesNothingInTheNextWindow()
     QCOMPARE(next.field->text(), QStringLiteral("cd"));
 }
 
-// A window comes up just after a key went down in another: pressed again within the
-// double-click time, that key does nothing there (a double press, like a double click, is
-// one); any other key, or that one after a click or once the time is over, acts.
+// A window comes up after a key went down in another: pressed again within the double-click
+// time, that key does nothing there (a double press, like a double click, is one), even when
+// the window manager gives it the keyboard only once the first window is gone; any other key,
+// or that one after a click or once the time is over, acts.
 void ControlsTest::windowBroughtUpByAKey_data()
 {
     QTest::addColumn<QString>("pressedAgain");
     QTest::addColumn<bool>("clickBetween");
-    QTest::addColumn<bool>("afterDoubleClickTime");
+    QTest::addColumn<bool>("activeOnceTheFirstIsGone");
+    QTest::addColumn<bool>("timeOver");
     QTest::addColumn<QString>("typed");
 
-    QTest::newRow("the same key") << "x" << false << false << "";
-    QTest::newRow("another key") << "y" << false << false << "y";
-    QTest::newRow("the same key, the window brought up by a click") << "x" << true << false << "x";
-    QTest::newRow("the same key, after the double-click time") << "x" << false << true << "x";
+    // clang-format off
+    QTest::newRow("the same key")                                   << "x" << false << false << false << "";
+    QTest::newRow("the same key, the keyboard given later")         << "x" << false << true  << false << "";
+    QTest::newRow("another key")                                    << "y" << false << false << false << "y";
+    QTest::newRow("the same key, the window brought up by a click") << "x" << true  << false << false << "x";
+    QTest::newRow("the same key, after the double-click time")      << "x" << false << false << true  << "x";
+    // clang-format on
 }
 
 void ControlsTest::windowBroughtUpByAKey()
 {
     QFETCH(QString, pressedAgain);
     QFETCH(bool, clickBetween);
-    QFETCH(bool, afterDoubleClickTime);
+    QFETCH(bool, activeOnceTheFirstIsGone);
+    QFETCH(bool, timeOver);
     QFETCH(QString, typed);
 
-    FieldBench first;
-    QTest::keyClick(first.field, 'x');
+    const int doubleClickTime = timeOver ? 1 : 60000;
+    const DoubleClickTime doubleClick(doubleClickTime);
+    auto first = std::make_unique<FieldBench>();
+    QTest::keyClick(first->field, 'x');
     if (clickBetween)
-        click(first.field);
+        click(first->field);
     FieldBench next;
-    QElapsedTimer sinceShown;
-    sinceShown.start();
-    if (afterDoubleClickTime)
-        QTRY_VERIFY(sinceShown.elapsed() > QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    if (activeOnceTheFirstIsGone) {
+        first->show(); // the keyboard back there for a while
+        first.reset();
+        next.show();
+    }
+    QElapsedTimer sinceActive;
+    sinceActive.start();
+    if (timeOver)
+        QTRY_VERIFY(sinceActive.elapsed() > doubleClickTime);
     QTest::keyClick(next.field, pressedAgain.at(0).toLatin1());
     QCOMPARE(next.field->text(), typed);
-    QCOMPARE(first.field->text(), QStringLiteral("x"));
+    if (first)
+        QCOMPARE(first->field->text(), QStringLiteral("x"));
 }
 
 HELIXOR_TEST_MAIN(ControlsTest)

@@ -14,7 +14,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyleHints>
@@ -94,15 +93,6 @@ void quit(QWidget *menu, bool withKeyboard)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
     else
         click(control(menu, QStringLiteral("cmdQuitter")));
-}
-
-// One autorepeat of Alt+Q held down, as the keyboard sends it: the key goes up and down again.
-void repeatAltQ(QWidget *focus)
-{
-    for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
-        QKeyEvent repeat(type, Qt::Key_Q, Qt::AltModifier, QStringLiteral("q"), true);
-        QApplication::sendEvent(focus, &repeat);
-    }
 }
 
 } // namespace
@@ -257,9 +247,17 @@ void MenuTest::keyboardWaitsOnTheFirstExerciseToDo()
     for (int n = 1; n <= 20; ++n) {
         ExerciseWindow *exercise = openExercise(m_menu, n);
         QVERIFY(exercise);
+        // Reached while the exercise is open, before and after its Validation, the menu waits
+        // on the next entry; with none left, on no control: Quitter would find the exercise
+        // still open.
+        QWidget *whileOpen = n < 20 ? static_cast<QWidget *>(box(m_menu, n + 1)) : m_menu.data();
+        reachMenu(m_menu);
+        QCOMPARE(QApplication::focusWidget(), whileOpen);
+        exercise->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(exercise));
         click(control(exercise, QStringLiteral("imgValidation")));
-        // Validated, the last exercise is still open: Quitter would find it there.
-        QVERIFY(m_menu->focusWidget() != control(m_menu, QStringLiteral("cmdQuitter")));
+        reachMenu(m_menu);
+        QCOMPARE(QApplication::focusWidget(), whileOpen);
         click(control(exercise, QStringLiteral("imgContinuer")));
         settle();
         QWidget *next =
@@ -419,21 +417,35 @@ void MenuTest::quitterOpensTheReport()
 }
 
 // The report is the end: while an exercise is open behind the menu (the pupil switched
-// windows), Quitter brings the exercise back in front; once it is over, Quitter opens a report
-// that shows how it went.
+// windows), Quitter brings the exercise back in front, before its Validation and after it;
+// once the exercise is over, Quitter opens a report that shows how it went.
 void MenuTest::quitterWaitsForTheOpenExercise_data()
 {
     QTest::addColumn<bool>("withKeyboard");
-    QTest::newRow("click") << false;
-    QTest::newRow("Alt+Q") << true;
+    QTest::addColumn<QString>("leftWith");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("mark");
+
+    // clang-format off
+    QTest::newRow("click, Continuer")  << false << "imgContinuer" << "Réussite" << "1/20";
+    QTest::newRow("Alt+Q, Continuer")  << true  << "imgContinuer" << "Réussite" << "1/20";
+    QTest::newRow("click, Abandon")    << false << "imgAbandon"   << "Echec"    << "0/20";
+    QTest::newRow("Alt+Q, Abandon")    << true  << "imgAbandon"   << "Echec"    << "0/20";
+    // clang-format on
 }
 
 void MenuTest::quitterWaitsForTheOpenExercise()
 {
     QFETCH(bool, withKeyboard);
+    QFETCH(QString, leftWith);
+    QFETCH(QString, result);
+    QFETCH(QString, mark);
+
     QPointer<ExerciseWindow> exercise = openExercise(m_menu, 1);
     QVERIFY(exercise);
     for (const bool validated : {false, true}) {
+        if (validated && leftWith == QLatin1String("imgAbandon"))
+            break;
         if (validated) {
             pick(control<QComboBox>(exercise, QStringLiteral("cb1")), QStringLiteral("des oreilles de son père"));
             pick(control<QComboBox>(exercise, QStringLiteral("cb2")), QStringLiteral("du nez de sa mère"));
@@ -442,7 +454,7 @@ void MenuTest::quitterWaitsForTheOpenExercise()
             QCOMPARE(session().result(1), ExerciseResult::Succeeded);
         }
         reachMenu(m_menu);
-        QVERIFY(m_menu->focusWidget() != control(m_menu, QStringLiteral("cmdQuitter")));
+        QVERIFY(QApplication::focusWidget() != control(m_menu, QStringLiteral("cmdQuitter")));
         quit(m_menu, withKeyboard);
         QTRY_VERIFY(exercise && exercise->isActiveWindow());
         settle();
@@ -450,62 +462,83 @@ void MenuTest::quitterWaitsForTheOpenExercise()
         QVERIFY(!window(QStringLiteral("frmBilan")));
         QCOMPARE(visibleWindows(QStringLiteral("Exercice1")), 1);
     }
-    click(control(exercise, QStringLiteral("imgContinuer")));
+    click(control(exercise, leftWith));
     settle();
     QVERIFY(!exercise);
     reachMenu(m_menu);
     quit(m_menu, withKeyboard);
     QTRY_VERIFY(window(QStringLiteral("frmBilan")));
+    settle();
+    QVERIFY(!m_menu);
     QWidget *report = window(QStringLiteral("frmBilan"));
-    QCOMPARE(control<QLabel>(report, QStringLiteral("lbl1"))->text(), QStringLiteral("Réussite"));
-    QCOMPARE(control<QLabel>(report, QStringLiteral("lblNote"))->text(), QStringLiteral("1/20"));
+    QCOMPARE(control<QLabel>(report, QStringLiteral("lbl1"))->text(), result);
+    QCOMPARE(control<QLabel>(report, QStringLiteral("lblNote"))->text(), mark);
 }
 
-// Alt+Q opens the report, which takes the keyboard at once: pressed again within the
-// double-click time, or held until the keyboard repeats it, it must not reach the report's
-// own Quitter, which ends the program before the report is read or printed.
+// Alt+Q opens the report, which takes the keyboard at once: held until the keyboard repeats
+// it, or pressed again within the double-click time (and maybe held), it must not reach the
+// report's own Quitter, which ends the program before the report is read or printed. Later,
+// it is a press of its own.
 void MenuTest::quitterKeyDoesNotReachTheReport_data()
 {
     QTest::addColumn<bool>("held");
-    QTest::addColumn<bool>("afterDoubleClickTime");
-    QTest::newRow("pressed twice") << false << false;
-    QTest::newRow("held") << true << false;
-    QTest::newRow("pressed again later: it quits") << false << true;
+    QTest::addColumn<QString>("again"); // "", "pressed" or "held"
+    QTest::addColumn<bool>("timeOver");
+    QTest::addColumn<bool>("quits");
+
+    // clang-format off
+    QTest::newRow("held")                             << true  << ""        << false << false;
+    QTest::newRow("pressed twice")                    << false << "pressed" << false << false;
+    QTest::newRow("pressed twice, held the second time") << false << "held" << false << false;
+    QTest::newRow("held, then pressed again")         << true  << "pressed" << false << false;
+    QTest::newRow("pressed again later: it quits")    << false << "pressed" << true  << true;
+    // clang-format on
 }
 
 void MenuTest::quitterKeyDoesNotReachTheReport()
 {
     QFETCH(bool, held);
-    QFETCH(bool, afterDoubleClickTime);
+    QFETCH(QString, again);
+    QFETCH(bool, timeOver);
+    QFETCH(bool, quits);
+
+    const int doubleClickTime = timeOver ? 1 : 60000;
+    const DoubleClickTime doubleClick(doubleClickTime);
     reachMenu(m_menu);
-    if (held)
-        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
-    else
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
+    if (!held)
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
     QTRY_VERIFY(window(QStringLiteral("frmBilan")) && window(QStringLiteral("frmBilan"))->isActiveWindow());
     QElapsedTimer sinceReport;
     sinceReport.start();
     QWidget *report = window(QStringLiteral("frmBilan"));
     auto *reportQuitter = control<QPushButton>(report, QStringLiteral("cmdQuitter"));
 
-    if (afterDoubleClickTime) {
-        // A second press is a press of its own once the double-click time is over.
-        const int doubleClickTime = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    // A mnemonic presses its button at once, and clicks it a moment later.
+    const auto holdOn = [&] {
+        for (int i = 0; i < 5; ++i) {
+            repeatKey(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier, QStringLiteral("q"), 1);
+            QVERIFY(!reportQuitter->isDown());
+        }
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
+    };
+    if (held)
+        holdOn();
+    if (timeOver)
         QTRY_VERIFY(sinceReport.elapsed() > doubleClickTime);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
+    if (!again.isEmpty()) {
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
+        if (again == QLatin1String("held"))
+            holdOn();
+        else
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
+    }
+
+    if (quits) {
         QTRY_VERIFY(programEnding());
         QTRY_VERIFY(!window(QStringLiteral("frmBilan")));
         beginProgramAgain();
         return;
-    }
-    if (held) {
-        for (int i = 0; i < 5; ++i) {
-            repeatAltQ(QApplication::focusWidget());
-            QVERIFY(!reportQuitter->isDown()); // a mnemonic presses its button for a moment
-        }
-        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
-    } else {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
     }
     QVERIFY(!reportQuitter->isDown());
     settle();

@@ -15,7 +15,7 @@ public:
 
     void windowClosing()
     {
-        // The close (or the raise) runs inside the handler of the click that has just ended.
+        // The close runs inside the handler of the click that has just ended.
         constexpr qint64 handlerTime = 250;
         m_armed = m_sinceRelease.isValid() && m_sinceRelease.elapsed() <= handlerTime;
     }
@@ -93,11 +93,6 @@ void windowClosing()
 {
     if (s_filter)
         s_filter->windowClosing();
-}
-
-void windowRaised()
-{
-    windowClosing();
 }
 
 } // namespace SecondClick

@@ -12,7 +12,4 @@ void watch();
 // double-click time, and that press's release, go to no window.
 void windowClosing();
 
-// The same when a click brings another window in front of the one clicked.
-void windowRaised();
-
 } // namespace SecondClick

@@ -156,10 +156,9 @@ private:
         } else if (event->type() == QEvent::KeyRelease) {
             m_down.remove(key);
         } else {
+            // Swallowed, it is not down here: held on, it does nothing here either.
             swallowed = m_guard.window == window && m_guard.key == key && m_clock.elapsed() < m_guard.until;
-            if (swallowed) {
-                m_down.remove(key); // held on, it does nothing here either
-            } else {
+            if (!swallowed) {
                 m_down.insert(key, window);
                 m_lastPress = {true, key, window, nullptr};
             }

@@ -6,7 +6,6 @@
 #include "controls/label.h"
 #include "controls/panel.h"
 #include "controls/picture.h"
-#include "controls/secondclick.h"
 #include "controls/shape.h"
 #include "framework/exercisewindow.h"
 #include "session/sessionstate.h"
@@ -181,7 +180,6 @@ ExerciseWindow *frmAccueil::openExercise() const
 void frmAccueil::onCmdQuitterClick()
 {
     if (ExerciseWindow *exercise = openExercise()) {
-        SecondClick::windowRaised();
         exercise->setWindowState(exercise->windowState() & ~Qt::WindowMinimized);
         exercise->raise();
         exercise->activateWindow();
