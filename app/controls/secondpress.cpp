@@ -88,7 +88,7 @@ protected:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
             // Judged at every widget the event reaches (the one with the keyboard, then its
-            // parents), with the same outcome each time.
+            // parents; a key press after its shortcut override), with the same outcome each time.
             if (watched->isWidgetType())
                 return keySwallowed(ownerWindow(static_cast<QWidget *>(watched)), static_cast<QKeyEvent *>(event));
             break;
@@ -155,7 +155,7 @@ private:
             swallowed = m_down.value(key) != window;
         } else if (event->type() == QEvent::KeyRelease) {
             m_down.remove(key);
-        } else {
+        } else if (m_down.value(key) != window) { // else this press, seen again
             // Swallowed, it is not down here: held on, it does nothing here either.
             swallowed = m_guard.window == window && m_guard.key == key && m_clock.elapsed() < m_guard.until;
             if (!swallowed) {
