@@ -11,6 +11,7 @@
 #include "session/sessionstate.h"
 #include "shell/exerciseregistry.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -188,15 +189,25 @@ void MenuTest::spaceBarTicksTheFocusedBox()
 void MenuTest::tickedEntryPassesTheFocusToNoOtherEntry_data()
 {
     QTest::addColumn<int>("entry");
-    QTest::newRow("first entry, before another") << 1;
-    QTest::newRow("last entry, before Quitter") << 20;
+    QTest::addColumn<bool>("fromQuitter"); // ticked by a screen reader, the keyboard left on Quitter
+    QTest::newRow("first entry, before another") << 1 << false;
+    QTest::newRow("last entry, before Quitter") << 20 << false;
+    QTest::newRow("ticked with the keyboard on Quitter") << 2 << true;
 }
 
 void MenuTest::tickedEntryPassesTheFocusToNoOtherEntry()
 {
     QFETCH(int, entry);
-    box(m_menu, entry)->setFocus();
-    QTest::keyClick(box(m_menu, entry), Qt::Key_Space);
+    QFETCH(bool, fromQuitter);
+    if (fromQuitter) {
+        control(m_menu, QStringLiteral("cmdQuitter"))->setFocus();
+        QAccessibleInterface *tick = QAccessible::queryAccessibleInterface(box(m_menu, entry));
+        QVERIFY(tick && tick->actionInterface());
+        tick->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    } else {
+        box(m_menu, entry)->setFocus();
+        QTest::keyClick(box(m_menu, entry), Qt::Key_Space);
+    }
     settle();
     QVERIFY(box(m_menu, entry)->isChecked());
     QCOMPARE(m_menu->focusWidget(), nullptr);
@@ -205,9 +216,11 @@ void MenuTest::tickedEntryPassesTheFocusToNoOtherEntry()
         if (w->isVisible() && w->objectName() == QStringLiteral("Exercice%1").arg(entry))
             exercise = qobject_cast<ExerciseWindow *>(w);
     QVERIFY(exercise);
+    reachMenu(m_menu);
+    QCOMPARE(QApplication::focusWidget(), box(m_menu, entry == 1 ? 2 : 1)); // the first still to do
     click(control(exercise, QStringLiteral("imgAbandon")));
     settle();
-    QCOMPARE(m_menu->focusWidget(), box(m_menu, 1)); // the first exercise still to do
+    QCOMPARE(m_menu->focusWidget(), box(m_menu, 1));
 }
 
 void MenuTest::abandonReleasesTheEntry()

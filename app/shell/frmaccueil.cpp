@@ -107,9 +107,11 @@ void frmAccueil::onChkExoClick(int n)
     if (!chkExo[n]->isChecked())
         return;
     // A focused control that is disabled hands the focus on to the next entry, which a screen
-    // reader would then read out before the exercise: no entry holds it while the exercise is
-    // open, and the menu gives it back when the exercise ends.
-    chkExo[n]->clearFocus();
+    // reader would then read out before the exercise: no control holds it while the exercise is
+    // open (a screen reader may tick a box without moving the focus there), and the menu gives
+    // it to the first entry still to do when it comes back in front or the exercise ends.
+    if (QWidget *focus = focusWidget())
+        focus->clearFocus();
     chkExo[n]->setEnabled(false);
     lblExo[n]->setEnabled(false);
     if (ExerciseWindow *window = createExerciseWindow(n)) {
