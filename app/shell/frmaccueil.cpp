@@ -158,7 +158,7 @@ void frmAccueil::focusFirstOpenEntry()
         setFocus(Qt::OtherFocusReason); // on the menu itself, on no control
 }
 
-// Reached while an exercise is open, the menu has given the keyboard to no entry (see
+// Reached while an exercise is open, the menu has given the keyboard to no control (see
 // onChkExoClick); Qt would hand it to the first control that takes it, Quitter among them.
 void frmAccueil::changeEvent(QEvent *event)
 {

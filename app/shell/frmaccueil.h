@@ -1,5 +1,5 @@
 // The exercise menu: twenty entries in two columns, each a title, a check box that opens the
-// exercise and a traffic light; "&Quitter" leads to the results report.
+// exercise and a traffic light; "&Quitter" leads to the results report once no exercise is open.
 #pragma once
 
 #include "controls/sealedwindow.h"
