@@ -1,6 +1,7 @@
 #include "controls/designwindow.h"
 
 #include "controls/designed.h"
+#include "controls/secondpress.h"
 #include "controls/twips.h"
 #include "controls/zoom.h"
 
@@ -75,6 +76,9 @@ DesignWindow::DesignWindow(Fit fit, Qt::WindowFlags flags)
       m_fit(fit)
 {
     watchActiveScreen();
+    // Every window, the first one included: a key held as one window opens the next must not
+    // act in that next one.
+    SecondPress::watch();
     if (QScreen *screen = screenForNewWindow())
         setScreen(screen);
     if (fit == Fit::FullScreen) {
