@@ -801,6 +801,17 @@ QString RunRules::checkPlaces(DesignWindow *window)
     return {};
 }
 
+// A key pressed and let go on a window, as the keyboard does. QTest::sendKeyEvent's Click
+// lets go on the window it pressed on, which the press may have closed (Alt+F4, Escape on a list).
+void clickKey(QWindow *window, Qt::Key key, const QString &text = QString(),
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QPointer<QWindow> target = window;
+    QTest::sendKeyEvent(QTest::Press, target, key, text, modifiers);
+    if (target)
+        QTest::sendKeyEvent(QTest::Release, target, key, text, modifiers);
+}
+
 // ---------------------------------------------------------------------------------------
 // The walk.
 
@@ -1001,7 +1012,7 @@ void Pupil::pressKey(QWidget *w, const KeyPress &key)
                  .arg(QKeySequence(key.key).toString())
                  .arg(int(key.modifiers))
                  .arg(w->objectName(), focus ? focus->objectName() : QStringLiteral("-")));
-    QTest::sendKeyEvent(QTest::Click, w->windowHandle(), key.key, QString::fromUtf8(key.text), key.modifiers);
+    clickKey(w->windowHandle(), key.key, QString::fromUtf8(key.text), key.modifiers);
     // An Alt shortcut presses its button with a short animation: its click comes 100 ms later.
     // Waiting for it here keeps every effect within its own event, and the walk replayable.
     if (key.modifiers & Qt::AltModifier)
@@ -1024,7 +1035,7 @@ void Pupil::typeInto(QWidget *window)
     if (chance(10)) {
         QGuiApplication::clipboard()->setText(veryLongText(m_rng));
         note(QStringLiteral("paste a very long text in %1").arg(w->objectName()));
-        QTest::sendKeyEvent(QTest::Click, w->windowHandle(), Qt::Key_V, QString(), Qt::ControlModifier);
+        clickKey(w->windowHandle(), Qt::Key_V, QString(), Qt::ControlModifier);
         return;
     }
     const QString text = awkwardText(m_rng);
@@ -1037,7 +1048,7 @@ void Pupil::typeInto(QWidget *window)
                    || text.at(i + 1).category() == QChar::Mark_NonSpacing || text.at(i + 1) == QChar(0x200d)
                    || text.at(i) == QChar(0x200d)))
             piece += text.at(++i);
-        QTest::sendKeyEvent(QTest::Click, w->windowHandle(), Qt::Key_unknown, piece, Qt::NoModifier);
+        clickKey(w->windowHandle(), Qt::Key_unknown, piece);
     }
 }
 
@@ -1079,11 +1090,16 @@ void Pupil::actOnPopup(QWidget *popup)
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(item).center());
     } else if (roll < 65) {
         note(QStringLiteral("Escape on the open list"));
-        QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+        clickKey(popup->windowHandle(), Qt::Key_Escape);
     } else if (roll < 80) {
         const KeyPress key = keys[below(int(std::size(keys)))];
         note(QStringLiteral("key %1 on the open list").arg(QKeySequence(key.key).toString()));
-        QTest::sendKeyEvent(QTest::Click, popup->windowHandle(), key.key, QString::fromUtf8(key.text), key.modifiers);
+        // To the list's widget: a key that closes the list (F4, Alt+Up) ends its window under
+        // QTest's window path, between the shortcut and the key it delivers there.
+        const QPointer<QWidget> list = popup->focusWidget() ? popup->focusWidget() : popup;
+        QTest::sendKeyEvent(QTest::Press, list, key.key, QString::fromUtf8(key.text), key.modifiers);
+        if (list)
+            QTest::sendKeyEvent(QTest::Release, list, key.key, QString::fromUtf8(key.text), key.modifiers);
     } else {
         note(QStringLiteral("click outside the open list"));
         QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, Qt::NoModifier,
@@ -1188,7 +1204,7 @@ void Pupil::drag(QWidget *w)
             changeScreen(dragged, QStringLiteral(" in the middle of the drag"));
         if (i == steps / 2 && chance(4) && window) {
             note(QStringLiteral("  Escape on the way"));
-            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_Escape, QString(), Qt::NoModifier);
+            clickKey(window, Qt::Key_Escape);
         }
     }
     if (window)
@@ -1466,7 +1482,7 @@ void Pupil::windDown(QWidget *front)
     };
     if (QWidget *popup = QApplication::activePopupWidget()) {
         note(QStringLiteral("Escape on the open list to finish"));
-        QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+        clickKey(popup->windowHandle(), Qt::Key_Escape);
         return;
     }
     // Every open exercise first, even one left behind the menu by a window switch.
