@@ -1,6 +1,7 @@
 #include "controls/designwindow.h"
 
 #include "controls/designed.h"
+#include "controls/touch.h"
 #include "controls/twips.h"
 #include "controls/zoom.h"
 
@@ -75,6 +76,7 @@ DesignWindow::DesignWindow(Fit fit, Qt::WindowFlags flags)
       m_fit(fit)
 {
     watchActiveScreen();
+    Touch::watch();
     if (QScreen *screen = screenForNewWindow())
         setScreen(screen);
     if (fit == Fit::FullScreen) {
