@@ -98,6 +98,8 @@ public:
         connect(&m_hold, &QTimer::timeout, this, &TouchFilter::held);
     }
 
+    bool fingerHeld() const { return m_held; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -132,6 +134,7 @@ private:
         switch (touch->type()) {
         case QEvent::TouchBegin:
             m_spent = false;
+            m_held = false;
             m_moved = false;
             m_pressed = nullptr;
             hideTip();
@@ -157,6 +160,7 @@ private:
             return;
         default: // the finger is lifted
             m_hold.stop();
+            m_held = false;
             hideTip();
             return;
         }
@@ -195,6 +199,7 @@ private:
     // The finger has been held still.
     void held()
     {
+        m_held = true;
         QWidget *target = m_target;
         if (!target || !target->isVisible() || m_moved)
             return;
@@ -308,6 +313,7 @@ private:
     bool m_moved = false;        // it has moved off where it came down: no tap, no hold
     bool m_spent = false;        // held: what it does until it is lifted goes nowhere
     bool m_tipShown = false;
+    bool m_held = false;        // the hold has run out for the finger now down
     bool m_sending = false;     // the watcher's own events pass
     QPointer<QWidget> m_swiped; // the items of a drop-down under the finger
 };
@@ -324,6 +330,11 @@ void watch()
         s_filter = new TouchFilter(qApp);
         qApp->installEventFilter(s_filter);
     }
+}
+
+bool fingerHeld()
+{
+    return s_filter && s_filter->fingerHeld();
 }
 
 void tapGoesTo(QWidget *area, QWidget *control)

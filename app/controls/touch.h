@@ -22,6 +22,9 @@ constexpr int holdTime = 600;
 // Starts watching the touches (once per program).
 void watch();
 
+// Whether the finger now on the screen has been held still long enough to act as held.
+bool fingerHeld();
+
 // A finger's tap on `area` goes to `control`, as a tap on its middle.
 void tapGoesTo(QWidget *area, QWidget *control);
 
