@@ -136,12 +136,11 @@ void TouchTest::heldTagShowsItsKaryotype_data()
     QTest::addColumn<QString>("karyotype");
     QTest::addColumn<QString>("nucleus"); // the tag's own cell, for the drag that follows
 
-    QTest::newRow("tag 1") << 1 << "img1"
-                           << "rond3";
-    QTest::newRow("tag 2") << 2 << "img2"
-                           << "rond2";
-    QTest::newRow("tag 3") << 3 << "img3"
-                           << "rond1";
+    // clang-format off
+    QTest::newRow("tag 1") << 1 << "img1" << "rond3";
+    QTest::newRow("tag 2") << 2 << "img2" << "rond2";
+    QTest::newRow("tag 3") << 3 << "img3" << "rond1";
+    // clang-format on
 }
 
 // The finger comes down on a tag, which starts a drag as a left press does; held still, it
@@ -192,23 +191,18 @@ void TouchTest::wholeBoxTaps_data()
                                                             {"top right", Corner::TopRight},
                                                             {"bottom left", Corner::BottomLeft},
                                                             {"bottom right", Corner::BottomRight}};
+    // clang-format off
     for (const auto &[where, corner] : corners) {
-        QTest::addRow("menu box, %s", where) << 0 << "chkExo5"
-                                             << "chkExo5" << corner << true << true;
-        QTest::addRow("menu title, %s", where) << 0 << "lblExo5"
-                                               << "chkExo5" << corner << true << true;
-        QTest::addRow("exercise 8 box, %s", where) << 8 << "chk1C1"
-                                                   << "chk1C1" << corner << true << true;
+        QTest::addRow("menu box, %s", where)       << 0 << "chkExo5" << "chkExo5" << corner << true << true;
+        QTest::addRow("menu title, %s", where)     << 0 << "lblExo5" << "chkExo5" << corner << true << true;
+        QTest::addRow("exercise 8 box, %s", where) << 8 << "chk1C1"  << "chk1C1"  << corner << true << true;
     }
-    QTest::newRow("menu box, its square") << 0 << "chkExo12"
-                                          << "chkExo12" << Corner::Middle << true << true;
+    QTest::newRow("menu box, its square")           << 0 << "chkExo12" << "chkExo12" << Corner::Middle      << true  << true;
     // The mouse answers as before: on the square only.
-    QTest::newRow("mouse on the menu box's corner") << 0 << "chkExo5"
-                                                    << "chkExo5" << Corner::BottomRight << false << false;
-    QTest::newRow("mouse on a menu title") << 0 << "lblExo5"
-                                           << "chkExo5" << Corner::Middle << false << false;
-    QTest::newRow("mouse on exercise 8's corner") << 8 << "chk1C1"
-                                                  << "chk1C1" << Corner::BottomRight << false << false;
+    QTest::newRow("mouse on the menu box's corner") << 0 << "chkExo5"  << "chkExo5"  << Corner::BottomRight << false << false;
+    QTest::newRow("mouse on a menu title")          << 0 << "lblExo5"  << "chkExo5"  << Corner::Middle      << false << false;
+    QTest::newRow("mouse on exercise 8's corner")   << 8 << "chk1C1"   << "chk1C1"   << Corner::BottomRight << false << false;
+    // clang-format on
 }
 
 void TouchTest::wholeBoxTaps()
@@ -246,18 +240,17 @@ void TouchTest::heldControlShowsItsTooltip_data()
     QTest::addColumn<int>("exercise"); // 0: the menu, -1: the report
     QTest::addColumn<QString>("held");
     QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("next"); // a control tapped afterwards, which acts as ever
 
-    QTest::newRow("the ladybird") << 0 << "Image2"
-                                  << "Cliquez sur moi !";
-    QTest::newRow("exercise 10's button") << 10 << "cmd1"
-                                          << "Clique ici";
-    QTest::newRow("exercise 19's colour") << 19 << "couleur(0)"
-                                          << "Clique gauche en maintenant appuyé et déplacement vers l'arbre "
-                                             "généalogique";
-    QTest::newRow("exercise 15's list") << 15 << "Combo1"
-                                        << "allèle 1";
-    QTest::newRow("the report's printer") << reportWindow << "cmdPrint"
-                                          << "Imprimer";
+    const QString colourTip = QStringLiteral("Clique gauche en maintenant appuyé et déplacement vers l'arbre "
+                                             "généalogique");
+    // clang-format off
+    QTest::newRow("the ladybird")         << 0            << "Image2"     << "Cliquez sur moi !" << "chkExo1";
+    QTest::newRow("exercise 10's button") << 10           << "cmd1"       << "Clique ici"        << "cmd2";
+    QTest::newRow("exercise 19's colour") << 19           << "couleur(0)" << colourTip           << "imgValidation";
+    QTest::newRow("exercise 15's list")   << 15           << "Combo1"     << "allèle 1"          << "";
+    QTest::newRow("the report's printer") << reportWindow << "cmdPrint"   << "Imprimer"          << "";
+    // clang-format on
 }
 
 // The tip shows while the finger stays and goes when it is lifted; the held control does
@@ -267,6 +260,7 @@ void TouchTest::heldControlShowsItsTooltip()
     QFETCH(int, exercise);
     QFETCH(QString, held);
     QFETCH(QString, tip);
+    QFETCH(QString, next);
 
     QWidget *w = startWindow(m_menu, exercise);
     QVERIFY(w);
@@ -291,6 +285,14 @@ void TouchTest::heldControlShowsItsTooltip()
     QVERIFY(!DragDrop::anyDragUnderWay());
     if (exercise == reportWindow)
         QVERIFY(visibleWindow(QStringLiteral("frmBilan")));
+    if (next.isEmpty())
+        return;
+    // Nothing is left pressed: the next tap, elsewhere, goes where it lands.
+    QWidget *other = control(w, next);
+    QSignalSpy otherClicked(other, SIGNAL(clicked()));
+    tap(other, other->rect().center());
+    settle();
+    QCOMPARE(otherClicked.count(), 1);
 }
 
 void TouchTest::tapOnEditableListText_data()

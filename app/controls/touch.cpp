@@ -20,6 +20,9 @@
 
 namespace {
 
+// How long a finger is held still before it acts as a held finger, in milliseconds.
+constexpr int holdTime = 600;
+
 const char *const tapControlProperty = "helixorTapGoesTo";
 
 bool byFinger(const QInputEvent *event)
@@ -54,7 +57,7 @@ struct Redirect
 Redirect redirectOf(QWidget *widget, const QPointF &position)
 {
     const bool within = widget->rect().contains(position.toPoint());
-    if (auto *area = widget->property(tapControlProperty).value<QWidget *>()) {
+    if (QWidget *area = widget->property(tapControlProperty).value<QPointer<QWidget>>()) {
         if (!area->isEnabled() || !area->isVisible())
             return {};
         QRect aim = area->rect();
@@ -62,7 +65,7 @@ Redirect redirectOf(QWidget *widget, const QPointF &position)
             aim = clickArea(box);
         return {area, within ? QPointF(aim.center()) : area->mapFromGlobal(widget->mapToGlobal(position))};
     }
-    if (auto *box = qobject_cast<QCheckBox *>(widget)) {
+    if (auto *box = qobject_cast<QCheckBox *>(widget); box && box->isEnabled()) {
         const QRect aim = clickArea(box);
         if (within && !aim.contains(position.toPoint()))
             return {box, QPointF(aim.center())};
@@ -94,7 +97,7 @@ public:
         : QObject(parent)
     {
         m_hold.setSingleShot(true);
-        m_hold.setInterval(Touch::holdTime);
+        m_hold.setInterval(holdTime);
         connect(&m_hold, &QTimer::timeout, this, &TouchFilter::held);
     }
 
@@ -184,7 +187,9 @@ private:
             send(redirect.control, &moved);
             return true;
         }
-        if (type == QEvent::MouseButtonRelease && !m_moved && widget->rect().contains(mouse->position().toPoint()))
+        // A tap that began there: one that closed the drop-down does not open it again.
+        if (type == QEvent::MouseButtonRelease && !m_moved && widget == m_pressed
+            && widget->rect().contains(mouse->position().toPoint()))
             if (QComboBox *list = editableListOf(widget); list && list->isEnabled()) {
                 // After the release has placed the cursor in the text: the drop-down offers the items.
                 QPointer<QComboBox> guard(list);
@@ -339,7 +344,7 @@ bool fingerHeld()
 
 void tapGoesTo(QWidget *area, QWidget *control)
 {
-    area->setProperty(tapControlProperty, QVariant::fromValue(control));
+    area->setProperty(tapControlProperty, QVariant::fromValue(QPointer<QWidget>(control)));
 }
 
 } // namespace Touch

@@ -16,9 +16,6 @@ class QWidget;
 
 namespace Touch {
 
-// How long a finger is held still before it acts as a held finger, in milliseconds.
-constexpr int holdTime = 600;
-
 // Starts watching the touches (once per program).
 void watch();
 
