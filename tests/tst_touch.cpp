@@ -126,6 +126,7 @@ private slots:
     void tapOnEditableListText();
     void swipedDropDownScrolls_data();
     void swipedDropDownScrolls();
+    void tapPicksTheItemUnderTheFinger();
     void doubleTapOnAbandon_data();
     void doubleTapOnAbandon();
 };
@@ -381,6 +382,24 @@ void TouchTest::swipedDropDownScrolls()
     QTRY_VERIFY(!view->isVisible());
     QCOMPARE(picked.count(), 1);
     QCOMPARE(combo->currentIndex(), shown.row());
+}
+
+// A list opens on the item picked last, far down: the finger's tap picks the item it lands on.
+void TouchTest::tapPicksTheItemUnderTheFinger()
+{
+    ExerciseWindow *w = openExercise(m_menu, 16);
+    QVERIFY(w);
+    auto *combo = control<QComboBox>(w, QStringLiteral("Combo2"));
+    pick(combo, QStringLiteral("40 chromosomes"));
+    QTRY_VERIFY(!combo->view()->isVisible());
+    tap(combo, combo->rect().center());
+    QAbstractItemView *view = combo->view();
+    QTRY_VERIFY(view->isVisible());
+    const QModelIndex above = view->model()->index(combo->currentIndex() - 1, 0);
+    QVERIFY(view->viewport()->rect().contains(view->visualRect(above).center()));
+    tap(view->viewport(), view->visualRect(above).center());
+    QTRY_VERIFY(!view->isVisible());
+    QCOMPARE(combo->currentText(), QStringLiteral("39 chromosomes"));
 }
 
 void TouchTest::doubleTapOnAbandon_data()

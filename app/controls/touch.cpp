@@ -112,8 +112,7 @@ protected:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
         case QEvent::TouchCancel:
-            // As the window system hands it to the window; a control that takes touches itself
-            // (a drop-down's list, which scrolls) gets it afterwards.
+            // As the window system hands it to the window, before Qt makes mouse events of it.
             if (watched->isWindowType())
                 touched(static_cast<QTouchEvent *>(event));
             return false;
