@@ -32,6 +32,7 @@
 #include "controls/dragdrop.h"
 #include "controls/picture.h"
 #include "controls/sealedwindow.h"
+#include "controls/touch.h"
 #include "controls/zoom.h"
 #include "framework/exercisewindow.h"
 #include "session/sessionstate.h"
@@ -170,6 +171,29 @@ void sendMouse(QWindow *window, QPoint pos, Qt::MouseButton button, QEvent::Type
     QTestPrivate::qtestMouseButtons.setFlag(button, type == QEvent::MouseButtonPress);
     qt_handleMouseEvent(window, pos, window->mapToGlobal(pos), QTestPrivate::qtestMouseButtons, button, type,
                         Qt::NoModifier, QTest::lastMouseTimestamp);
+    QCoreApplication::processEvents();
+}
+
+// One touch of a finger as the touch screen delivers it to a window; Qt makes mouse events of
+// it where no control takes touches.
+QPointingDevice *touchScreen()
+{
+    static QPointingDevice *device = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+    return device;
+}
+
+void sendTouch(QWindow *window, QPoint pos, QEventPoint::State state)
+{
+    if (!window)
+        return;
+    auto touch = QTest::touchEvent(window, touchScreen());
+    if (state == QEventPoint::Pressed)
+        touch.press(0, pos, window);
+    else if (state == QEventPoint::Released)
+        touch.release(0, pos, window);
+    else
+        touch.move(0, pos, window);
+    touch.commit();
     QCoreApplication::processEvents();
 }
 
@@ -855,6 +879,8 @@ private:
     void typeInto(QWidget *w);
     void pickInList(QWidget *w);
     void drag(QWidget *w);
+    void touch(QWidget *w);
+    void swipeList(QWidget *popup);
     QPoint dropPoint(QWidget *w, const QList<QWidget *> &targets, QString *where);
     Qt::MouseButton anyButton(int leftPercent);
     void closeByWindowManager(QWidget *w);
@@ -1081,6 +1107,8 @@ void Pupil::pickInList(QWidget *w)
 
 void Pupil::actOnPopup(QWidget *popup)
 {
+    if (chance(10))
+        return swipeList(popup);
     auto *view = popup->findChild<QAbstractItemView *>();
     const int roll = below(100);
     if (roll < 50 && view && view->model() && view->model()->rowCount() > 0) {
@@ -1210,6 +1238,114 @@ void Pupil::drag(QWidget *w)
     if (window)
         sendMouse(window, end, button, QEvent::MouseButtonRelease);
     QTest::lastMouseTimestamp += 2 * QGuiApplication::styleHints()->mouseDoubleClickInterval();
+}
+
+// A finger on the touch screen: a tap on a control or anywhere, a double tap whose second tap
+// lands a few pixels off, a finger held still on a control until it acts as a held finger
+// (its right button, or its tooltip), or a finger dragged from a drag source or anywhere.
+void Pupil::touch(QWidget *w)
+{
+    QWidget *on = chance(75) ? anyControl(w, chance(70)) : nullptr;
+    const QPoint start = on ? on->mapTo(w, QPoint(below(on->width()), below(on->height()))) : somewhere(w);
+    QWidget *under = w->childAt(start);
+    const int roll = below(100);
+    if (roll < 70 && onPrintButton(w, start))
+        return note(QStringLiteral("(spared the print button)"));
+    if (roll < 70 && leavesRun(w, under) && holdsBack(w))
+        return note(QStringLiteral("(held back from Quitter)"));
+    const QString what = roll < 45 ? QStringLiteral("tap")
+            : roll < 70            ? QStringLiteral("double tap")
+            : roll < 85            ? QStringLiteral("held finger")
+                                   : QStringLiteral("finger drag");
+    QPointer<QWindow> window = w->windowHandle();
+    if (roll >= 85) {
+        QList<QWidget *> sources, targets;
+        const auto dragDrops = w->findChildren<DragDrop *>();
+        for (DragDrop *d : dragDrops) {
+            for (QWidget *s : d->sources())
+                if (seen(s) && !onPrintButton(w, s->mapTo(w, QPoint(0, 0))))
+                    sources << s;
+            for (QWidget *t : d->targets())
+                if (seen(t))
+                    targets << t;
+        }
+        QWidget *from = !sources.isEmpty() && chance(80) ? sources.at(below(sources.size())) : nullptr;
+        const QPoint down = from ? from->mapTo(w, QPoint(below(from->width()), below(from->height()))) : start;
+        if (onPrintButton(w, down))
+            return note(QStringLiteral("(spared the print button)"));
+        QString where;
+        const QPoint end = dropPoint(w, targets, &where);
+        note(QStringLiteral("finger drag on %1 from %2 at %3,%4 to %5 (%6,%7)")
+                     .arg(w->objectName(), from ? from->objectName() : QStringLiteral("-"))
+                     .arg(down.x())
+                     .arg(down.y())
+                     .arg(where)
+                     .arg(end.x())
+                     .arg(end.y()));
+        if (auto *exercise = qobject_cast<ExerciseWindow *>(w);
+            from && exercise && exercise->phase() != ExercisePhase::Answering) {
+            m_droppedOn = exercise;
+            m_stateBeforeDrop = visibleState(exercise);
+        }
+        sendTouch(window, down, QEventPoint::Pressed);
+        const int steps = 2 + below(7);
+        for (int i = 1; i <= steps && window; ++i)
+            sendTouch(window, down + (end - down) * i / steps, QEventPoint::Updated);
+        sendTouch(window, end, QEventPoint::Released);
+        return;
+    }
+    note(QStringLiteral("%1 on %2 at %3,%4 (%5)")
+                 .arg(what, w->objectName())
+                 .arg(start.x())
+                 .arg(start.y())
+                 .arg(under ? under->objectName() : QStringLiteral("-")));
+    const QPoint global = w->mapToGlobal(start);
+    sendTouch(window, start, QEventPoint::Pressed);
+    if (roll >= 70 && window) {
+        // Held still, trembling a little, until it acts.
+        if (!QTest::qWaitFor([] { return Touch::fingerHeld(); }, 10000))
+            note(QStringLiteral("  (the finger was never held)"));
+        sendTouch(window, start + QPoint(below(3) - 1, below(3) - 1), QEventPoint::Updated);
+    }
+    sendTouch(window, start, QEventPoint::Released);
+    if (roll >= 45 && roll < 70) {
+        // The second tap lands on whatever lies there now, a few pixels off the first.
+        const QPoint off(below(9) - 4, below(9) - 4);
+        if (!window || !window->isVisible()) {
+            window = nullptr;
+            for (auto it = m_order.crbegin(); it != m_order.crend(); ++it)
+                if (*it && (*it)->isVisible() && (*it)->geometry().contains(global + off)) {
+                    window = (*it)->windowHandle();
+                    break;
+                }
+        }
+        if (window) {
+            const QPoint at = window->mapFromGlobal(global + off);
+            sendTouch(window, at, QEventPoint::Pressed);
+            sendTouch(window, at, QEventPoint::Released);
+        }
+    }
+}
+
+// A finger swipes the items of an open list up or down, and is lifted.
+void Pupil::swipeList(QWidget *popup)
+{
+    auto *view = popup->findChild<QAbstractItemView *>();
+    if (!view)
+        return;
+    QWidget *items = view->viewport();
+    const QRect r(items->mapTo(popup, QPoint(0, 0)), items->size());
+    const int x = r.left() + below(r.width());
+    const bool up = chance(50);
+    const QPoint from(x, up ? r.bottom() - below(r.height() / 3) : r.top() + below(r.height() / 3));
+    const QPoint to(x + below(9) - 4, up ? r.top() - below(30) : r.bottom() + below(30));
+    note(QStringLiteral("swipe the open list %1").arg(up ? QStringLiteral("up") : QStringLiteral("down")));
+    QPointer<QWindow> window = popup->windowHandle();
+    sendTouch(window, from, QEventPoint::Pressed);
+    const int steps = 3 + below(8);
+    for (int i = 1; i <= steps && window; ++i)
+        sendTouch(window, from + (to - from) * i / steps, QEventPoint::Updated);
+    sendTouch(window, to, QEventPoint::Released);
 }
 
 void Pupil::closeByWindowManager(QWidget *w)
@@ -1347,6 +1483,8 @@ QWidget *Pupil::anyControl(QWidget *w, bool interactiveOnly)
 
 void Pupil::actAnywhere(QWidget *w)
 {
+    if (chance(8))
+        return touch(w);
     const int roll = below(100);
     if (roll < 30)
         clickAt(w, somewhere(w), anyButton(80));

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPainter>
@@ -143,6 +144,16 @@ QList<QWidget *> DragDrop::targets() const
 bool DragDrop::anyDragUnderWay()
 {
     return dragsUnderWay > 0;
+}
+
+bool DragDrop::otherButtonsActOn(const QWidget *control) const
+{
+    if (!control->isEnabled() || !isSignalConnected(QMetaMethod::fromSignal(&DragDrop::sourcePressed)))
+        return false;
+    for (const Source &s : m_sources)
+        if (s.widget == control)
+            return true;
+    return false;
 }
 
 bool DragDrop::eventFilter(QObject *watched, QEvent *event)

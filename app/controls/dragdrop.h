@@ -76,6 +76,9 @@ public:
     QList<QWidget *> targets() const;
     // Whether a drag is under way in any window of the program.
     static bool anyDragUnderWay();
+    // Whether a press of another button than the left one acts on the control: it is an
+    // enabled source and the window listens to sourcePressed().
+    bool otherButtonsActOn(const QWidget *control) const;
 
 signals:
     // A drop of the source (index sourceIndex in its array) on target targetIndex.

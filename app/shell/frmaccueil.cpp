@@ -7,6 +7,7 @@
 #include "controls/panel.h"
 #include "controls/picture.h"
 #include "controls/shape.h"
+#include "controls/touch.h"
 #include "framework/exercisewindow.h"
 #include "session/sessionstate.h"
 #include "shell/exerciseregistry.h"
@@ -85,6 +86,7 @@ frmAccueil::frmAccueil()
         imgFeurouge[n - 1] = new Picture(Frame2,  {.name = redName.constData(),   .source = red,       .box = {lightLeft, lightTop, 480, 480},              .hidden = true, .accessibleName = u"Exercice %1 échoué"_s.arg(n)});
         // clang-format on
         connect(chkExo[n], &QCheckBox::toggled, this, [this, n] { onChkExoClick(n); });
+        Touch::tapGoesTo(lblExo[n], chkExo[n]); // a finger ticks the entry on its title too
     }
 
     // The keyboard walks the entries in their order, then reaches "&Quitter".
