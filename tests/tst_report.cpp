@@ -4,7 +4,9 @@
 
 #include "controls/appearance.h"
 #include "controls/twips.h"
+#include "framework/exercisewindow.h"
 #include "session/sessionstate.h"
+#include "shell/exercisepreparation.h"
 #include "shell/exerciseregistry.h"
 #include "shell/frmauteur.h"
 #include "shell/frmbilan.h"
@@ -219,6 +221,9 @@ void ReportTest::closeButtonEndsProgramOnceAlone_data()
                                   << "report closed\n";
     QTest::newRow("credits window still open") << "credits"
                                                << "report closed\nstill running\n";
+    // A window without a title bar would be left with no way out: the program ends at once.
+    QTest::newRow("exercise still open") << "exercise"
+                                         << "report closed\n";
 }
 
 void ReportTest::closeButtonEndsProgramOnceAlone()
@@ -282,6 +287,16 @@ static int closeReportProgram(int argc, char *argv[], const QString &scenario)
     if (scenario == QLatin1String("credits")) {
         credits = new frmAuteur;
         credits->show();
+    }
+    QPointer<QWidget> exercise;
+    if (scenario == QLatin1String("exercise")) {
+        exercise = createExerciseWindow(4);
+        exercise->show();
+        QTimer::singleShot(500, exercise, [] {
+            std::printf("still running\n");
+            std::fflush(stdout);
+            std::exit(4);
+        });
     }
     QTimer::singleShot(0, report, [report] {
         report->close();

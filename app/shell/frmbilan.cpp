@@ -11,10 +11,12 @@
 #include "shell/exerciseregistry.h"
 #include "shell/reportprint.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QIcon>
 #include <QStyleHints>
 
+#include <algorithm>
 #include <initializer_list>
 
 using namespace Qt::StringLiterals;
@@ -272,4 +274,18 @@ void frmBilan::onPrintFinished(PrintOutcome outcome)
 void frmBilan::onCmdQuitterClick()
 {
     endProgram();
+}
+
+// Closed from its title bar, the report ends the program once it is alone, as the last window
+// does; or at once when a window without a title bar is left, which the pupil could not close.
+void frmBilan::closeEvent(QCloseEvent *event)
+{
+    DesignWindow::closeEvent(event);
+    if (!event->isAccepted() || programEnding())
+        return;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    if (std::any_of(windows.cbegin(), windows.cend(), [this](const QWidget *w) {
+            return w != this && w->isVisible() && qobject_cast<const SealedWindow *>(w);
+        }))
+        endProgram();
 }

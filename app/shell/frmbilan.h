@@ -12,6 +12,7 @@
 class DefaultPrinterJob;
 class Label;
 class PushButton;
+class QCloseEvent;
 class QPageLayout;
 
 class frmBilan : public DesignWindow
@@ -26,6 +27,7 @@ private:
     QByteArray printedPage(const QPageLayout &page);
     void onPrintFinished(PrintOutcome outcome);
     void onCmdQuitterClick();
+    void closeEvent(QCloseEvent *event) override;
 
     Label *lblNom;
     Label *lblPrenom;
