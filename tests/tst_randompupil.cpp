@@ -30,6 +30,7 @@
 #include "controls/designed.h"
 #include "controls/designwindow.h"
 #include "controls/dragdrop.h"
+#include "controls/imagejobs.h"
 #include "controls/picture.h"
 #include "controls/sealedwindow.h"
 #include "controls/zoom.h"
@@ -59,6 +60,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <malloc.h>
@@ -1542,6 +1544,14 @@ void Pupil::reportMemory(int index, int runs, const char *when) const
                 static_cast<unsigned long long>(m_seed), when, index, runs, rss, hwm, m_clock.elapsed() / 1000,
                 static_cast<long long>((heap.uordblks + heap.hblkhd) / 1024),
                 static_cast<long long>(heap.fordblks / 1024));
+    if (std::strcmp(when, "restart") == 0) {
+        // And what each cache holds, in KiB.
+        QStringList caches;
+        for (const auto &[name, bytes] : cacheHoldings())
+            caches << QStringLiteral("%1=%2").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('-'))).arg(bytes / 1024);
+        std::printf("soak: seed %llu caches %d runs %d %s\n", static_cast<unsigned long long>(m_seed), index, runs,
+                    qPrintable(caches.join(QLatin1Char(' '))));
+    }
     std::fflush(stdout);
 }
 
