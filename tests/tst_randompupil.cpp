@@ -23,8 +23,9 @@
 // HELIXOR_PUPIL_SEEDS=1-200 runs more seeds than the default few.
 //
 // The soak (make soak) plays long: with HELIXOR_PUPIL_AGAIN=1 the pupil starts the program
-// again each time it ends, until all his events are spent, and every fiftieth of the way he
-// prints the memory the process holds ("soak: …" lines, passed on by the parent).
+// again each time it ends, until all his events are spent (or HELIXOR_PUPIL_RUNS runs made),
+// and every fiftieth of the way he prints the memory the process holds, and at each start what
+// the caches hold ("soak: …" lines, passed on by the parent).
 #include "testsupport.h"
 
 #include "controls/designed.h"
@@ -63,6 +64,7 @@
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <malloc.h>
 #include <map>
 #include <memory>
@@ -1555,6 +1557,14 @@ void Pupil::reportMemory(int index, int runs, const char *when) const
     std::fflush(stdout);
 }
 
+// HELIXOR_PUPIL_RUNS: with HELIXOR_PUPIL_AGAIN, the program is started that many times at most.
+int maxRuns()
+{
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("HELIXOR_PUPIL_RUNS", &ok);
+    return ok && n > 0 ? n : std::numeric_limits<int>::max();
+}
+
 QString Pupil::walk(std::atomic<int> &progress)
 {
     auto rules = std::make_unique<RunRules>();
@@ -1571,7 +1581,7 @@ QString Pupil::walk(std::atomic<int> &progress)
         if (m_again && i <= m_events && i % sampling == 0)
             reportMemory(i, runs);
         QWidget *front = frontWindow();
-        if (!front && m_again && i <= m_events) {
+        if (!front && m_again && i <= m_events && runs < maxRuns()) {
             // The program has ended: the pupil starts it again, a new run from the title.
             note(QStringLiteral("start the program again"));
             beginProgramAgain();

@@ -3,13 +3,12 @@
 # open, so what the process holds then is alike from run to run; per seed it prints, run by
 # run, the resident memory and the part of it the heap holds in use, then the run from which
 # the held memory levels off: where it comes within 2 % of the highest it reaches over the
-# whole walk, never to rise further. The caches of pictures, drawings, karyotypes and fonts
-# fill during the first runs, up to the images of every window; a leak sets a new high at
-# every run, to the end. It fails when a seed's held memory stands higher over the second
-# half of its runs than over the first by more than 5 % (at its highest: about 2 MiB, some
-# 65 KiB a run over a walk of 60 runs); the caches' own filling comes to under 2 %. That
-# takes walks of twenty runs at least (about 40,000 events; the caches are full after ten to
-# fifteen runs): a shorter walk is shown, not judged.
+# whole walk, never to rise further, and what each cache holds then and at the end. Every cache
+# has a bound, which it reaches within the first runs; a leak sets a new high at every run, to
+# the end. It fails when a seed's held memory stands higher or lower over the second half of
+# its runs than over the first by more than 2 % (at its highest: about 0.7 MiB, some 1.5 KiB a
+# run over a walk of 1,000 runs). That takes walks of a hundred runs at least: a shorter walk
+# is shown, not judged.
 #
 # The resident memory is shown, not judged: besides what is held, it counts what malloc
 # keeps after it has been freed (the heap's free space, "kept" below) for later allocations.
@@ -26,6 +25,13 @@ function mib(kib) { return kib / 1024 }
   heap[seed, i] = $15
   kept[seed, i] = $17
 }
+/^soak: seed [0-9]+ caches/ {
+  seed = $3
+  line = ""
+  for (f = 8; f <= NF; f++)
+    line = line " " $f
+  caches[seed, n[seed]] = line
+}
 /^soak: seed [0-9]+ event/ { if ($11 > peak) peak = $11 }
 /^soak: seed [0-9]+ played/ { played += $5; runs += $8; seeds++ }
 
@@ -35,7 +41,9 @@ END {
     line = sprintf("soak: seed %s, memory between runs, MiB (resident/held/kept), run 1 to %d:", s, n[s])
     highest = 0
     for (i = 1; i <= n[s]; i++) {
-      line = line sprintf(" %.0f/%.0f/%.0f", mib(rss[s, i]), mib(heap[s, i]), mib(kept[s, i]))
+      # A walk of a thousand runs: every tenth.
+      if (n[s] <= 100 || i % 10 == 1 || i == n[s])
+        line = line sprintf(" %.0f/%.0f/%.0f", mib(rss[s, i]), mib(heap[s, i]), mib(kept[s, i]))
       if (heap[s, i] > highest)
         highest = heap[s, i]
     }
@@ -61,12 +69,15 @@ END {
       if (i > n[s] / 2 && heap[s, i] > second) second = heap[s, i]
     }
     rise = first > 0 ? (second - first) * 100 / first : 0
-    judged = n[s] >= 20
-    if (judged && rise > 5)
+    judged = n[s] >= 100
+    off = rise > 2 || rise < -2
+    if (judged && off)
       failed = 1
-    verdict = !judged ? "too few runs to judge" : rise > 5 ? "MORE than 5 %" : "at most 5 %"
+    verdict = !judged ? "too few runs to judge" : off ? "MORE than 2 %" : "within 2 %"
     printf "soak: seed %s: the held memory levels off from run %d of %d: %.1f–%.1f MiB from there (second half against first, at its highest: %+.1f %%, %s); resident %.1f–%.1f MiB, of which malloc keeps up to %.1f MiB freed\n",
            s, level, n[s], mib(low), mib(highest), rise, verdict, mib(rlow), mib(rhigh), mib(khigh)
+    if ((s, level) in caches)
+      printf "soak: seed %s: the caches, KiB, at run %d:%s; at run %d:%s\n", s, level, caches[s, level], n[s], caches[s, n[s]]
   }
   printf "soak: %d events over %d seeds (%d runs of the program); peak resident memory %.1f MiB\n",
          played, seeds, runs, mib(peak)
