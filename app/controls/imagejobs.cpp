@@ -276,6 +276,12 @@ void limitThreads()
     // Each arena past the first reserves 64 MiB of address space, and glibc gives a thread an
     // arena of its own up to eight per core: 2.4 GB on 15 cores, for some 80 MiB in use.
     mallopt(M_ARENA_MAX, 2);
+    // Blocks of 256 KiB and up (an image of 256 x 256 pixels) get pages of their own, handed
+    // back when freed. Left to itself glibc raises that threshold to the largest block freed so far (32 MiB at most),
+    // then serves pixel buffers from the heap and keeps them once freed: 100 to 200 MiB of
+    // address space held for nothing after a few windows at a large zoom, where a limit of
+    // address space (ulimit -v) would make an allocation fail.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
     // Qt's raster engine splits a large fill, an image's scaling or conversion over Qt's pool,
     // which has a thread per core: a few are as quick, each of a small stack.

@@ -54,7 +54,8 @@ void startImage(const QString &key, std::function<QImage()> make, ImageUse use =
 void renewImageWorkers();
 
 // The program's threads kept few, each taking little address space: the workers here and Qt's
-// own pool at most a few threads of small stacks, and malloc's arenas two in all. Call it first
+// own pool at most a few threads of small stacks, malloc's arenas two in all, and the pixels of
+// a freed image handed back to the system rather than kept in the heap. Call it first
 // in main(), before any thread starts. Under a limit of address space (ulimit -v) a thread or
 // an allocation that fails would stop the program: a fill split over threads that never start
 // waits for ever, and fontconfig does not survive a failed allocation.
