@@ -1550,7 +1550,9 @@ void Pupil::reportMemory(int index, int runs, const char *when) const
         // And what each cache holds, in KiB.
         QStringList caches;
         for (const auto &[name, bytes] : cacheHoldings())
-            caches << QStringLiteral("%1=%2").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('-'))).arg(bytes / 1024);
+            caches << QStringLiteral("%1=%2")
+                              .arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('-')))
+                              .arg(bytes / 1024);
         std::printf("soak: seed %llu caches %d runs %d %s\n", static_cast<unsigned long long>(m_seed), index, runs,
                     qPrintable(caches.join(QLatin1Char(' '))));
     }
