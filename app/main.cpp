@@ -2,6 +2,7 @@
 #include "controls/appearance.h"
 #include "controls/designwindow.h"
 #include "controls/fonts.h"
+#include "controls/imagejobs.h"
 #include "controls/windows.h"
 #include "shell/frmpresentation.h"
 
@@ -9,6 +10,7 @@
 
 int main(int argc, char *argv[])
 {
+    limitThreads(); // before any thread starts
     // The font configuration is read on a second core while Qt connects to the display, and
     // the title picture drawn there while the fonts are set up.
     startFontConfigurationLoad();

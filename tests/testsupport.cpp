@@ -2,6 +2,7 @@
 
 #include "controls/appearance.h"
 #include "controls/designwindow.h"
+#include "controls/imagejobs.h"
 #include "controls/inputs.h"
 #include "controls/label.h"
 #include "controls/picture.h"
@@ -26,6 +27,7 @@ namespace TestSupport {
 
 void prepareApplication(QApplication &app)
 {
+    limitThreads(); // as main() does
     applyAppearance(app);
     app.setQuitOnLastWindowClosed(false);
     QApplication::setCursorFlashTime(0);

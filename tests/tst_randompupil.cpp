@@ -23,13 +23,15 @@
 // HELIXOR_PUPIL_SEEDS=1-200 runs more seeds than the default few.
 //
 // The soak (make soak) plays long: with HELIXOR_PUPIL_AGAIN=1 the pupil starts the program
-// again each time it ends, until all his events are spent, and every fiftieth of the way he
-// prints the memory the process holds ("soak: …" lines, passed on by the parent).
+// again each time it ends, until all his events are spent (or HELIXOR_PUPIL_RUNS runs made),
+// and every fiftieth of the way he prints the memory the process holds, and at each start what
+// the caches hold ("soak: …" lines, passed on by the parent).
 #include "testsupport.h"
 
 #include "controls/designed.h"
 #include "controls/designwindow.h"
 #include "controls/dragdrop.h"
+#include "controls/imagejobs.h"
 #include "controls/picture.h"
 #include "controls/sealedwindow.h"
 #include "controls/touch.h"
@@ -60,8 +62,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <malloc.h>
 #include <map>
 #include <memory>
@@ -1696,7 +1700,25 @@ void Pupil::reportMemory(int index, int runs, const char *when) const
                 static_cast<unsigned long long>(m_seed), when, index, runs, rss, hwm, m_clock.elapsed() / 1000,
                 static_cast<long long>((heap.uordblks + heap.hblkhd) / 1024),
                 static_cast<long long>(heap.fordblks / 1024));
+    if (std::strcmp(when, "restart") == 0) {
+        // And what each cache holds, in KiB.
+        QStringList caches;
+        for (const auto &[name, bytes] : cacheHoldings())
+            caches << QStringLiteral("%1=%2")
+                              .arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('-')))
+                              .arg(bytes / 1024);
+        std::printf("soak: seed %llu caches %d runs %d %s\n", static_cast<unsigned long long>(m_seed), index, runs,
+                    qPrintable(caches.join(QLatin1Char(' '))));
+    }
     std::fflush(stdout);
+}
+
+// HELIXOR_PUPIL_RUNS: with HELIXOR_PUPIL_AGAIN, the program is started that many times at most.
+int maxRuns()
+{
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("HELIXOR_PUPIL_RUNS", &ok);
+    return ok && n > 0 ? n : std::numeric_limits<int>::max();
 }
 
 QString Pupil::walk(std::atomic<int> &progress)
@@ -1715,7 +1737,7 @@ QString Pupil::walk(std::atomic<int> &progress)
         if (m_again && i <= m_events && i % sampling == 0)
             reportMemory(i, runs);
         QWidget *front = frontWindow();
-        if (!front && m_again && i <= m_events) {
+        if (!front && m_again && i <= m_events && runs < maxRuns()) {
             // The program has ended: the pupil starts it again, a new run from the title.
             note(QStringLiteral("start the program again"));
             beginProgramAgain();

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 // True while a window is painted unshown on this thread (see UnshownPaint).
 bool paintingUnshown();
@@ -45,11 +47,24 @@ enum class ImageUse {
 void startImage(const QString &key, std::function<QImage()> make, ImageUse use = ImageUse::Ahead);
 
 // The images begun from now on are made by workers that have drawn nothing yet; those of before
-// end their jobs. A thread's fonts keep what they found at the first size they drew at (Qt
-// places the glyphs of a font on the sub-pixel positions it counted then): drawn at another
-// zoom afterwards, a text would come out a shade apart from the same text drawn in a program
-// started at that zoom.
+// end the jobs they have begun, and the images made or begun before are dropped. A thread's fonts keep what they found
+// at the first size they drew at (Qt places the glyphs of a font on the sub-pixel positions it counted then): drawn at
+// another zoom afterwards, a text would come out a shade apart from the same text drawn in a program started at that
+// zoom.
 void renewImageWorkers();
+
+// The program's threads kept few, each taking little address space: the workers here and Qt's
+// own pool at most a few threads of small stacks, malloc's arenas two in all, and the pixels of
+// a freed image handed back to the system rather than kept in the heap. Call it first
+// in main(), before any thread starts. Under a limit of address space (ulimit -v) a thread or
+// an allocation that fails would stop the program: a fill split over threads that never start
+// waits for ever, and fontconfig does not survive a failed allocation.
+void limitThreads();
+
+// What the program's caches hold, in bytes, for the soak's figures: each cache tells how to
+// count itself when it is first used.
+void countCache(const char *name, std::function<qint64()> bytes);
+QList<std::pair<QString, qint64>> cacheHoldings();
 
 // Whether the image of that key has been begun and is not made yet: the paint that needs it
 // now would make it itself.

@@ -1,13 +1,14 @@
 #include "controls/label.h"
 
 #include "controls/crisp.h"
+#include "controls/imagejobs.h"
 #include "controls/oneline.h"
 #include "controls/paintcache.h"
 #include "controls/palette.h"
 #include "controls/stacking.h"
 #include "controls/zoom.h"
 
-#include <QHash>
+#include <QCache>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -64,16 +65,18 @@ namespace {
 // window measures the same titles again, so the sizes are kept.
 QSize textSize(const QFont &font, const QString &text)
 {
-    static QHash<QString, QSize> sizes;
+    // Bounded by the bytes of its keys, the least recently used going first: the texts a pupil
+    // types make new ones all along, the windows' own take some 100 KiB.
+    static QCache<QString, QSize> sizes(512 * 1024);
+    static const bool counted = (countCache("label text sizes", [] { return qint64(sizes.totalCost()); }), true);
+    Q_UNUSED(counted);
     const QString key =
             font.key() + QChar(font.kerning() ? u'k' : u'-') + QChar(u'0' + font.hintingPreference()) + QChar(0) + text;
-    auto it = sizes.constFind(key);
-    if (it == sizes.constEnd()) {
-        if (sizes.size() > 4096) // texts typed by the pupil never make it grow without end
-            sizes.clear();
-        it = sizes.insert(key, QFontMetrics(font).size(0, text));
-    }
-    return *it;
+    if (const QSize *size = sizes.object(key))
+        return *size;
+    const QSize size = QFontMetrics(font).size(0, text);
+    sizes.insert(key, new QSize(size), 64 + key.size() * 2);
+    return size;
 }
 
 } // namespace

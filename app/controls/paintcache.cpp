@@ -1,5 +1,7 @@
 #include "controls/paintcache.h"
 
+#include "controls/imagejobs.h"
+
 #include <QCache>
 #include <QPaintEngine>
 #include <QPainter>
@@ -16,6 +18,9 @@ namespace {
 QCache<QString, QPixmap> &drawings()
 {
     static QCache<QString, QPixmap> cache(16 * 1024);
+    static const bool counted =
+            (countCache("drawings of controls", [] { return qint64(cache.totalCost()) * 1024; }), true);
+    Q_UNUSED(counted);
     return cache;
 }
 

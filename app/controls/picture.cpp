@@ -18,7 +18,6 @@
 #include <QSvgRenderer>
 #include <QtMath>
 #include <cmath>
-#include <map>
 
 QSize Picture::naturalSize(const QString &source)
 {
@@ -105,7 +104,8 @@ void prerenderPicture(const QString &source, const QSize &size)
     const qreal ratio = std::max<qreal>(screenRatio(), 1.0);
     const QString key = cacheKey(source, size, ratio);
     if (!QPixmapCache::find(key, nullptr))
-        startImage(key, [=] { return renderSvg(source, size, ratio); }, ImageUse::Soon);
+        startImage(
+                key, [=] { return renderSvg(source, size, ratio); }, ImageUse::Soon);
 }
 
 qreal paintingRatio(const QPainter &painter)
@@ -225,21 +225,27 @@ PictureDrawing imagePaintedOnce(QImage (*paint)(qreal ratio))
 {
     constexpr int ratioSteps = 1024;
     return [paint](QPainter &painter, const QRectF &box) {
-        static std::map<std::pair<QImage (*)(qreal), int>, QImage> painted;
+        // Cost in kilobytes: the pictures of every window at two zooms; at a third, those least
+        // recently drawn go first.
+        static QCache<QString, QImage> painted(16 * 1024);
+        static const bool counted =
+                (countCache("pictures painted once", [] { return qint64(painted.totalCost()) * 1024; }), true);
+        Q_UNUSED(counted);
         // Painted at the device's own pixels (a window's zoom is any ratio), the ratio kept to a
         // 1024th, rounded up: an image painted at a rounder ratio is resampled when drawn, and one
         // of the design's pixels stretched.
         const int steps = qCeil(paintingRatio(painter) * ratioSteps - 0.01);
-        const auto key = std::make_pair(paint, steps);
-        auto it = painted.find(key);
-        if (it == painted.end()) {
-            const QString jobKey = QStringLiteral("paintedOnce@%1@%2").arg(quintptr(paint)).arg(steps);
-            QImage image = madeImage(jobKey, [=] { return paint(qreal(steps) / ratioSteps); });
-            if (image.isNull())
-                return;
-            it = painted.emplace(key, std::move(image)).first;
+        const QString key = QStringLiteral("paintedOnce@%1@%2").arg(quintptr(paint)).arg(steps);
+        if (const QImage *image = painted.object(key)) {
+            painter.drawImage(box, *image);
+            return;
         }
-        painter.drawImage(box, it->second);
+        QImage image = madeImage(key, [=] { return paint(qreal(steps) / ratioSteps); });
+        if (image.isNull())
+            return;
+        painter.drawImage(box, image);
+        const qsizetype kib = std::max<qsizetype>(1, image.sizeInBytes() / 1024);
+        painted.insert(key, new QImage(std::move(image)), kib);
     };
 }
 
@@ -258,6 +264,8 @@ PictureDrawing drawingKept(const QString &key, PictureDrawing drawing)
         }
         // Cost in kilobytes; the windows' drawings fit many times over.
         static QCache<QString, QImage> kept(8 * 1024);
+        static const bool counted = (countCache("drawings kept", [] { return qint64(kept.totalCost()) * 1024; }), true);
+        Q_UNUSED(counted);
         const QString fullKey = key + QStringLiteral("@%1x%2").arg(pixels.width()).arg(pixels.height());
         if (const QImage *image = kept.object(fullKey)) {
             painter.drawImage(box.topLeft(), *image);

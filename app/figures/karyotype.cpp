@@ -762,6 +762,13 @@ QImage karyotypeImage(const KaryotypeSpec &wanted, const QSize &size)
     // another core may hold a karyotype.
     static QCache<QString, QImage> cache(64 * 1024);
     static std::mutex cacheMutex;
+    static const bool counted = (countCache("karyotypes",
+                                            [] {
+                                                std::lock_guard lock(cacheMutex);
+                                                return qint64(cache.totalCost()) * 1024;
+                                            }),
+                                 true);
+    Q_UNUSED(counted);
     const QString key = wanted.cacheKey() + QStringLiteral("@%1x%2").arg(size.width()).arg(size.height());
     {
         std::lock_guard lock(cacheMutex);
@@ -775,7 +782,6 @@ QImage karyotypeImage(const KaryotypeSpec &wanted, const QSize &size)
     cache.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
     return image;
 }
-
 
 void drawKaryotype(QPainter &painter, const QRectF &box, const KaryotypeSpec &wanted)
 {
