@@ -7,12 +7,14 @@
 #include "controls/zoom.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -60,6 +62,19 @@ private:
     QPixmap m_icon;
 };
 
+// Space or Return, without modifiers: what presses a button.
+bool isPressKey(const QKeyEvent *key)
+{
+    const bool plain = !(key->modifiers() & ~Qt::KeypadModifier);
+    return plain && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+}
+
+// The keyboard's right click.
+bool isMenuKey(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+}
+
 bool isMouseEvent(QEvent::Type type)
 {
     return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease
@@ -103,6 +118,8 @@ void DragDrop::addSource(QWidget *source, int index, const DragIcon &icon)
 {
     m_sources.append({source, index, icon});
     source->installEventFilter(this);
+    if (source->focusPolicy() == Qt::NoFocus)
+        source->setFocusPolicy(Qt::TabFocus);
     addAccessibleAction(source,
                         {QStringLiteral("take"), QStringLiteral("prendre"),
                          QStringLiteral("Prend cet élément, pour le déposer ensuite sur une cible"),
@@ -111,7 +128,9 @@ void DragDrop::addSource(QWidget *source, int index, const DragIcon &icon)
 
 void DragDrop::addTarget(QWidget *target, int index)
 {
-    m_targets.append({target, index});
+    m_targets.append({target, index, target->focusPolicy() == Qt::NoFocus});
+    target->installEventFilter(this);
+    updateTargetFocus();
     addAccessibleAction(target,
                         {QStringLiteral("drop"), QStringLiteral("déposer ici"),
                          QStringLiteral("Dépose ici l'élément pris"), [this, target] { dropOn(target); }});
@@ -155,10 +174,38 @@ bool DragDrop::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+// The targets are in the keyboard's way only while something can be dropped on them.
+void DragDrop::updateTargetFocus()
+{
+    const bool dragsLeft = std::any_of(m_sources.cbegin(), m_sources.cend(),
+                                       [](const Source &s) { return s.widget && s.widget->isEnabled(); });
+    for (const Target &t : std::as_const(m_targets))
+        if (t.widget && t.focusGiven)
+            t.widget->setFocusPolicy(dragsLeft ? Qt::TabFocus : Qt::NoFocus);
+}
+
 bool DragDrop::sourceEvent(const Source &source, QEvent *event)
 {
-    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return sourceKey(source, static_cast<QKeyEvent *>(event));
+    case QEvent::ContextMenu:
+        // The context-menu key, as the window system or sourceKey() sends it; the mouse's right
+        // button is heard as its press.
+        if (static_cast<QContextMenuEvent *>(event)->reason() != QContextMenuEvent::Keyboard)
+            return false;
+        if (source.widget->isEnabled())
+            emit sourcePressed(source.index, Qt::RightButton);
+        return true;
+    case QEvent::EnabledChange:
+        updateTargetFocus();
         return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        break;
+    default:
+        return false;
+    }
     // A disabled control's press would go on to the window behind it: it stops here.
     if (!source.widget->isEnabled())
         return true;
@@ -172,6 +219,39 @@ bool DragDrop::sourceEvent(const Source &source, QEvent *event)
     else
         emit sourcePressed(source.index, mouse->button());
     return true;
+}
+
+bool DragDrop::sourceKey(const Source &source, QKeyEvent *key)
+{
+    if (isMenuKey(key)) {
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, source.widget->rect().center(),
+                               source.widget->mapToGlobal(source.widget->rect().center()), key->modifiers());
+        QCoreApplication::sendEvent(source.widget, &menu);
+        return true;
+    }
+    if (!isPressKey(key))
+        return false;
+    if (!key->isAutoRepeat())
+        take(source.widget);
+    return true;
+}
+
+// A key while a source is carried: Space on a target drops it there; on a source it takes
+// nothing more. Every other key goes on as usual.
+bool DragDrop::carriedKey(QObject *watched, QKeyEvent *key)
+{
+    if (!isPressKey(key))
+        return false;
+    for (const Target &t : std::as_const(m_targets))
+        if (t.widget == watched) {
+            if (!key->isAutoRepeat())
+                dropOn(t.widget);
+            return true;
+        }
+    for (const Source &s : std::as_const(m_sources))
+        if (s.widget == watched)
+            return true;
+    return false;
 }
 
 // During a drag this filter watches the whole program.
@@ -223,7 +303,14 @@ bool DragDrop::dragEvent(QObject *watched, QEvent *event)
             cancel();
             return true;
         }
-        return !m_carried;
+        return m_carried ? carriedKey(watched, static_cast<QKeyEvent *>(event)) : true;
+    // The drag image goes with the keyboard from target to target.
+    case QEvent::FocusIn:
+        if (m_carried)
+            for (const Target &t : std::as_const(m_targets))
+                if (t.widget == watched)
+                    follow(boxInWindow(t.widget).center());
+        return false;
     case QEvent::ShortcutOverride:
         if (m_carried && static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
             return false;

@@ -37,6 +37,11 @@
 //   there: on a target, a drop. With none on, a click that ends over its source drops nothing.
 //   While a source is carried so, keys other than Esc go on as usual: the screen reader's
 //   commands are keys.
+// - The keyboard takes that path too, for a pupil without a mouse: Tab reaches the enabled
+//   sources, and the targets while a source can be dragged, in the window's order; Space (or
+//   Return) on a source takes it, Tab carries the focus and the drag image to a target, and Space
+//   there drops it; Esc lets it go. The context-menu key or Shift+F10 on an enabled source (the
+//   keyboard's right click) emits sourcePressed() with the right button.
 #pragma once
 
 #include <QList>
@@ -45,6 +50,7 @@
 #include <QPoint>
 #include <QPointer>
 
+class QKeyEvent;
 class QWidget;
 
 // A picture carried under the pointer: a resource and its size in the design's pixels, drawn at
@@ -97,9 +103,13 @@ private:
     {
         QPointer<QWidget> widget;
         int index = 0;
+        bool focusGiven = false; // it takes the focus only as a target
     };
 
     bool sourceEvent(const Source &source, QEvent *event);
+    bool sourceKey(const Source &source, QKeyEvent *key);
+    bool carriedKey(QObject *watched, QKeyEvent *key);
+    void updateTargetFocus();
     bool dragEvent(QObject *watched, QEvent *event);
     void start(const Source &source, QPoint inWindow);
     void follow(QPoint inWindow);

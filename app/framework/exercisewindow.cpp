@@ -71,6 +71,9 @@ void ExerciseWindow::showEvent(QShowEvent *event)
     if (!m_stacked) {
         m_stacked = true;
         stackFrameAndInputs();
+        frameButtonsLastForTheKeyboard();
+        if (!m_initialFocus)
+            m_initialFocus = firstOwnControl();
         if (m_initialFocus)
             m_initialFocus->setFocus(Qt::OtherFocusReason);
     }
@@ -95,6 +98,37 @@ void ExerciseWindow::stackFrameAndInputs()
     for (QWidget *w : children)
         if (qobject_cast<QComboBox *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractButton *>(w))
             w->raise();
+}
+
+// The keyboard reaches the window's own controls in their order, then Validation, Correction,
+// Continuer and Abandon, as many as show.
+void ExerciseWindow::frameButtonsLastForTheKeyboard()
+{
+    QWidget *last = previousInFocusChain();
+    while (last != this && last->focusPolicy() == Qt::NoFocus) // Qt orders only controls that take the focus
+        last = last->previousInFocusChain();
+    for (QWidget *button : std::initializer_list<QWidget *> {imgValidation, imgCorrection, imgContinuer, imgAbandon}) {
+        if (button != last && last != this)
+            setTabOrder(last, button);
+        last = button;
+    }
+}
+
+// Where the keyboard starts: the first of the window's own controls that a click gives the focus
+// to, else the first the keyboard reaches (a picture to press, a drag source). Qt would start on
+// the control that follows the window in its chain, which the frame's buttons now lead.
+QWidget *ExerciseWindow::firstOwnControl() const
+{
+    QWidget *reached = nullptr;
+    for (QWidget *w = imgAbandon->nextInFocusChain(); w != imgAbandon; w = w->nextInFocusChain()) {
+        if (w == imgValidation || w == this || !w->isEnabled() || !w->isVisibleTo(this))
+            continue;
+        if (w->focusPolicy() & Qt::ClickFocus)
+            return w;
+        if (!reached && (w->focusPolicy() & Qt::TabFocus))
+            reached = w;
+    }
+    return reached;
 }
 
 // Each step runs at most once per opening: a second click of a double click, landing on a
