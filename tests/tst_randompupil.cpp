@@ -434,7 +434,8 @@ QString RunRules::check()
     if (QWidget *grabber = QWidget::mouseGrabber())
         add(QStringLiteral("%1 of %2 is left holding the mouse")
                     .arg(grabber->objectName(), grabber->window()->objectName()));
-    if (DragDrop::anyDragUnderWay())
+    // A source taken with a key is carried with the buttons up, until a key drops or lets it go.
+    if (DragDrop::anyDragHeldByTheMouse())
         add(QStringLiteral("a drag is still under way after the buttons were released"));
     m_previous = session();
     return broken.join(QStringLiteral("\n  "));

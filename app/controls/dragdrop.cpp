@@ -19,6 +19,7 @@
 namespace {
 
 int dragsUnderWay = 0;
+int dragsCarried = 0; // of them, taken with the button up
 
 // The image under the pointer: an icon, or the outline of the dragged control's box. It
 // never takes the mouse, so the pointer is always over what lies beneath it.
@@ -164,6 +165,18 @@ bool DragDrop::anyDragUnderWay()
     return dragsUnderWay > 0;
 }
 
+bool DragDrop::anyDragHeldByTheMouse()
+{
+    return dragsUnderWay > dragsCarried;
+}
+
+void DragDrop::setCarried(bool carried)
+{
+    if (carried != m_carried)
+        dragsCarried += carried ? 1 : -1;
+    m_carried = carried;
+}
+
 bool DragDrop::eventFilter(QObject *watched, QEvent *event)
 {
     if (isDragging())
@@ -280,7 +293,7 @@ bool DragDrop::dragEvent(QObject *watched, QEvent *event)
         } else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
             // A screen reader's click on a source: the source is taken, for its next click.
             if (!m_carried && QAccessible::isActive() && boxInWindow(m_source).contains(at) && !targetAt(at)) {
-                m_carried = true;
+                setCarried(true);
                 tellReader(m_source);
                 return true;
             }
@@ -404,7 +417,7 @@ void DragDrop::cancel()
     qApp->removeEventFilter(this);
     --dragsUnderWay;
     m_dragging = false;
-    m_carried = false;
+    setCarried(false);
     m_source = nullptr;
     if (m_image)
         m_image->hide();
@@ -439,7 +452,7 @@ void DragDrop::take(QWidget *source)
     for (const Source &s : std::as_const(m_sources))
         if (s.widget == source) {
             start(s, boxInWindow(source).center());
-            m_carried = true;
+            setCarried(true);
             tellReader(source);
             return;
         }

@@ -82,6 +82,8 @@ public:
     QList<QWidget *> targets() const;
     // Whether a drag is under way in any window of the program.
     static bool anyDragUnderWay();
+    // Whether one of them is carried with a mouse button held (not taken by a key or an action).
+    static bool anyDragHeldByTheMouse();
 
 signals:
     // A drop of the source (index sourceIndex in its array) on target targetIndex.
@@ -116,6 +118,7 @@ private:
     void finish(QPoint inWindow);
     void deliver(const Target *target);
     void cancel();
+    void setCarried(bool carried);
     void take(QWidget *source);
     void dropOn(QWidget *target);
     QRect boxInWindow(const QWidget *widget) const;

@@ -15,15 +15,12 @@ namespace {
 
 bool keyboardUsed = false;
 
-const char markName[] = "focusMark";
-
 class Mark : public QWidget
 {
 public:
     explicit Mark(QWidget *window)
         : QWidget(window)
     {
-        setObjectName(QLatin1String(markName));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         hide();
@@ -58,7 +55,12 @@ private:
 
 Mark *markOf(const QWidget *window)
 {
-    return window ? window->findChild<Mark *>(QLatin1String(markName), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!window)
+        return nullptr;
+    for (QObject *child : window->children())
+        if (auto *mark = dynamic_cast<Mark *>(child))
+            return mark;
+    return nullptr;
 }
 
 // The control the keyboard is on, as the pupil sees it: a list, not the text field inside it.

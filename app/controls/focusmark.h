@@ -5,7 +5,7 @@
 // one), drawn on whole device pixels at every zoom. A press of the mouse takes it away, so that a
 // pupil with a mouse sees the windows as they are designed.
 //
-// The mark is a widget of the window (named "focusMark") in front of every control, through
+// The mark is a widget of the window, without a name, in front of every control, through
 // which the mouse reaches what lies beneath; it is made the first time the keyboard is used in
 // that window. A control in a drop-down or the window itself with the focus has no mark.
 #pragma once
