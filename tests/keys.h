@@ -25,12 +25,18 @@ inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QTest::keyClick(active->windowHandle(), key, modifiers);
 }
 
-// Types a text into the control that has the focus.
+// Types a text into the control that has the focus, a key a character (an accented letter as
+// the keyboard's layout sends it, a key of no code with its text).
 inline void type(const QString &text)
 {
-    QWidget *focus = QApplication::focusWidget();
-    QVERIFY2(focus, "no control has the focus to type into");
-    QTest::keyClicks(focus, text);
+    for (const QChar c : text) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY2(focus, "no control has the focus to type into");
+        if (c.unicode() < 128)
+            QTest::keyClick(focus, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 // Presses Tab until the keyboard is on the named control of the window; fails when it never comes.

@@ -205,10 +205,15 @@ void ExerciseWindow::recordResult(bool right)
         menu->showLight(number(), right);
 }
 
+// The keyboard goes back to the menu beneath, as a window manager gives it back; in a session
+// without one (a kiosk's), a pupil without a mouse would be left with no window to type in.
 void ExerciseWindow::leaveExercise()
 {
     m_leaving = true;
+    const QPointer<QWidget> menu = MenuLink::window();
     closeWindow();
+    if (menu && menu->isVisible())
+        menu->activateWindow();
 }
 
 Label *ExerciseWindow::correctionAnswer(const char *name, const Twips &box, const QString &text)
