@@ -239,6 +239,12 @@ void KeyboardTest::tabOrderEndsOnThePictureButtons_data()
     QTest::newRow("7: the pictures in their order")
             << "Exercice7" << false << "img4"
             << QStringList {"img5", "img1", "img2", "img3", "imgValidation", "imgAbandon", "img4"};
+    QTest::newRow("17: from its list, the tags, the cells, then the frame")
+            << "Exercice17" << false << "imgCaryo(3)"
+            << QStringList {"imgCellule(3)", "imgCellule(2)", "imgCellule(1)", "imgValidation", "imgAbandon", "cb1"};
+    QTest::newRow("18: from Effacer, the chromosomes, the places, then the frame")
+            << "Exercice18" << false << "img(4)"
+            << QStringList {"imgValidation", "imgAbandon", "cmdEffacer", "Image1(1)"};
     QTest::newRow("19: the swatches, then the persons")
             << "Exercice19" << false << "couleur(4)" << QStringList {"perso(0)", "perso(1)"};
     QTest::newRow("19 after a wrong answer: Correction, Continuer, no person")

@@ -71,9 +71,9 @@ void ExerciseWindow::showEvent(QShowEvent *event)
     if (!m_stacked) {
         m_stacked = true;
         stackFrameAndInputs();
-        frameButtonsLastForTheKeyboard();
         if (!m_initialFocus)
             m_initialFocus = firstOwnControl();
+        frameButtonsLastForTheKeyboard(m_initialFocus);
         if (m_initialFocus)
             m_initialFocus->setFocus(Qt::OtherFocusReason);
     }
@@ -100,15 +100,19 @@ void ExerciseWindow::stackFrameAndInputs()
             w->raise();
 }
 
-// The keyboard reaches the window's own controls in their order, then Validation, Correction,
-// Continuer and Abandon, as many as show.
-void ExerciseWindow::frameButtonsLastForTheKeyboard()
+// The keyboard reaches the window's own controls in their order from where it starts, then
+// Validation, Correction, Continuer and Abandon, as many as show: the frame's buttons go just
+// before the control it starts on.
+void ExerciseWindow::frameButtonsLastForTheKeyboard(QWidget *start)
 {
-    QWidget *last = previousInFocusChain();
-    while (last != this && last->focusPolicy() == Qt::NoFocus) // Qt orders only controls that take the focus
+    QWidget *last = start ? start->previousInFocusChain() : previousInFocusChain();
+    // Qt orders only controls that take the focus.
+    while ((last == this || last->focusPolicy() == Qt::NoFocus) && last != start)
         last = last->previousInFocusChain();
+    if (last == imgAbandon || last == start)
+        return;
     for (QWidget *button : std::initializer_list<QWidget *> {imgValidation, imgCorrection, imgContinuer, imgAbandon}) {
-        if (button != last && last != this)
+        if (button != last)
             setTabOrder(last, button);
         last = button;
     }

@@ -129,7 +129,7 @@ private:
     void showVerdict();
     void leaveExercise();
     void stackFrameAndInputs();
-    void frameButtonsLastForTheKeyboard();
+    void frameButtonsLastForTheKeyboard(QWidget *start);
     QWidget *firstOwnControl() const;
 
     FrameDesign m_design;
