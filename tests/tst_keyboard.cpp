@@ -6,6 +6,7 @@
 #include "keys.h"
 #include "testsupport.h"
 
+#include "controls/designwindow.h"
 #include "controls/dragdrop.h"
 #include "controls/focusmark.h"
 #include "controls/picture.h"
@@ -44,6 +45,7 @@ private slots:
     void focusMarkShowsOnlyWithTheKeyboard_data();
     void focusMarkShowsOnlyWithTheKeyboard();
     void clickedPictureTakesNoFocus();
+    void printedReportHasNoMark();
     void dragsMadeWithSpace_data();
     void dragsMadeWithSpace();
     void karyotypeShownByTheKeyboardsRightClick_data();
@@ -430,6 +432,24 @@ void KeyboardTest::clickedPictureTakesNoFocus()
     QCOMPARE(control<QLabel>(w, QStringLiteral("lblCaryo"))->text(), QStringLiteral("Caryotype 2"));
     QVERIFY(Keys::onControl(first));
     QVERIFY(!FocusMark::shownMark(w));
+}
+
+// The report printed by a pupil at the keyboard is the design's page: no mark on Imprimer.
+void KeyboardTest::printedReportHasNoMark()
+{
+    QWidget *menu = inFront(QStringLiteral("frmAccueil"));
+    QVERIFY(menu);
+    tabTo(menu, QStringLiteral("cmdQuitter"));
+    press(Qt::Key_Return);
+    auto *report = qobject_cast<DesignWindow *>(TestSupport::window(QStringLiteral("frmBilan")));
+    QVERIFY(report);
+    QTRY_COMPARE(QApplication::activeWindow(), report);
+    QVERIFY(FocusMark::shownMark(report));
+    {
+        const DesignWindow::AtDesignSize asPrinted(report);
+        QVERIFY(!FocusMark::shownMark(report));
+    }
+    QVERIFY(FocusMark::shownMark(report));
 }
 
 void KeyboardTest::dragsMadeWithSpace_data()

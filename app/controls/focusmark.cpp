@@ -14,6 +14,7 @@
 namespace {
 
 bool keyboardUsed = false;
+int marksAway = 0; // FocusMark::Away objects alive
 
 class Mark : public QWidget
 {
@@ -66,7 +67,7 @@ Mark *markOf(const QWidget *window)
 // The control the keyboard is on, as the pupil sees it: a list, not the text field inside it.
 QWidget *markedControl()
 {
-    QWidget *control = keyboardUsed ? QApplication::focusWidget() : nullptr;
+    QWidget *control = keyboardUsed && marksAway == 0 ? QApplication::focusWidget() : nullptr;
     if (!control || control->isWindow() || !control->isVisible())
         return nullptr;
     for (QWidget *outer = control->parentWidget(); outer && !outer->isWindow(); outer = outer->parentWidget())
@@ -173,6 +174,18 @@ QWidget *shownMark(const QWidget *window)
 {
     Mark *mark = markOf(window);
     return mark && mark->isVisible() ? mark : nullptr;
+}
+
+Away::Away()
+{
+    ++marksAway;
+    placeMarks();
+}
+
+Away::~Away()
+{
+    --marksAway;
+    placeMarks();
 }
 
 } // namespace FocusMark

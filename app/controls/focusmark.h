@@ -24,4 +24,15 @@ bool keyboardInUse();
 // The mark of that window, when it has one and it shows; nullptr otherwise.
 QWidget *shownMark(const QWidget *window);
 
+// Keeps every mark off the windows for its lifetime: a window drawn for another use than the
+// screen (a printed page) is drawn as designed.
+class Away
+{
+public:
+    Away();
+    ~Away();
+    Away(const Away &) = delete;
+    Away &operator=(const Away &) = delete;
+};
+
 } // namespace FocusMark
