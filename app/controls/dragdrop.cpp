@@ -121,6 +121,7 @@ void DragDrop::addSource(QWidget *source, int index, const DragIcon &icon)
     source->installEventFilter(this);
     if (source->focusPolicy() == Qt::NoFocus)
         source->setFocusPolicy(Qt::TabFocus);
+    updateTargetFocus();
     addAccessibleAction(source,
                         {QStringLiteral("take"), QStringLiteral("prendre"),
                          QStringLiteral("Prend cet élément, pour le déposer ensuite sur une cible"),
