@@ -19,6 +19,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <cmath>
+#include <memory>
 
 using namespace TestSupport;
 using Keys::press;
@@ -44,6 +46,8 @@ private slots:
     void proposalsOfExercise7ChosenByKeys();
     void focusMarkShowsOnlyWithTheKeyboard_data();
     void focusMarkShowsOnlyWithTheKeyboard();
+    void focusMarkIsWholeDevicePixelsAtEveryZoom_data();
+    void focusMarkIsWholeDevicePixelsAtEveryZoom();
     void clickedPictureTakesNoFocus();
     void printedReportHasNoMark();
     void dragsMadeWithSpace_data();
@@ -421,6 +425,44 @@ void KeyboardTest::focusMarkShowsOnlyWithTheKeyboard()
     QCOMPARE(ringAround(w->grab().toImage(), box, 3), ringAround(before, box, 3));
 }
 
+void KeyboardTest::focusMarkIsWholeDevicePixelsAtEveryZoom_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("1920 x 1080, zoom 1.40625") << "B 1920x1080";
+    QTest::newRow("1024 x 600, zoom 0.78125") << "C 1024x600";
+    QTest::newRow("3840 x 2160, zoom 2.8125") << "E 3840x2160";
+}
+
+// Round(2 z) device pixels of white on each side of a menu entry's box, round(z) off it, with
+// nothing of it beside them.
+void KeyboardTest::focusMarkIsWholeDevicePixelsAtEveryZoom()
+{
+    QFETCH(QString, screen);
+    const std::unique_ptr<QWidget> menu = openOn(QStringLiteral("frmAccueil"), screenNamed(screen));
+    QVERIFY(menu);
+    QTRY_COMPARE(QApplication::activeWindow(), menu.get());
+    tabTo(menu.get(), QStringLiteral("chkExo2"));
+    const qreal zoom = qobject_cast<DesignWindow *>(menu.get())->zoom();
+    QVERIFY(zoom != 1.0);
+    const int width = std::max(1, int(std::lround(2 * zoom))), gap = std::max(1, int(std::lround(zoom)));
+    QWidget *c = control(menu.get(), QStringLiteral("chkExo2"));
+    const QRect box(c->mapTo(menu.get(), QPoint(0, 0)), c->size());
+    const QImage image = menu->grab().toImage();
+    const QPoint middle = box.center();
+    const QColor white(Qt::white);
+    auto across = [&](QPoint from, QPoint step) { // from the control outwards: gap, mark, beyond
+        QString seen;
+        for (int i = 1; i <= gap + width + 1; ++i)
+            seen += QColor(image.pixel(from + step * i)) == white ? u'W' : u'.';
+        return seen;
+    };
+    const QString expected = QString(gap, u'.') + QString(width, u'W') + u'.';
+    QCOMPARE(across({box.left(), middle.y()}, {-1, 0}), expected);
+    QCOMPARE(across({box.right(), middle.y()}, {1, 0}), expected);
+    QCOMPARE(across({middle.x(), box.top()}, {0, -1}), expected);
+    QCOMPARE(across({middle.x(), box.bottom()}, {0, 1}), expected);
+}
+
 // A click on a picture presses it as ever and leaves the keyboard where it was.
 void KeyboardTest::clickedPictureTakesNoFocus()
 {
@@ -542,5 +584,14 @@ void KeyboardTest::karyotypeShownByTheKeyboardsRightClick()
     QVERIFY(!w->findChild<DragDrop *>()->isDragging()); // a right click takes nothing
 }
 
-HELIXOR_TEST_MAIN(KeyboardTest)
+// On the classroom's screen, with larger and smaller ones beside it for the zoomed mark.
+int main(int argc, char *argv[])
+{
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", platform.replace("screen.json", "screen-side-by-side.json"));
+    QApplication app(argc, argv);
+    TestSupport::prepareApplication(app);
+    KeyboardTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_keyboard.moc"
