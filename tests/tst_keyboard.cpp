@@ -320,6 +320,7 @@ void KeyboardTest::pictureButtonsActOnSpaceAndReturn()
         click(control(w, QStringLiteral("imgValidation")));
         QCOMPARE(exercise->phase(), ExercisePhase::ShowingWrong);
     }
+    const int n = exercise ? exercise->number() : 0;
     tabTo(w, picture);
     press(Qt::Key(key));
     settle();
@@ -331,7 +332,6 @@ void KeyboardTest::pictureButtonsActOnSpaceAndReturn()
     } else if (effect == u"corrected") {
         QCOMPARE(exercise->phase(), ExercisePhase::ShowingCorrection);
     } else if (effect == u"closed" || effect == u"abandoned") {
-        const int n = exercise->number();
         QTRY_VERIFY(!w || !w->isVisible());
         auto *entry = control<QCheckBox>(TestSupport::window(QStringLiteral("frmAccueil")),
                                          QStringLiteral("chkExo%1").arg(n));
