@@ -7,8 +7,8 @@
 #include "controls/zoom.h"
 
 #include <QAccessible>
-#include <QContextMenuEvent>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
