@@ -10,8 +10,10 @@
 # screenshot must match the snapshot tool's rendering of the report for the same results.
 # Every window, as first shown, must lie where the snapshot tool puts it on a screen of the
 # same size and look as it renders it: the controls are clicked where that tool places them.
-# Then the report's Quitter, after which the program must end by itself. runtimecheck shows
-# its box and is closed with Enter. Needs: strace, xvfb-run, xdotool, ImageMagick.
+# Then the report's Quitter, after which the program must end by itself; then the same run by
+# keys alone, as a pupil who cannot use a mouse makes it (HELIXOR_CHECK_IO_KEYS=0 leaves it
+# out). runtimecheck shows its box and is closed with Enter. Needs: strace, xvfb-run, xdotool,
+# ImageMagick.
 #
 # HELIXOR_CHECK_IO_SHOTS=DIR keeps screenshots of every exercise answered and validated.
 # HELIXOR_CHECK_IO_EXPECT=RWR-… replaces the results the report is compared with (one letter
