@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps snapshots format clean sanitize check-io bench soak package package-check
+.PHONY: run test build deps snapshots format clean sanitize check-io bench soak package package-check touch-check
 
 deps:
 	@bash scripts/install-deps.sh build
@@ -43,6 +43,12 @@ soak: build
 bench: build
 	@bash scripts/install-deps.sh bench
 	@bash tools/bench/run.sh $(BUILD)
+
+# Debian's on-screen keyboard, onboard, in front of the exercises and typing into 3 and 4, on a
+# virtual display with openbox and a taskbar (by hand, never in CI: about half a minute).
+touch-check: build
+	@bash scripts/install-deps.sh touch
+	@bash tools/touch/onboard.sh $(BUILD)
 
 # The Debian package, build/helixor3_<version>_amd64.deb, built by CPack.
 package: build

@@ -42,9 +42,10 @@ echo "package-check: the $(echo "$shipped" | wc -l) expected files, no other"
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "the package is not in section education"
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "the package has no maintainer"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libqt6svg6 libqt6printsupport6 libc6; do
+for library in libqt6widgets6 libqt6svg6 libc6; do
   echo "$depends" | grep -q "\b$library\b" || fail "the dependencies lack $library: were they computed by dpkg-shlibdeps?"
 done
+echo "$depends" | grep -q "\blibcups2\b" || fail "the dependencies lack libcups2, which printing loads"
 # A program that used Qt's private API would be tied to the exact Qt build (qt6-base-abi).
 if echo "$depends" | grep -q "qt6-base-abi"; then
   fail "the package depends on qt6-base-abi: the program uses Qt's private API"

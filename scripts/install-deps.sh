@@ -11,6 +11,8 @@
 #   bench     the benchmarks and the soak (a virtual display, one nested in it that can change
 #             size and xrandr to change it, valgrind)
 #   format    the formatter (make format)
+#   touch     the on-screen keyboard tried on a virtual display with a window manager and a
+#             taskbar (make touch-check, by hand)
 # Each group takes the build group along.
 set -euo pipefail
 
@@ -22,6 +24,7 @@ declare -A group=(
   [package]="dpkg-dev lintian appstream desktop-file-utils xvfb xdotool"
   [bench]="xvfb x11-utils valgrind dbus-daemon xserver-xephyr x11-xserver-utils"
   [format]="clang-format"
+  [touch]="xvfb x11-utils xdotool imagemagick dbus-daemon openbox tint2 onboard"
 )
 
 [ $# -gt 0 ] || set -- build

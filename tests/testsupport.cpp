@@ -14,11 +14,13 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleHints>
 
 namespace TestSupport {
 
@@ -303,6 +305,27 @@ void switchAwayAndBack(QWidget *window)
     other.hide();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+void repeatKey(QWidget *focus, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text, int times)
+{
+    for (int i = 0; i < times; ++i) {
+        for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+            QKeyEvent repeat(type, key, modifiers, text, true);
+            QApplication::sendEvent(focus, &repeat);
+        }
+    }
+}
+
+DoubleClickTime::DoubleClickTime(int ms)
+    : m_given(QGuiApplication::styleHints()->mouseDoubleClickInterval())
+{
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(ms);
+}
+
+DoubleClickTime::~DoubleClickTime()
+{
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(m_given);
 }
 
 } // namespace TestSupport

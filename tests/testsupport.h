@@ -107,6 +107,24 @@ QString infoText(QWidget *window);
 // Alt+Tab there and back does.
 void switchAwayAndBack(QWidget *window);
 
+// A key held down after its press: the keyboard repeats it, each time up and down again, both
+// flagged as autorepeat.
+void repeatKey(QWidget *focus, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text, int times);
+
+// The double-click time, set for as long as it lives: a key "pressed again within the
+// double-click time" is, whatever the machine's load.
+class DoubleClickTime
+{
+public:
+    explicit DoubleClickTime(int ms);
+    ~DoubleClickTime();
+    DoubleClickTime(const DoubleClickTime &) = delete;
+    DoubleClickTime &operator=(const DoubleClickTime &) = delete;
+
+private:
+    int m_given;
+};
+
 // The fixture of the tests whose every case starts on the menu: before each case the
 // start-up chain is walked with the default pupil, after it the run is forgotten.
 class MenuCase : public QObject

@@ -8,12 +8,17 @@
 #include "controls/label.h"
 #include "controls/palette.h"
 #include "controls/picture.h"
+#include "controls/secondpress.h"
 #include "controls/shape.h"
 #include "controls/windows.h"
 
 #include <QAbstractItemView>
-#include <QPainter>
+#include <QAccessible>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QWheelEvent>
 #include <memory>
@@ -50,12 +55,26 @@ QColor pixel(const QImage &image, QPoint p)
     return image.pixelColor(p);
 }
 
+// Keys held or pressed again: a window with one text field, which has the keyboard.
+struct FieldBench : Bench
+{
+    TextField *field =
+            new TextField(window.get(), {.name = "txtNom", .box = {0, 0, 1815, 375}, .font = courier(11.25)});
+
+    FieldBench()
+    {
+        show();
+        field->setFocus();
+    }
+};
+
 } // namespace
 
 class ControlsTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { SecondPress::watch(); } // as every window of the program does
     void labelShowsMarkupAsText_data();
     void labelShowsMarkupAsText();
     void labelIsTransparentUnlessGivenABackground();
@@ -88,6 +107,19 @@ private slots:
     void editableListKeepsTypedText();
     void pickOnlyListTakesNoTyping();
     void listTakesAFieldColourAndATooltip();
+
+    // One line of text: what comes into a field, what a label with a greatest width shows.
+    void fieldsKeepOneLine_data();
+    void fieldsKeepOneLine();
+    void labelElidesPastItsGreatestWidth_data();
+    void labelElidesPastItsGreatestWidth();
+
+    // Keys held or pressed again
+    void keysActWhereTheyWentDown_data();
+    void keysActWhereTheyWentDown();
+    void heldKeyDoesNothingInTheNextWindow();
+    void windowBroughtUpByAKey_data();
+    void windowBroughtUpByAKey();
 };
 
 void ControlsTest::labelShowsMarkupAsText_data()
@@ -619,6 +651,277 @@ void ControlsTest::listTakesAFieldColourAndATooltip()
     const QImage image = bench.image();
     QCOMPARE(image.pixelColor(coloured->geometry().center() - QPoint(20, 0)), QColor(0xef, 0xe9, 0xe7));
     QCOMPARE(image.pixelColor(plain->geometry().center() - QPoint(20, 0)), QColor(Qt::white));
+}
+
+// ---- One line of text: what comes into a field, what a label with a greatest width shows ----
+
+namespace {
+
+// How a text reaches a field.
+enum class Arrival { Paste, InputMethod, Key, Program };
+
+// Puts the text at the cursor of the field, which has the focus, as the pupil or the program does.
+void enter(QLineEdit *field, Arrival how, const QString &text)
+{
+    switch (how) {
+    case Arrival::Paste:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Arrival::InputMethod: {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QCoreApplication::sendEvent(field, &event);
+        break;
+    }
+    case Arrival::Key:
+        for (const QChar ch : text)
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        break;
+    case Arrival::Program:
+        field->setText(field->text() + text);
+        break;
+    }
+}
+
+} // namespace
+
+void ControlsTest::fieldsKeepOneLine_data()
+{
+    QTest::addColumn<bool>("inList");
+    QTest::addColumn<Arrival>("how");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+    const QString pasted = QStringLiteral("Léa\nMarie\tX\x01");
+    const QString kept = QStringLiteral("Léa Marie X ");
+    for (const bool inList : {false, true}) {
+        const char *control = inList ? "editable list" : "text field";
+        // clang-format off
+        QTest::addRow("%s: pasted line break, tab and control character", control) << inList << Arrival::Paste << pasted << kept;
+        QTest::addRow("%s: pasted Windows line break", control) << inList << Arrival::Paste << QStringLiteral("46\r\nXY\r") << QStringLiteral("46 XY ");
+        QTest::addRow("%s: pasted separators and C1 codes", control) << inList << Arrival::Paste << QStringLiteral("a\u2028b\u2029c\u0085d\u009be\x7f") << QStringLiteral("a b c d e ");
+        QTest::addRow("%s: pasted joiner, accent and direction mark kept", control) << inList << Arrival::Paste << QStringLiteral("e\u0301\u200d\u200f") << QStringLiteral("e\u0301\u200d\u200f");
+        QTest::addRow("%s: from an input method", control) << inList << Arrival::InputMethod << pasted << kept;
+        QTest::addRow("%s: typed line separator and controls", control) << inList << Arrival::Key << QStringLiteral("a\u2028b\x01\tc") << QStringLiteral("a bc");
+        QTest::addRow("%s: set by the program", control) << inList << Arrival::Program << pasted << kept;
+        // clang-format on
+    }
+}
+
+// A field is one line whatever comes into it: what would break the line or show as a box
+// becomes a space, where it came, and the pupil types on after it.
+void ControlsTest::fieldsKeepOneLine()
+{
+    QFETCH(bool, inList);
+    QFETCH(Arrival, how);
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    Bench bench;
+    QLineEdit *field = nullptr;
+    if (inList) {
+        auto *list = new ComboList(bench.window.get(),
+                                   {.name = "cb1",
+                                    .box = {0, 0, 2775, 360},
+                                    .font = arial(9.75, Bold),
+                                    .items = {itemText},
+                                    .editable = true});
+        field = list->lineEdit();
+    } else {
+        field = new TextField(bench.window.get(), {.name = "txt", .box = {0, 0, 1815, 375}, .font = courier(11.25)});
+    }
+    bench.show();
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("<"));
+    enter(field, how, text);
+    if (how != Arrival::Program)
+        QTest::keyClicks(field, QStringLiteral(">"));
+    const QString expected = QStringLiteral("<") + kept + (how != Arrival::Program ? QStringLiteral(">") : QString());
+    QCOMPARE(field->text(), expected);
+    if (auto *list = qobject_cast<QComboBox *>(field->parentWidget()))
+        QCOMPARE(list->currentText(), expected);
+}
+
+void ControlsTest::labelElidesPastItsGreatestWidth_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("extra"); // pixels of room beyond the width of the text on one line
+    QTest::addColumn<QString>("shown");
+    const QString name = QStringLiteral("DUBOIS-MARTINEZ");
+    const QString lines = QStringLiteral("DUBOIS\nMARTINEZ\t");
+    // clang-format off
+    QTest::newRow("room to spare") << name << 40 << name;
+    QTest::newRow("just room") << name << 0 << name;
+    QTest::newRow("a pixel short") << name << -1 << QStringLiteral("DUBOIS-MARTIN…");
+    QTest::newRow("half the room") << name << -80 << QStringLiteral("DUBOIS…");
+    QTest::newRow("line break and tab, room to spare") << lines << 0 << QStringLiteral("DUBOIS MARTINEZ ");
+    QTest::newRow("line break and tab, half the room") << lines << -80 << QStringLiteral("DUBOIS …");
+    QTest::newRow("Windows line break, just room") << QStringLiteral("DUBOIS\r\nMARTINEZ") << 0 << QStringLiteral("DUBOIS MARTINEZ");
+    QTest::newRow("empty") << QString() << 0 << QString();
+    // clang-format on
+}
+
+// Past its greatest width an auto-sized label shows the start of its text and "…", on one line,
+// within the width; what it says to a screen reader is still the whole text.
+void ControlsTest::labelElidesPastItsGreatestWidth()
+{
+    QFETCH(QString, text);
+    QFETCH(int, extra);
+    QFETCH(QString, shown);
+    Bench bench;
+    const QFont font = arial(14.25, Bold);
+    const QFontMetrics metrics(font);
+    // The width of the text on one line, as the label takes it; given in twips, whole pixels of them.
+    QString line = text;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\t', u' ');
+    const int width = metrics.size(0, line).width() + extra;
+    auto *label =
+            new Label(bench.window.get(),
+                      {.name = "lblNom", .box = {150, 150}, .font = font, .autoSize = true, .maxWidth = width * 15});
+    label->setText(text);
+    bench.show();
+    QCOMPARE(label->shownText(), shown);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), text);
+    QVERIFY(label->width() <= width);
+    QCOMPARE(label->width(), metrics.size(0, label->shownText()).width());    // the shown text whole, never cut
+    QCOMPARE(label->height(), metrics.size(0, QStringLiteral("x")).height()); // one line
+}
+
+// Keys held or pressed again
+
+// In the window where it went down, a key pressed again or held acts as ever, however soon:
+// typing, deleting, moving in a list, open or not.
+void ControlsTest::keysActWhereTheyWentDown_data()
+{
+    QTest::addColumn<QString>("control"); // "field", "list" or "open list"
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("repeats"); // 0: pressed twice, else held for that many autorepeats
+    QTest::addColumn<QString>("shown");
+
+    // clang-format off
+    QTest::newRow("aa typed in a field")       << "field"     << int(Qt::Key_A)         << "a" << 0 << "abcdaa";
+    QTest::newRow("a held in a field")         << "field"     << int(Qt::Key_A)         << "a" << 3 << "abcdaaaa";
+    QTest::newRow("Backspace held in a field") << "field"     << int(Qt::Key_Backspace) << ""  << 2 << "a";
+    QTest::newRow("Down pressed twice on a list") << "list"   << int(Qt::Key_Down)      << ""  << 0 << "2";
+    QTest::newRow("Down held on a list")       << "list"      << int(Qt::Key_Down)      << ""  << 2 << "3";
+    QTest::newRow("Down held in an open list") << "open list" << int(Qt::Key_Down)      << ""  << 2 << "4";
+    // clang-format on
+}
+
+void ControlsTest::keysActWhereTheyWentDown()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, repeats);
+    QFETCH(QString, shown);
+
+    const DoubleClickTime doubleClick(60000); // a second press of a window brought up would be lost
+    Bench bench;
+    auto *field =
+            new TextField(bench.window.get(), {.name = "txtNom", .box = {0, 0, 1815, 375}, .font = courier(11.25)});
+    auto *list = new ComboList(bench.window.get(),
+                               {.name = "cb1",
+                                .box = {0, 600, 2775, 360},
+                                .font = arial(9.75, Bold),
+                                .items = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                          QStringLiteral("4"), QStringLiteral("5")}});
+    bench.show();
+    QWidget *focus = field;
+    if (control == QLatin1String("field")) {
+        field->setText(QStringLiteral("abcd"));
+    } else if (control == QLatin1String("list")) {
+        focus = list;
+    } else {
+        list->showPopup();
+        QTRY_VERIFY(list->view()->isVisible());
+        list->view()->setCurrentIndex(list->model()->index(0, 0));
+        focus = list->view();
+    }
+    focus->setFocus();
+    QTest::keyPress(focus, Qt::Key(key), Qt::NoModifier);
+    if (repeats == 0) {
+        QTest::keyRelease(focus, Qt::Key(key), Qt::NoModifier);
+        QTest::keyPress(focus, Qt::Key(key), Qt::NoModifier);
+    }
+    repeatKey(focus, Qt::Key(key), Qt::NoModifier, text, repeats);
+    QTest::keyRelease(focus, Qt::Key(key), Qt::NoModifier);
+
+    if (control == QLatin1String("field"))
+        QCOMPARE(field->text(), shown);
+    else if (control == QLatin1String("list"))
+        QCOMPARE(list->currentText(), shown);
+    else
+        QCOMPARE(list->view()->currentIndex().data().toString(), shown);
+}
+
+// The key went down in one window and brought up another: its autorepeat does nothing there,
+// nor the autorepeat of a key that went down before the program saw it, while the other keys
+// act at once.
+void ControlsTest::heldKeyDoesNothingInTheNextWindow()
+{
+    FieldBench first;
+    QTest::keyPress(first.field, Qt::Key_A);
+    FieldBench next;
+    repeatKey(next.field, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), 3);
+    repeatKey(next.field, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"), 3);
+    QTest::keyRelease(next.field, Qt::Key_A);
+    QCOMPARE(first.field->text(), QStringLiteral("a"));
+    QCOMPARE(next.field->text(), QString());
+    QTest::keyClicks(next.field, QStringLiteral("cd"));
+    QCOMPARE(next.field->text(), QStringLiteral("cd"));
+}
+
+// A window comes up after a key went down in another: pressed again within the double-click
+// time, that key does nothing there (a double press, like a double click, is one), even when
+// the window manager gives it the keyboard only once the first window is gone; any other key,
+// or that one after a click or once the time is over, acts.
+void ControlsTest::windowBroughtUpByAKey_data()
+{
+    QTest::addColumn<QString>("pressedAgain");
+    QTest::addColumn<bool>("clickBetween");
+    QTest::addColumn<bool>("activeOnceTheFirstIsGone");
+    QTest::addColumn<bool>("timeOver");
+    QTest::addColumn<QString>("typed");
+
+    // clang-format off
+    QTest::newRow("the same key")                                   << "x" << false << false << false << "";
+    QTest::newRow("the same key, the keyboard given later")         << "x" << false << true  << false << "";
+    QTest::newRow("another key")                                    << "y" << false << false << false << "y";
+    QTest::newRow("the same key, the window brought up by a click") << "x" << true  << false << false << "x";
+    QTest::newRow("the same key, after the double-click time")      << "x" << false << false << true  << "x";
+    // clang-format on
+}
+
+void ControlsTest::windowBroughtUpByAKey()
+{
+    QFETCH(QString, pressedAgain);
+    QFETCH(bool, clickBetween);
+    QFETCH(bool, activeOnceTheFirstIsGone);
+    QFETCH(bool, timeOver);
+    QFETCH(QString, typed);
+
+    const int doubleClickTime = timeOver ? 1 : 60000;
+    const DoubleClickTime doubleClick(doubleClickTime);
+    auto first = std::make_unique<FieldBench>();
+    QTest::keyClick(first->field, 'x');
+    if (clickBetween)
+        click(first->field);
+    FieldBench next;
+    if (activeOnceTheFirstIsGone) {
+        first->show(); // the keyboard back there for a while
+        first.reset();
+        next.show();
+    }
+    QElapsedTimer sinceActive;
+    sinceActive.start();
+    if (timeOver)
+        QTRY_VERIFY(sinceActive.elapsed() > doubleClickTime);
+    QTest::keyClick(next.field, pressedAgain.at(0).toLatin1());
+    QCOMPARE(next.field->text(), typed);
+    if (first)
+        QCOMPARE(first->field->text(), QStringLiteral("x"));
 }
 
 HELIXOR_TEST_MAIN(ControlsTest)

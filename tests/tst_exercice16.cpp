@@ -234,6 +234,7 @@ void Exercice16Test::correction()
         auto *label = TestSupport::control<QLabel>(frame2, QStringLiteral("lblRep%1").arg(i + 1));
         QCOMPARE(label->text(), answers[i]);
         QCOMPARE(label->palette().color(QPalette::WindowText), bright[i] ? brightRed : darkRed);
+        QCOMPARE(label->font().underline(), bright[i]); // the wrong ones also by their line
         // Under the letter of its own karyotype.
         QWidget *letter = TestSupport::control(frame2, i < 3 ? "Label3" : "Label2");
         QVERIFY(label->y() > letter->geometry().bottom());

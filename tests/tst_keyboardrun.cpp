@@ -122,6 +122,9 @@ void KeyboardRunTest::wholeRunByKeys()
 {
     QFETCH(ExerciseSet, wrong);
     QCOMPARE(answers.size(), exerciseCount);
+    // The pupil's keys come slower than a double press: the key that opens a window, pressed
+    // again there, acts.
+    const DoubleClickTime pupilsPace(0);
 
     (new frmPresentation)->show();
     QVERIFY(inFront(QStringLiteral("frmPresentation")));

@@ -1,16 +1,20 @@
 // The exercise menu: its twenty entries, the opening rule and its release, the lights, the
-// one credits window, and "&Quitter" as the only way out.
+// one credits window, and "&Quitter" as the only way out, once no exercise is open, without
+// its key reaching the report it opens.
 #include "testsupport.h"
 
 #include "controls/label.h"
 #include "controls/picture.h"
+#include "controls/sealedwindow.h"
 #include "framework/exercisewindow.h"
 #include "framework/menulink.h"
 #include "session/sessionstate.h"
 #include "shell/exerciseregistry.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyleHints>
@@ -76,6 +80,22 @@ QString menuState(QWidget *menu)
     return state;
 }
 
+// The pupil comes back to the menu beneath the exercises with the system's window switching.
+void reachMenu(QWidget *menu)
+{
+    menu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+}
+
+// Quitter, clicked or through Alt+Q.
+void quit(QWidget *menu, bool withKeyboard)
+{
+    if (withKeyboard)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
+    else
+        click(control(menu, QStringLiteral("cmdQuitter")));
+}
+
 } // namespace
 
 class MenuTest : public TestSupport::MenuCase
@@ -97,6 +117,10 @@ private slots:
     void systemCloseIsRefused();
     void quitterOpensTheReport_data();
     void quitterOpensTheReport();
+    void quitterWaitsForTheOpenExercise_data();
+    void quitterWaitsForTheOpenExercise();
+    void quitterKeyDoesNotReachTheReport_data();
+    void quitterKeyDoesNotReachTheReport();
 };
 
 void MenuTest::entriesAsDesigned()
@@ -165,15 +189,25 @@ void MenuTest::spaceBarTicksTheFocusedBox()
 void MenuTest::tickedEntryPassesTheFocusToNoOtherEntry_data()
 {
     QTest::addColumn<int>("entry");
-    QTest::newRow("first entry, before another") << 1;
-    QTest::newRow("last entry, before Quitter") << 20;
+    QTest::addColumn<bool>("fromQuitter"); // ticked by a screen reader, the keyboard left on Quitter
+    QTest::newRow("first entry, before another") << 1 << false;
+    QTest::newRow("last entry, before Quitter") << 20 << false;
+    QTest::newRow("ticked with the keyboard on Quitter") << 2 << true;
 }
 
 void MenuTest::tickedEntryPassesTheFocusToNoOtherEntry()
 {
     QFETCH(int, entry);
-    box(m_menu, entry)->setFocus();
-    QTest::keyClick(box(m_menu, entry), Qt::Key_Space);
+    QFETCH(bool, fromQuitter);
+    if (fromQuitter) {
+        control(m_menu, QStringLiteral("cmdQuitter"))->setFocus();
+        QAccessibleInterface *tick = QAccessible::queryAccessibleInterface(box(m_menu, entry));
+        QVERIFY(tick && tick->actionInterface());
+        tick->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    } else {
+        box(m_menu, entry)->setFocus();
+        QTest::keyClick(box(m_menu, entry), Qt::Key_Space);
+    }
     settle();
     QVERIFY(box(m_menu, entry)->isChecked());
     QCOMPARE(m_menu->focusWidget(), nullptr);
@@ -182,9 +216,11 @@ void MenuTest::tickedEntryPassesTheFocusToNoOtherEntry()
         if (w->isVisible() && w->objectName() == QStringLiteral("Exercice%1").arg(entry))
             exercise = qobject_cast<ExerciseWindow *>(w);
     QVERIFY(exercise);
+    reachMenu(m_menu);
+    QCOMPARE(QApplication::focusWidget(), box(m_menu, entry == 1 ? 2 : 1)); // the first still to do
     click(control(exercise, QStringLiteral("imgAbandon")));
     settle();
-    QCOMPARE(m_menu->focusWidget(), box(m_menu, 1)); // the first exercise still to do
+    QCOMPARE(m_menu->focusWidget(), box(m_menu, 1));
 }
 
 void MenuTest::abandonReleasesTheEntry()
@@ -224,7 +260,17 @@ void MenuTest::keyboardWaitsOnTheFirstExerciseToDo()
     for (int n = 1; n <= 20; ++n) {
         ExerciseWindow *exercise = openExercise(m_menu, n);
         QVERIFY(exercise);
+        // Reached while the exercise is open, before and after its Validation, the menu waits
+        // on the next entry; with none left, on no control: Quitter would find the exercise
+        // still open.
+        QWidget *whileOpen = n < 20 ? static_cast<QWidget *>(box(m_menu, n + 1)) : m_menu.data();
+        reachMenu(m_menu);
+        QCOMPARE(QApplication::focusWidget(), whileOpen);
+        exercise->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(exercise));
         click(control(exercise, QStringLiteral("imgValidation")));
+        reachMenu(m_menu);
+        QCOMPARE(QApplication::focusWidget(), whileOpen);
         click(control(exercise, QStringLiteral("imgContinuer")));
         settle();
         QWidget *next =
@@ -381,6 +427,136 @@ void MenuTest::quitterOpensTheReport()
     settle();
     QVERIFY(!m_menu);
     QVERIFY(window(QStringLiteral("frmBilan")));
+}
+
+// The report is the end: while an exercise is open behind the menu (the pupil switched
+// windows), Quitter brings the exercise back in front, before its Validation and after it;
+// once the exercise is over, Quitter opens a report that shows how it went.
+void MenuTest::quitterWaitsForTheOpenExercise_data()
+{
+    QTest::addColumn<bool>("withKeyboard");
+    QTest::addColumn<QString>("leftWith");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("mark");
+
+    // clang-format off
+    QTest::newRow("click, Continuer")  << false << "imgContinuer" << "Réussite" << "1/20";
+    QTest::newRow("Alt+Q, Continuer")  << true  << "imgContinuer" << "Réussite" << "1/20";
+    QTest::newRow("click, Abandon")    << false << "imgAbandon"   << "Echec"    << "0/20";
+    QTest::newRow("Alt+Q, Abandon")    << true  << "imgAbandon"   << "Echec"    << "0/20";
+    // clang-format on
+}
+
+void MenuTest::quitterWaitsForTheOpenExercise()
+{
+    QFETCH(bool, withKeyboard);
+    QFETCH(QString, leftWith);
+    QFETCH(QString, result);
+    QFETCH(QString, mark);
+
+    QPointer<ExerciseWindow> exercise = openExercise(m_menu, 1);
+    QVERIFY(exercise);
+    for (const bool validated : {false, true}) {
+        if (validated && leftWith == QLatin1String("imgAbandon"))
+            break;
+        if (validated) {
+            pick(control<QComboBox>(exercise, QStringLiteral("cb1")), QStringLiteral("des oreilles de son père"));
+            pick(control<QComboBox>(exercise, QStringLiteral("cb2")), QStringLiteral("du nez de sa mère"));
+            pick(control<QComboBox>(exercise, QStringLiteral("cb3")), QStringLiteral("caractères héréditaires"));
+            click(control(exercise, QStringLiteral("imgValidation")));
+            QCOMPARE(session().result(1), ExerciseResult::Succeeded);
+        }
+        reachMenu(m_menu);
+        QVERIFY(QApplication::focusWidget() != control(m_menu, QStringLiteral("cmdQuitter")));
+        quit(m_menu, withKeyboard);
+        QTRY_VERIFY(exercise && exercise->isActiveWindow());
+        settle();
+        QVERIFY(m_menu);
+        QVERIFY(!window(QStringLiteral("frmBilan")));
+        QCOMPARE(visibleWindows(QStringLiteral("Exercice1")), 1);
+    }
+    click(control(exercise, leftWith));
+    settle();
+    QVERIFY(!exercise);
+    reachMenu(m_menu);
+    quit(m_menu, withKeyboard);
+    QTRY_VERIFY(window(QStringLiteral("frmBilan")));
+    settle();
+    QVERIFY(!m_menu);
+    QWidget *report = window(QStringLiteral("frmBilan"));
+    QCOMPARE(control<QLabel>(report, QStringLiteral("lbl1"))->text(), result);
+    QCOMPARE(control<QLabel>(report, QStringLiteral("lblNote"))->text(), mark);
+}
+
+// Alt+Q opens the report, which takes the keyboard at once: held until the keyboard repeats
+// it, or pressed again within the double-click time (and maybe held), it must not reach the
+// report's own Quitter, which ends the program before the report is read or printed. Later,
+// it is a press of its own.
+void MenuTest::quitterKeyDoesNotReachTheReport_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<QString>("again"); // "", "pressed" or "held"
+    QTest::addColumn<bool>("timeOver");
+    QTest::addColumn<bool>("quits");
+
+    // clang-format off
+    QTest::newRow("held")                             << true  << ""        << false << false;
+    QTest::newRow("pressed twice")                    << false << "pressed" << false << false;
+    QTest::newRow("pressed twice, held the second time") << false << "held" << false << false;
+    QTest::newRow("held, then pressed again")         << true  << "pressed" << false << false;
+    QTest::newRow("pressed again later: it quits")    << false << "pressed" << true  << true;
+    // clang-format on
+}
+
+void MenuTest::quitterKeyDoesNotReachTheReport()
+{
+    QFETCH(bool, held);
+    QFETCH(QString, again);
+    QFETCH(bool, timeOver);
+    QFETCH(bool, quits);
+
+    const int doubleClickTime = timeOver ? 1 : 60000;
+    const DoubleClickTime doubleClick(doubleClickTime);
+    reachMenu(m_menu);
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
+    if (!held)
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
+    QTRY_VERIFY(window(QStringLiteral("frmBilan")) && window(QStringLiteral("frmBilan"))->isActiveWindow());
+    QElapsedTimer sinceReport;
+    sinceReport.start();
+    QWidget *report = window(QStringLiteral("frmBilan"));
+    auto *reportQuitter = control<QPushButton>(report, QStringLiteral("cmdQuitter"));
+
+    // A mnemonic presses its button at once, and clicks it a moment later.
+    const auto holdOn = [&] {
+        for (int i = 0; i < 5; ++i) {
+            repeatKey(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier, QStringLiteral("q"), 1);
+            QVERIFY(!reportQuitter->isDown());
+        }
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
+    };
+    if (held)
+        holdOn();
+    if (timeOver)
+        QTRY_VERIFY(sinceReport.elapsed() > doubleClickTime);
+    if (!again.isEmpty()) {
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
+        if (again == QLatin1String("held"))
+            holdOn();
+        else
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
+    }
+
+    if (quits) {
+        QTRY_VERIFY(programEnding());
+        QTRY_VERIFY(!window(QStringLiteral("frmBilan")));
+        beginProgramAgain();
+        return;
+    }
+    QVERIFY(!reportQuitter->isDown());
+    settle();
+    QVERIFY(!programEnding());
+    QCOMPARE(window(QStringLiteral("frmBilan")), report);
 }
 
 HELIXOR_TEST_MAIN(MenuTest)

@@ -1,7 +1,10 @@
 // Printing the results report: the page it draws (one page, text and lines, shrunk to the
 // printable area with its proportions kept), and real prints through a CUPS scheduler of the
-// test's own, started and stopped here, whose queue keeps the pages it is sent: a print that
-// worked, a job refused, no default printer, no scheduler at all.
+// test's own, started, paused and stopped here, whose queue keeps the pages it is sent: a print
+// that worked, one page for a double click or presses during a print, a page cut short, a queue
+// paused, a job held, a scheduler that does not answer, the report closed and the program ended
+// during a print, a job refused, no default printer, no printer, no scheduler at all, and each
+// time the print that works once the printer is back.
 #include "testsupport.h"
 
 #include "controls/twips.h"
@@ -12,13 +15,17 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QScopeGuard>
+#include <QStyleHints>
 #include <QPdfWriter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 #include <csignal>
@@ -186,6 +193,13 @@ public:
         m_cupsd.reset();
     }
 
+    // Stops the scheduler's process where it is, as a scheduler that hangs, or lets it go on.
+    void freeze(bool frozen)
+    {
+        if (m_cupsd)
+            ::kill(pid_t(m_cupsd->processId()), frozen ? SIGSTOP : SIGCONT);
+    }
+
     // An administration command (lpadmin, cupsreject…) against this scheduler.
     bool admin(const QString &program, const QStringList &args, QString *error = nullptr)
     {
@@ -228,6 +242,16 @@ public:
         return int(output(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")})
                            .split(u'\n', Qt::SkipEmptyParts)
                            .size());
+    }
+
+    // The jobs waiting in a queue, held or not, by their ids (queue-N).
+    QStringList waitingJobs(const QString &queue)
+    {
+        QStringList ids;
+        for (const QString &line :
+             output(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue}).split(u'\n', Qt::SkipEmptyParts))
+            ids << line.section(u' ', 0, 0);
+        return ids;
     }
 
     QString socketPath() const { return QDir(m_root.path()).filePath(QStringLiteral("cups.sock")); }
@@ -290,14 +314,29 @@ private slots:
 
     // In this order: each leaves the scheduler as the next one needs it.
     void printsOnTheDefaultPrinter();
+    void printsWithATemporaryFolderThatTakesNoFile();
+    void pageNotWholeIsNeverSent_data();
+    void pageNotWholeIsNeverSent();
+    void onePressOnePage_data();
+    void onePressOnePage();
+    void secondClickOfADoubleClickAfterAQuickPrintDoesNothing();
+    void focusMovedDuringAPrintStays();
+    void pausedQueueIsTold();
+    void heldJobIsTold();
+    void unansweringSchedulerIsToldAndNothingComesLater();
+    void schedulerSilentWhileThePageIsSent();
+    void reportClosedWhilePrinting();
+    void programEndedWhilePrinting_data();
+    void programEndedWhilePrinting();
     void refusedJobIsToldAndAPrintLaterWorks();
-    void noDefaultPrinterIsTold();
-    void noSchedulerIsTold();
+    void noDefaultPrinterIsToldAndAPrintLaterWorks();
+    void noSchedulerIsToldAndAPrintLaterWorks();
 
 private:
     frmBilan *openReport();
     void requireScheduler();
-    void checkToldFailure(frmBilan *report);
+    void checkTold(frmBilan *report, const QString &text);
+    void checkPrints(frmBilan *report);
 
     PrivateScheduler m_scheduler;
     QString m_schedulerProblem; // why the scheduler could not be had
@@ -312,7 +351,7 @@ void PrintTest::initTestCase()
     m_haveCupsd = !PrivateScheduler::cupsd().isEmpty();
     if (!m_haveCupsd)
         return;
-    for (const char *name : {"lpstat", "lpadmin", "cupsaccept", "cupsreject"}) {
+    for (const char *name : {"lpstat", "lpadmin", "lp", "cupsaccept", "cupsreject", "cupsenable", "cupsdisable"}) {
         if (tool(QString::fromLatin1(name)).isEmpty()) {
             m_schedulerProblem = QStringLiteral("%1 is missing (cups-client): scripts/install-deps.sh installs it")
                                          .arg(QString::fromLatin1(name));
@@ -328,6 +367,9 @@ void PrintTest::init()
 {
     resetRun();
     fillSession();
+    // Imprimer is inert for a double click's time after a print: none here, so that a test may
+    // print again at once; the test of the double click gives itself one.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
 }
 
 void PrintTest::cleanupTestCase()
@@ -352,15 +394,53 @@ frmBilan *PrintTest::openReport()
     return report;
 }
 
-void PrintTest::checkToldFailure(frmBilan *report)
+namespace {
+
+const QString failureText = QStringLiteral(
+        "L'impression n'a pas pu se faire : vérifie l'imprimante puis clique de nouveau sur le bouton Imprimer.");
+const QString pausedText = QStringLiteral("L'impression est en attente : l'imprimante est en pause, ta page sortira "
+                                          "quand elle sera remise en marche.");
+const QString heldText = QStringLiteral("L'impression est en attente : ta page est retenue dans la file de "
+                                        "l'imprimante, elle sortira quand elle sera libérée.");
+
+// While a print is under way the window shows it is busy; the print is over once it does not.
+bool printing(QWidget *report)
 {
+    return report->testAttribute(Qt::WA_SetCursor) && report->cursor().shape() == Qt::BusyCursor;
+}
+
+// Waits for the print to end (the scheduler's own bound is a few seconds).
+bool printOver(QWidget *report)
+{
+    return QTest::qWaitFor([report] { return !printing(report); }, 30000);
+}
+
+} // namespace
+
+// The print has ended, told in red under the table, the buttons back.
+void PrintTest::checkTold(frmBilan *report, const QString &text)
+{
+    QVERIFY(printOver(report));
     auto *line = control<QLabel>(report, "lblImpression");
     QVERIFY(line->isVisible());
+    QCOMPARE(line->text(), text);
     QCOMPARE(line->palette().color(QPalette::Active, QPalette::WindowText), QColor(0xff, 0x00, 0x00));
     QVERIFY(line->geometry().bottom() < report->height());
+    QVERIFY(line->geometry().right() < report->width());
     QVERIFY(control<QWidget>(report, "cmdPrint")->isVisible());
     QVERIFY(control<QWidget>(report, "cmdQuitter")->isVisible());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+// A click prints one page, and nothing is told.
+void PrintTest::checkPrints(frmBilan *report)
+{
+    const int pagesBefore = int(m_scheduler.capturedPages(captureQueue).size());
+    click(control<QPushButton>(report, "cmdPrint"));
+    QVERIFY(printOver(report));
+    QVERIFY(!control<QWidget>(report, "lblImpression")->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(int(m_scheduler.capturedPages(captureQueue).size()), pagesBefore + 1, 30000);
+    QCOMPARE(pdfPageCount(m_scheduler.capturedPages(captureQueue).last()), 1);
 }
 
 void PrintTest::pageFitsThePrintableArea_data()
@@ -431,6 +511,7 @@ void PrintTest::printsOnTheDefaultPrinter()
     QVERIFY(report);
 
     click(control<QPushButton>(report, "cmdPrint"));
+    QVERIFY(printOver(report));
     QVERIFY(control<QWidget>(report, "cmdPrint")->isVisible());
     QVERIFY(control<QWidget>(report, "cmdQuitter")->isVisible());
     QVERIFY(!control<QWidget>(report, "lblImpression")->isVisible());
@@ -458,6 +539,334 @@ void PrintTest::printsOnTheDefaultPrinter()
                  qPrintable(w.text));
 }
 
+// The page is made in memory: a temporary folder that takes no file changes nothing.
+void PrintTest::printsWithATemporaryFolderThatTakesNoFile()
+{
+    requireScheduler();
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    const auto restore = qScopeGuard([&] { qputenv("TMPDIR", tmpdir); });
+    qputenv("TMPDIR", "/dev/null/no-folder");
+    frmBilan *report = openReport();
+    QVERIFY(report);
+    checkPrints(report);
+    QVERIFY(pdfText(m_scheduler.capturedPages(captureQueue).last()).contains(ExerciseRegistry::entry(20).notion));
+}
+
+void PrintTest::pageNotWholeIsNeverSent_data()
+{
+    QTest::addColumn<int>("cut"); // bytes kept from the page's start; -1: the whole page
+    QTest::newRow("whole") << -1;
+    QTest::newRow("cut at 8 KiB, as by a full disk") << 8192;
+    QTest::newRow("cut to half") << -2;
+    QTest::newRow("its last line missing") << -3;
+    QTest::newRow("empty") << 0;
+}
+
+// However the page came to be cut, it is told as failed and the scheduler never sees it.
+void PrintTest::pageNotWholeIsNeverSent()
+{
+    QFETCH(int, cut);
+    requireScheduler();
+    frmBilan *report = openReport();
+    QVERIFY(report);
+    const int jobsBefore = m_scheduler.jobCount();
+    int drawn = 0;
+    std::optional<PrintOutcome> outcome;
+    DefaultPrinterJob job(
+            QStringLiteral("page"),
+            [&](const QPageLayout &page) {
+                ++drawn;
+                const QByteArray pdf = pdfPageOf(*report, page);
+                switch (cut) {
+                case -1:
+                    return pdf;
+                case -2:
+                    return pdf.left(pdf.size() / 2);
+                case -3:
+                    return pdf.left(pdf.trimmed().lastIndexOf('\n') + 1);
+                default:
+                    return pdf.left(cut);
+                }
+            },
+            report);
+    connect(&job, &DefaultPrinterJob::finished, this, [&](PrintOutcome o) { outcome = o; });
+    job.start();
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 30000);
+    QCOMPARE(drawn, 1);
+    if (cut == -1) {
+        QCOMPARE(*outcome, PrintOutcome::Sent);
+        QCOMPARE(m_scheduler.jobCount(), jobsBefore + 1);
+    } else {
+        QCOMPARE(*outcome, PrintOutcome::Failed);
+        QCOMPARE(m_scheduler.jobCount(), jobsBefore);
+    }
+}
+
+void PrintTest::onePressOnePage_data()
+{
+    QTest::addColumn<QString>("presses");
+    QTest::newRow("a double click") << QStringLiteral("double click");
+    QTest::newRow("clicks while it is under way") << QStringLiteral("click click click click click");
+    QTest::newRow("Space and Return while it is under way") << QStringLiteral("click space return space return");
+}
+
+// The presses follow one another before the printing thread can answer: all but the first
+// find a print under way.
+void PrintTest::onePressOnePage()
+{
+    QFETCH(QString, presses);
+    requireScheduler();
+    frmBilan *report = openReport();
+    QVERIFY(report);
+    auto *print = control<QPushButton>(report, "cmdPrint");
+    print->setFocus();
+    const int pagesBefore = int(m_scheduler.capturedPages(captureQueue).size());
+    const int jobsBefore = m_scheduler.jobCount();
+
+    for (const QString &press : presses.split(u' ')) {
+        if (press == QLatin1String("double")) {
+            // As the window system sends it: press, release, the second press as a double click, release.
+            const QPoint middle = print->rect().center();
+            QTest::mousePress(print, Qt::LeftButton, Qt::NoModifier, middle);
+            QTest::mouseRelease(print, Qt::LeftButton, Qt::NoModifier, middle);
+            QTest::mouseDClick(print, Qt::LeftButton, Qt::NoModifier, middle);
+            QTest::mouseRelease(print, Qt::LeftButton, Qt::NoModifier, middle);
+        } else if (press == QLatin1String("click"))
+            click(print);
+        else
+            QTest::keyClick(print, press == QLatin1String("space") ? Qt::Key_Space : Qt::Key_Return);
+        QVERIFY(printing(report));
+    }
+    QVERIFY(printOver(report));
+    QVERIFY(!control<QWidget>(report, "lblImpression")->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(int(m_scheduler.capturedPages(captureQueue).size()), pagesBefore + 1, 30000);
+    QCOMPARE(m_scheduler.jobCount(), jobsBefore + 1);
+    QVERIFY(print->hasFocus());
+}
+
+// A print quicker than a double click: the double click's second click still does nothing,
+// and once that time has gone by, a click prints again.
+void PrintTest::secondClickOfADoubleClickAfterAQuickPrintDoesNothing()
+{
+    requireScheduler();
+    frmBilan *report = openReport();
+    QVERIFY(report);
+    auto *print = control<QPushButton>(report, "cmdPrint");
+    const int jobsBefore = m_scheduler.jobCount();
+
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(3600 * 1000);
+    click(print);
+    QVERIFY(printOver(report));
+    QTRY_COMPARE_WITH_TIMEOUT(m_scheduler.jobCount(), jobsBefore + 1, 30000);
+    click(print);
+    QVERIFY(!printing(report));
+
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0); // the time has gone by
+    click(print);
+    QVERIFY(printing(report));
+    QVERIFY(printOver(report));
+    QCOMPARE(m_scheduler.jobCount(), jobsBefore + 2);
+}
+
+// The keyboard's focus, moved to Quitter while the print is under way, is still there once the
+// page has been drawn without the buttons.
+void PrintTest::focusMovedDuringAPrintStays()
+{
+    requireScheduler();
+    frmBilan *report = openReport();
+    QVERIFY(report);
+    auto *print = control<QPushButton>(report, "cmdPrint");
+    auto *quit = control<QPushButton>(report, "cmdQuitter");
+    const int pagesBefore = int(m_scheduler.capturedPages(captureQueue).size());
+
+    print->setFocus();
+    QTest::keyClick(print, Qt::Key_Space);
+    QTest::keyClick(print, Qt::Key_Tab);
+    QVERIFY(quit->hasFocus());
+    QVERIFY(printing(report));
+    QVERIFY(printOver(report));
+    QTRY_COMPARE_WITH_TIMEOUT(int(m_scheduler.capturedPages(captureQueue).size()), pagesBefore + 1, 30000);
+    QVERIFY(quit->hasFocus());
+}
+
+// The job is taken but waits: the pupil is told so, and the page comes out once the queue
+// is started again, without a second click.
+void PrintTest::pausedQueueIsTold()
+{
+    requireScheduler();
+    QString error;
+    QVERIFY2(m_scheduler.admin(QStringLiteral("cupsdisable"), {captureQueue}, &error), qPrintable(error));
+    const auto enable = qScopeGuard([this] { m_scheduler.admin(QStringLiteral("cupsenable"), {captureQueue}); });
+    frmBilan *report = openReport();
+    QVERIFY(report);
+    const int pagesBefore = int(m_scheduler.capturedPages(captureQueue).size());
+    const int jobsBefore = m_scheduler.jobCount();
+
+    click(control<QPushButton>(report, "cmdPrint"));
+    checkTold(report, pausedText);
+    QCOMPARE(m_scheduler.jobCount(), jobsBefore + 1);
+    QCOMPARE(int(m_scheduler.capturedPages(captureQueue).size()), pagesBefore);
+
+    QVERIFY2(m_scheduler.admin(QStringLiteral("cupsenable"), {captureQueue}, &error), qPrintable(error));
+    QTRY_COMPARE_WITH_TIMEOUT(int(m_scheduler.capturedPages(captureQueue).size()), pagesBefore + 1, 30000);
+    QCOMPARE(m_scheduler.jobCount(), jobsBefore + 1);
+}
+
+// A queue that holds every job until it is released.
+void PrintTest::heldJobIsTold()
+{
+    requireScheduler();
+    QString error;
+    const QStringList holdAll = {QStringLiteral("-p"), captureQueue, QStringLiteral("-o"),
+                                 QStringLiteral("job-hold-until-default=indefinite")};
+    QVERIFY2(m_scheduler.admin(QStringLiteral("lpadmin"), holdAll, &error), qPrintable(error));
+    const auto holdNone = qScopeGuard([this] {
+        m_scheduler.admin(QStringLiteral("lpadmin"),
+                          {QStringLiteral("-p"), captureQueue, QStringLiteral("-o"),
+                           QStringLiteral("job-hold-until-default=no-hold")});
+    });
+    frmBilan *report = openReport();
+    QVERIFY(report);
+    const int pagesBefore = int(m_scheduler.capturedPages(captureQueue).size());
+
+    click(control<QPushButton>(report, "cmdPrint"));
+    checkTold(report, heldText);
+    const QStringList held = m_scheduler.waitingJobs(captureQueue);
+    QCOMPARE(held.size(), 1);
+    QCOMPARE(int(m_scheduler.capturedPages(captureQueue).size()), pagesBefore);
+
+    QVERIFY2(m_scheduler.admin(QStringLiteral("lp"),
+                               {QStringLiteral("-i"), held.first(), QStringLiteral("-H"), QStringLiteral("resume")},
+                               &error),
+             qPrintable(error));
+    QTRY_COMPARE_WITH_TIMEOUT(int(m_scheduler.capturedPages(captureQueue).size()), pagesBefore + 1, 30000);
+}
+
+// A scheduler that takes the connection and then says nothing: the window goes on, and is
+// told within a few seconds; what it asked is answered once the scheduler goes on, and no page
+// comes out then. The next print works.
+void PrintTest::unansweringSchedulerIsToldAndNothingComesLater()
+{
+    requireScheduler();
+    frmBilan *report = openReport();
+    QVERIFY(report);
+    auto *print = control<QPushButton>(report, "cmdPrint");
+    const int pagesBefore = int(m_scheduler.capturedPages(captureQueue).size());
+    const int jobsBefore = m_scheduler.jobCount();
+
+    m_scheduler.freeze(true);
+    auto thaw = qScopeGuard([this] { m_scheduler.freeze(false); });
+    click(print);
+    // The click came back before any answer: nothing is told yet, and the print is under way.
+    QVERIFY(printing(report));
+    QVERIFY(!control<QWidget>(report, "lblImpression")->isVisible());
+    // The window goes on while the scheduler, stopped until the test lets it go on, says nothing:
+    // its events are handled, a key moves the focus.
+    bool handled = false;
+    QTimer::singleShot(0, report, [&] { handled = true; });
+    QTRY_VERIFY(handled);
+    print->setFocus();
+    QTest::keyClick(print, Qt::Key_Tab);
+    QVERIFY(!print->hasFocus());
+    click(print);
+    checkTold(report, failureText);
+
+    thaw.dismiss();
+    m_scheduler.freeze(false);
+    QCOMPARE(m_scheduler.jobCount(), jobsBefore); // asked after what the program had asked
+    QCOMPARE(int(m_scheduler.capturedPages(captureQueue).size()), pagesBefore);
+
+    checkPrints(report);
+    QCOMPARE(m_scheduler.jobCount(), jobsBefore + 1);
+}
+
+// The scheduler stops once the printer is found, before the page is sent: the print fails within
+// a few seconds, and the job it may have begun never prints once the scheduler goes on.
+void PrintTest::schedulerSilentWhileThePageIsSent()
+{
+    requireScheduler();
+    frmBilan *report = openReport();
+    QVERIFY(report);
+    const int pagesBefore = int(m_scheduler.capturedPages(captureQueue).size());
+    auto thaw = qScopeGuard([this] { m_scheduler.freeze(false); });
+    std::optional<PrintOutcome> outcome;
+    DefaultPrinterJob job(
+            QStringLiteral("page"),
+            [&](const QPageLayout &page) {
+                m_scheduler.freeze(true);
+                return pdfPageOf(*report, page);
+            },
+            report);
+    connect(&job, &DefaultPrinterJob::finished, this, [&](PrintOutcome o) { outcome = o; });
+    job.start();
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 30000);
+    QCOMPARE(*outcome, PrintOutcome::Failed);
+    thaw.dismiss();
+    m_scheduler.freeze(false);
+
+    // The next page comes out, alone.
+    checkPrints(report);
+    QCOMPARE(int(m_scheduler.capturedPages(captureQueue).size()), pagesBefore + 1);
+}
+
+// Closing the report while its print waits on the scheduler gives the print up: nothing comes
+// out once the scheduler goes on, and a report opened afterwards prints.
+void PrintTest::reportClosedWhilePrinting()
+{
+    requireScheduler();
+    QPointer<frmBilan> report = openReport();
+    QVERIFY(report);
+    const int jobsBefore = m_scheduler.jobCount();
+
+    m_scheduler.freeze(true);
+    auto thaw = qScopeGuard([this] { m_scheduler.freeze(false); });
+    click(control<QPushButton>(report, "cmdPrint"));
+    QVERIFY(printing(report));
+    report->close();
+    QTRY_VERIFY(report.isNull());
+    thaw.dismiss();
+    m_scheduler.freeze(false);
+    QCOMPARE(m_scheduler.jobCount(), jobsBefore);
+
+    frmBilan *again = openReport();
+    QVERIFY(again);
+    checkPrints(again);
+}
+
+void PrintTest::programEndedWhilePrinting_data()
+{
+    QTest::addColumn<bool>("answering");
+    QTest::newRow("the scheduler answers") << true;
+    QTest::newRow("the scheduler does not answer") << false;
+}
+
+// Quitter pressed at once after Imprimer: the program ends, without a crash and without waiting
+// on the scheduler. This test program plays the pupil in a process of its own.
+void PrintTest::programEndedWhilePrinting()
+{
+    QFETCH(bool, answering);
+    requireScheduler();
+    const int jobsBefore = m_scheduler.jobCount();
+    m_scheduler.freeze(!answering);
+    auto thaw = qScopeGuard([this] { m_scheduler.freeze(false); });
+
+    QProcess pupil;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HELIXOR_TEST_PRINT_THEN_QUIT"), QStringLiteral("1"));
+    pupil.setProcessEnvironment(environment);
+    pupil.setProcessChannelMode(QProcess::ForwardedChannels);
+    pupil.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(pupil.waitForStarted());
+    QVERIFY2(pupil.waitForFinished(60000), "the program does not end");
+    QCOMPARE(pupil.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(pupil.exitCode(), 0);
+
+    thaw.dismiss();
+    m_scheduler.freeze(false);
+    if (!answering)
+        QCOMPARE(m_scheduler.jobCount(), jobsBefore);
+}
+
 void PrintTest::refusedJobIsToldAndAPrintLaterWorks()
 {
     requireScheduler();
@@ -465,23 +874,21 @@ void PrintTest::refusedJobIsToldAndAPrintLaterWorks()
     QVERIFY2(m_scheduler.admin(QStringLiteral("cupsreject"), {captureQueue}, &error), qPrintable(error));
     frmBilan *report = openReport();
     QVERIFY(report);
-    const int pagesBefore = int(m_scheduler.capturedPages(captureQueue).size());
     const int jobsBefore = m_scheduler.jobCount();
 
     click(control<QPushButton>(report, "cmdPrint"));
-    checkToldFailure(report);
+    checkTold(report, failureText);
     QCOMPARE(m_scheduler.jobCount(), jobsBefore);
 
     // Once the printer takes jobs again, the next print goes and the red line goes away.
     QVERIFY2(m_scheduler.admin(QStringLiteral("cupsaccept"), {captureQueue}, &error), qPrintable(error));
-    click(control<QPushButton>(report, "cmdPrint"));
-    QVERIFY(!control<QWidget>(report, "lblImpression")->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(int(m_scheduler.capturedPages(captureQueue).size()), pagesBefore + 1, 30000);
+    checkPrints(report);
     QVERIFY(!pdfText(m_scheduler.capturedPages(captureQueue).last()).contains(QStringLiteral("impression")));
 }
 
-// With printers but none chosen as default, nothing is printed on one of them by chance.
-void PrintTest::noDefaultPrinterIsTold()
+// The default printer removed, another left: nothing is printed on it by chance; then no
+// printer at all; once the printer is back, a click prints.
+void PrintTest::noDefaultPrinterIsToldAndAPrintLaterWorks()
 {
     requireScheduler();
     QString error;
@@ -495,20 +902,57 @@ void PrintTest::noDefaultPrinterIsTold()
     const int jobsBefore = m_scheduler.jobCount();
 
     click(control<QPushButton>(report, "cmdPrint"));
-    checkToldFailure(report);
+    checkTold(report, failureText);
     QCOMPARE(m_scheduler.jobCount(), jobsBefore);
     QVERIFY(m_scheduler.capturedPages(otherQueue).isEmpty());
+
+    QVERIFY2(m_scheduler.admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), otherQueue}, &error),
+             qPrintable(error));
+    click(control<QPushButton>(report, "cmdPrint"));
+    checkTold(report, failureText);
+    QCOMPARE(m_scheduler.jobCount(), jobsBefore);
+
+    QVERIFY2(m_scheduler.addQueue(captureQueue, true, &error), qPrintable(error));
+    checkPrints(report);
 }
 
-void PrintTest::noSchedulerIsTold()
+// No scheduler where CUPS_SERVER says; once it is started again, a click prints.
+void PrintTest::noSchedulerIsToldAndAPrintLaterWorks()
 {
     requireScheduler();
     m_scheduler.stop(); // CUPS_SERVER now names a socket where nothing listens
     frmBilan *report = openReport();
     QVERIFY(report);
     click(control<QPushButton>(report, "cmdPrint"));
-    checkToldFailure(report);
+    checkTold(report, failureText);
+
+    QString error;
+    QVERIFY2(m_scheduler.start(&error), qPrintable(error));
+    checkPrints(report);
 }
 
-HELIXOR_TEST_MAIN(PrintTest)
+namespace {
+
+// The pupil of programEndedWhilePrinting: Imprimer, then Quitter at once; the program's own end.
+int printThenQuit()
+{
+    fillSession();
+    auto *report = new frmBilan;
+    report->show();
+    click(control<QPushButton>(report, "cmdPrint"));
+    QTimer::singleShot(0, report, [report] { click(control<QPushButton>(report, "cmdQuitter")); });
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    TestSupport::prepareApplication(app);
+    if (qEnvironmentVariableIsSet("HELIXOR_TEST_PRINT_THEN_QUIT"))
+        return printThenQuit();
+    PrintTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_print.moc"

@@ -5,6 +5,7 @@
 
 #include "controls/fonts.h"
 #include "controls/inputs.h"
+#include "controls/sealedwindow.h"
 #include "framework/answers.h"
 #include "framework/exercisewindow.h"
 #include "framework/menulink.h"
@@ -390,8 +391,9 @@ void ProtocolTest::abandonHandsTheEntryBack()
     QCOMPARE(session().result(fixtureNumber), ExerciseResult::NotAttempted);
 }
 
-// The pupil reaches the menu beneath the exercise and quits it: the exercise, still open,
-// records its result and leaves without touching the menu that is gone.
+// The menu goes away beneath an open exercise (its Quitter waits for the exercise, but the
+// program may close it): the exercise, still open, records its result and leaves without
+// touching the menu that is gone.
 void ProtocolTest::exerciseOutlivesTheMenu_data()
 {
     QTest::addColumn<bool>("validate");
@@ -414,11 +416,10 @@ void ProtocolTest::exerciseOutlivesTheMenu()
     QPointer<ExerciseWindow> exercise = TestSupport::openExercise(menu, 1);
     QVERIFY(exercise);
 
-    TestSupport::click(TestSupport::control(menu, "cmdQuitter"));
+    qobject_cast<SealedWindow *>(menu.data())->closeWindow();
     TestSupport::settle();
     QVERIFY(menu.isNull());
     QVERIFY(MenuLink::current() == nullptr);
-    QVERIFY(TestSupport::window("frmBilan"));
     QVERIFY(exercise && exercise->isVisible());
 
     if (validate) {
@@ -440,7 +441,6 @@ void ProtocolTest::exerciseOutlivesTheMenu()
     TestSupport::settle();
     QVERIFY(exercise.isNull());
     QCOMPARE(session().result(1), result);
-    QVERIFY(TestSupport::window("frmBilan"));
 }
 
 HELIXOR_TEST_MAIN(ProtocolTest)

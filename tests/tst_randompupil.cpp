@@ -34,6 +34,7 @@
 #include "controls/dragdrop.h"
 #include "controls/picture.h"
 #include "controls/sealedwindow.h"
+#include "controls/touch.h"
 #include "controls/zoom.h"
 #include "framework/exercisewindow.h"
 #include "session/sessionstate.h"
@@ -172,6 +173,29 @@ void sendMouse(QWindow *window, QPoint pos, Qt::MouseButton button, QEvent::Type
     QTestPrivate::qtestMouseButtons.setFlag(button, type == QEvent::MouseButtonPress);
     qt_handleMouseEvent(window, pos, window->mapToGlobal(pos), QTestPrivate::qtestMouseButtons, button, type,
                         Qt::NoModifier, QTest::lastMouseTimestamp);
+    QCoreApplication::processEvents();
+}
+
+// One touch of a finger as the touch screen delivers it to a window; Qt makes mouse events of
+// it where no control takes touches.
+QPointingDevice *touchScreen()
+{
+    static QPointingDevice *device = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+    return device;
+}
+
+void sendTouch(QWindow *window, QPoint pos, QEventPoint::State state)
+{
+    if (!window)
+        return;
+    auto touch = QTest::touchEvent(window, touchScreen());
+    if (state == QEventPoint::Pressed)
+        touch.press(0, pos, window);
+    else if (state == QEventPoint::Released)
+        touch.release(0, pos, window);
+    else
+        touch.move(0, pos, window);
+    touch.commit();
     QCoreApplication::processEvents();
 }
 
@@ -804,6 +828,17 @@ QString RunRules::checkPlaces(DesignWindow *window)
     return {};
 }
 
+// A key pressed and let go on a window, as the keyboard does. QTest::sendKeyEvent's Click
+// lets go on the window it pressed on, which the press may have closed (Alt+F4, Escape on a list).
+void clickKey(QWindow *window, Qt::Key key, const QString &text = QString(),
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QPointer<QWindow> target = window;
+    QTest::sendKeyEvent(QTest::Press, target, key, text, modifiers);
+    if (target)
+        QTest::sendKeyEvent(QTest::Release, target, key, text, modifiers);
+}
+
 // ---------------------------------------------------------------------------------------
 // The walk.
 
@@ -848,6 +883,8 @@ private:
     void typeInto(QWidget *w);
     void pickInList(QWidget *w);
     void drag(QWidget *w);
+    void touch(QWidget *w);
+    void swipeList(QWidget *popup);
     QPoint dropPoint(QWidget *w, const QList<QWidget *> &targets, QString *where);
     Qt::MouseButton anyButton(int leftPercent);
     void closeByWindowManager(QWidget *w);
@@ -1005,7 +1042,7 @@ void Pupil::pressKey(QWidget *w, const KeyPress &key)
                  .arg(QKeySequence(key.key).toString())
                  .arg(int(key.modifiers))
                  .arg(w->objectName(), focus ? focus->objectName() : QStringLiteral("-")));
-    QTest::sendKeyEvent(QTest::Click, w->windowHandle(), key.key, QString::fromUtf8(key.text), key.modifiers);
+    clickKey(w->windowHandle(), key.key, QString::fromUtf8(key.text), key.modifiers);
     // An Alt shortcut presses its button with a short animation: its click comes 100 ms later.
     // Waiting for it here keeps every effect within its own event, and the walk replayable.
     if (key.modifiers & Qt::AltModifier)
@@ -1046,7 +1083,7 @@ void Pupil::typeInto(QWidget *window)
     if (chance(10)) {
         QGuiApplication::clipboard()->setText(veryLongText(m_rng));
         note(QStringLiteral("paste a very long text in %1").arg(w->objectName()));
-        QTest::sendKeyEvent(QTest::Click, w->windowHandle(), Qt::Key_V, QString(), Qt::ControlModifier);
+        clickKey(w->windowHandle(), Qt::Key_V, QString(), Qt::ControlModifier);
         return;
     }
     const QString text = awkwardText(m_rng);
@@ -1059,7 +1096,7 @@ void Pupil::typeInto(QWidget *window)
                    || text.at(i + 1).category() == QChar::Mark_NonSpacing || text.at(i + 1) == QChar(0x200d)
                    || text.at(i) == QChar(0x200d)))
             piece += text.at(++i);
-        QTest::sendKeyEvent(QTest::Click, w->windowHandle(), Qt::Key_unknown, piece, Qt::NoModifier);
+        clickKey(w->windowHandle(), Qt::Key_unknown, piece);
     }
 }
 
@@ -1092,6 +1129,8 @@ void Pupil::pickInList(QWidget *w)
 
 void Pupil::actOnPopup(QWidget *popup)
 {
+    if (chance(10))
+        return swipeList(popup);
     auto *view = popup->findChild<QAbstractItemView *>();
     const int roll = below(100);
     if (roll < 50 && view && view->model() && view->model()->rowCount() > 0) {
@@ -1101,11 +1140,16 @@ void Pupil::actOnPopup(QWidget *popup)
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(item).center());
     } else if (roll < 65) {
         note(QStringLiteral("Escape on the open list"));
-        QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+        clickKey(popup->windowHandle(), Qt::Key_Escape);
     } else if (roll < 80) {
         const KeyPress key = keys[below(int(std::size(keys)))];
         note(QStringLiteral("key %1 on the open list").arg(QKeySequence(key.key).toString()));
-        QTest::sendKeyEvent(QTest::Click, popup->windowHandle(), key.key, QString::fromUtf8(key.text), key.modifiers);
+        // To the list's widget: a key that closes the list (F4, Alt+Up) ends its window under
+        // QTest's window path, between the shortcut and the key it delivers there.
+        const QPointer<QWidget> list = popup->focusWidget() ? popup->focusWidget() : popup;
+        QTest::sendKeyEvent(QTest::Press, list, key.key, QString::fromUtf8(key.text), key.modifiers);
+        if (list)
+            QTest::sendKeyEvent(QTest::Release, list, key.key, QString::fromUtf8(key.text), key.modifiers);
     } else {
         note(QStringLiteral("click outside the open list"));
         QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, Qt::NoModifier,
@@ -1210,12 +1254,120 @@ void Pupil::drag(QWidget *w)
             changeScreen(dragged, QStringLiteral(" in the middle of the drag"));
         if (i == steps / 2 && chance(4) && window) {
             note(QStringLiteral("  Escape on the way"));
-            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_Escape, QString(), Qt::NoModifier);
+            clickKey(window, Qt::Key_Escape);
         }
     }
     if (window)
         sendMouse(window, end, button, QEvent::MouseButtonRelease);
     QTest::lastMouseTimestamp += 2 * QGuiApplication::styleHints()->mouseDoubleClickInterval();
+}
+
+// A finger on the touch screen: a tap on a control or anywhere, a double tap whose second tap
+// lands a few pixels off, a finger held still on a control until it acts as a held finger
+// (its right button, or its tooltip), or a finger dragged from a drag source or anywhere.
+void Pupil::touch(QWidget *w)
+{
+    QWidget *on = chance(75) ? anyControl(w, chance(70)) : nullptr;
+    const QPoint start = on ? on->mapTo(w, QPoint(below(on->width()), below(on->height()))) : somewhere(w);
+    QWidget *under = w->childAt(start);
+    const int roll = below(100);
+    if (roll < 70 && onPrintButton(w, start))
+        return note(QStringLiteral("(spared the print button)"));
+    if (roll < 70 && leavesRun(w, under) && holdsBack(w))
+        return note(QStringLiteral("(held back from Quitter)"));
+    const QString what = roll < 45 ? QStringLiteral("tap")
+            : roll < 70            ? QStringLiteral("double tap")
+            : roll < 85            ? QStringLiteral("held finger")
+                                   : QStringLiteral("finger drag");
+    QPointer<QWindow> window = w->windowHandle();
+    if (roll >= 85) {
+        QList<QWidget *> sources, targets;
+        const auto dragDrops = w->findChildren<DragDrop *>();
+        for (DragDrop *d : dragDrops) {
+            for (QWidget *s : d->sources())
+                if (seen(s) && !onPrintButton(w, s->mapTo(w, QPoint(0, 0))))
+                    sources << s;
+            for (QWidget *t : d->targets())
+                if (seen(t))
+                    targets << t;
+        }
+        QWidget *from = !sources.isEmpty() && chance(80) ? sources.at(below(sources.size())) : nullptr;
+        const QPoint down = from ? from->mapTo(w, QPoint(below(from->width()), below(from->height()))) : start;
+        if (onPrintButton(w, down))
+            return note(QStringLiteral("(spared the print button)"));
+        QString where;
+        const QPoint end = dropPoint(w, targets, &where);
+        note(QStringLiteral("finger drag on %1 from %2 at %3,%4 to %5 (%6,%7)")
+                     .arg(w->objectName(), from ? from->objectName() : QStringLiteral("-"))
+                     .arg(down.x())
+                     .arg(down.y())
+                     .arg(where)
+                     .arg(end.x())
+                     .arg(end.y()));
+        if (auto *exercise = qobject_cast<ExerciseWindow *>(w);
+            from && exercise && exercise->phase() != ExercisePhase::Answering) {
+            m_droppedOn = exercise;
+            m_stateBeforeDrop = visibleState(exercise);
+        }
+        sendTouch(window, down, QEventPoint::Pressed);
+        const int steps = 2 + below(7);
+        for (int i = 1; i <= steps && window; ++i)
+            sendTouch(window, down + (end - down) * i / steps, QEventPoint::Updated);
+        sendTouch(window, end, QEventPoint::Released);
+        return;
+    }
+    note(QStringLiteral("%1 on %2 at %3,%4 (%5)")
+                 .arg(what, w->objectName())
+                 .arg(start.x())
+                 .arg(start.y())
+                 .arg(under ? under->objectName() : QStringLiteral("-")));
+    const QPoint global = w->mapToGlobal(start);
+    sendTouch(window, start, QEventPoint::Pressed);
+    if (roll >= 70 && window) {
+        // Held still, trembling a little, until it acts.
+        if (!QTest::qWaitFor([] { return Touch::fingerHeld(); }, 10000))
+            note(QStringLiteral("  (the finger was never held)"));
+        sendTouch(window, start + QPoint(below(3) - 1, below(3) - 1), QEventPoint::Updated);
+    }
+    sendTouch(window, start, QEventPoint::Released);
+    if (roll >= 45 && roll < 70) {
+        // The second tap lands on whatever lies there now, a few pixels off the first.
+        const QPoint off(below(9) - 4, below(9) - 4);
+        if (!window || !window->isVisible()) {
+            window = nullptr;
+            for (auto it = m_order.crbegin(); it != m_order.crend(); ++it)
+                if (*it && (*it)->isVisible() && (*it)->geometry().contains(global + off)) {
+                    window = (*it)->windowHandle();
+                    break;
+                }
+        }
+        if (window) {
+            const QPoint at = window->mapFromGlobal(global + off);
+            sendTouch(window, at, QEventPoint::Pressed);
+            sendTouch(window, at, QEventPoint::Released);
+        }
+    }
+}
+
+// A finger swipes the items of an open list up or down, and is lifted.
+void Pupil::swipeList(QWidget *popup)
+{
+    auto *view = popup->findChild<QAbstractItemView *>();
+    if (!view)
+        return;
+    QWidget *items = view->viewport();
+    const QRect r(items->mapTo(popup, QPoint(0, 0)), items->size());
+    const int x = r.left() + below(r.width());
+    const bool up = chance(50);
+    const QPoint from(x, up ? r.bottom() - below(r.height() / 3) : r.top() + below(r.height() / 3));
+    const QPoint to(x + below(9) - 4, up ? r.top() - below(30) : r.bottom() + below(30));
+    note(QStringLiteral("swipe the open list %1").arg(up ? QStringLiteral("up") : QStringLiteral("down")));
+    QPointer<QWindow> window = popup->windowHandle();
+    sendTouch(window, from, QEventPoint::Pressed);
+    const int steps = 3 + below(8);
+    for (int i = 1; i <= steps && window; ++i)
+        sendTouch(window, from + (to - from) * i / steps, QEventPoint::Updated);
+    sendTouch(window, to, QEventPoint::Released);
 }
 
 void Pupil::closeByWindowManager(QWidget *w)
@@ -1353,6 +1505,8 @@ QWidget *Pupil::anyControl(QWidget *w, bool interactiveOnly)
 
 void Pupil::actAnywhere(QWidget *w)
 {
+    if (chance(8))
+        return touch(w);
     const int roll = below(100);
     if (roll < 30)
         clickAt(w, somewhere(w), anyButton(80));
@@ -1490,7 +1644,7 @@ void Pupil::windDown(QWidget *front)
     };
     if (QWidget *popup = QApplication::activePopupWidget()) {
         note(QStringLiteral("Escape on the open list to finish"));
-        QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+        clickKey(popup->windowHandle(), Qt::Key_Escape);
         return;
     }
     // Every open exercise first, even one left behind the menu by a window switch.

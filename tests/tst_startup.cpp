@@ -6,6 +6,7 @@
 #include "session/sessionstate.h"
 #include "shell/frmpresentation.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -75,6 +76,8 @@ private slots:
     void emptySurnameIsRefused();
     void identityIsStoredAsTyped_data();
     void identityIsStoredAsTyped();
+    void pastedIdentityIsStoredOnOneLine_data();
+    void pastedIdentityIsStoredOnOneLine();
     void altSGoesOn();
     void escapeDoesNotCloseTheIdWindow();
     void chainNeverLeavesTheProgramWithoutAWindow();
@@ -233,6 +236,47 @@ void StartupTest::identityIsStoredAsTyped()
     QCOMPARE(session().nom, nom);
     QCOMPARE(session().prenom, prenom);
     QCOMPARE(session().classe, classe);
+}
+
+void StartupTest::pastedIdentityIsStoredOnOneLine_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("stored");
+    const QString pasted = QStringLiteral("Léa\nMarie\tX\x01");
+    const QString stored = QStringLiteral("Léa Marie X ");
+    QTest::newRow("surname") << "txtNom" << pasted << stored;
+    QTest::newRow("first name") << "txtPrenom" << pasted << stored;
+    QTest::newRow("class") << "txtClasse" << QStringLiteral("B\r\n") << QStringLiteral("B ");
+}
+
+// What the pupil pastes keeps one line: its line breaks, tabs and control characters are
+// spaces in the field and in the session, the other fields as typed.
+void StartupTest::pastedIdentityIsStoredOnOneLine()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, pasted);
+    QFETCH(QString, stored);
+    QWidget *id = openId();
+    const QStringList fields = {QStringLiteral("txtNom"), QStringLiteral("txtPrenom"), QStringLiteral("txtClasse")};
+    const QStringList typed = {QStringLiteral("Martin"), QStringLiteral("Hugo"), QStringLiteral("A")};
+    QStringList expected = typed;
+    for (int i = 0; i < fields.size(); ++i) {
+        auto *edit = control<QLineEdit>(id, fields[i]);
+        if (fields[i] == field) {
+            edit->setFocus(Qt::OtherFocusReason);
+            QGuiApplication::clipboard()->setText(pasted);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(edit->text(), stored);
+            expected[i] = stored;
+        } else {
+            type(edit, typed[i]);
+        }
+    }
+    click(control(id, QStringLiteral("Command1")));
+    settle();
+    QVERIFY(window(QStringLiteral("frmAccueil")));
+    QCOMPARE(QStringList({session().nom, session().prenom, session().classe}), expected);
 }
 
 void StartupTest::altSGoesOn()

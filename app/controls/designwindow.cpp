@@ -1,6 +1,8 @@
 #include "controls/designwindow.h"
 
 #include "controls/designed.h"
+#include "controls/secondpress.h"
+#include "controls/touch.h"
 #include "controls/twips.h"
 #include "controls/zoom.h"
 
@@ -75,6 +77,10 @@ DesignWindow::DesignWindow(Fit fit, Qt::WindowFlags flags)
       m_fit(fit)
 {
     watchActiveScreen();
+    // Every window, the first one included: a key held as one window opens the next must not
+    // act in that next one.
+    SecondPress::watch();
+    Touch::watch();
     if (QScreen *screen = screenForNewWindow())
         setScreen(screen);
     if (fit == Fit::FullScreen) {
@@ -90,11 +96,35 @@ void DesignWindow::setClientArea(int widthTwips, int heightTwips, bool fixedSize
     fitToScreen();
 }
 
+namespace {
+
+// Under X11 a window in the full-screen state lies, while it has the focus, above every other
+// window, an on-screen keyboard kept above the others too; so does a frameless window of the
+// screen's size (window managers take it for a full-screen one) unless it is maximised. A
+// pupil at a touch screen could then neither type into the exercises nor reach the taskbar to
+// start the keyboard. There a window over its screen is a maximised frameless window over the
+// screen's work area, in the ordinary layer, beneath the taskbar and the keyboard.
+bool overWorkArea()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// What a window over its screen covers.
+QRect coveredArea(const QScreen *screen)
+{
+    return overWorkArea() ? screen->availableGeometry() : screen->geometry();
+}
+
+} // namespace
+
 void DesignWindow::showOverScreen()
 {
     m_overScreen = true;
     fitToScreen();
-    showFullScreen();
+    if (overWorkArea())
+        showMaximized();
+    else
+        showFullScreen();
 }
 
 QScreen *DesignWindow::targetScreen() const
@@ -139,14 +169,16 @@ void DesignWindow::fitTo(QScreen *screen, bool centre)
 {
     followScreen(screen);
     if (m_fit == Fit::FullScreen) {
-        const qreal zoom = designZoom(screen);
+        const QRect area = coveredArea(screen);
+        const qreal ratio = screen->devicePixelRatio();
+        const qreal zoom = designZoom(QSizeF(area.size()) * ratio) / ratio;
         // Without a window manager nobody would grow the window to the screen: done here. A new
         // geometry takes a widget out of full screen: a window shown over its screen is put
         // over the whole of the new one again, as a window manager does.
-        if (geometry() != screen->geometry()) {
-            setGeometry(screen->geometry());
+        if (geometry() != area) {
+            setGeometry(area);
             if (m_overScreen && isVisible())
-                setWindowState(windowState() | Qt::WindowFullScreen);
+                setWindowState(windowState() | (overWorkArea() ? Qt::WindowMaximized : Qt::WindowFullScreen));
         }
         setZoom(zoom, centredOrigin(zoom));
         return;

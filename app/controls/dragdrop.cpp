@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPainter>
@@ -176,6 +177,16 @@ void DragDrop::setCarried(bool carried)
     if (carried != m_carried)
         dragsCarried += carried ? 1 : -1;
     m_carried = carried;
+}
+
+bool DragDrop::otherButtonsActOn(const QWidget *control) const
+{
+    if (!control->isEnabled() || !isSignalConnected(QMetaMethod::fromSignal(&DragDrop::sourcePressed)))
+        return false;
+    for (const Source &s : m_sources)
+        if (s.widget == control)
+            return true;
+    return false;
 }
 
 bool DragDrop::eventFilter(QObject *watched, QEvent *event)

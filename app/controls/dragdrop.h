@@ -84,6 +84,9 @@ public:
     static bool anyDragUnderWay();
     // Whether one of them is carried with a mouse button held (not taken by a key or an action).
     static bool anyDragHeldByTheMouse();
+    // Whether a press of another button than the left one acts on the control: it is an
+    // enabled source and the window listens to sourcePressed().
+    bool otherButtonsActOn(const QWidget *control) const;
 
 signals:
     // A drop of the source (index sourceIndex in its array) on target targetIndex.

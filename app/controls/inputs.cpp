@@ -1,6 +1,7 @@
 #include "controls/inputs.h"
 
 #include "controls/accessibleinterfaces.h"
+#include "controls/oneline.h"
 #include "controls/palette.h"
 #include "controls/picture.h"
 #include "controls/zoom.h"
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStylePainter>
+#include <QValidator>
 #include <QWheelEvent>
 #include <limits>
 
@@ -111,12 +113,40 @@ void CheckBox::nextCheckState()
         QCheckBox::nextCheckState();
 }
 
+namespace {
+
+// Keeps a field on one line however its text comes: typed, pasted, dropped, from an input
+// method or set by the program. Qt's line edit keeps the line breaks, tabs and control
+// characters of a paste, which the field shows as boxes and a report prints as new lines.
+class OneLineValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        input = oneLine(input, &pos);
+        return Acceptable;
+    }
+};
+
+// One for every field: it keeps no state.
+const QValidator *oneLineValidator()
+{
+    static QPointer<OneLineValidator> validator;
+    if (!validator)
+        validator = new OneLineValidator(qApp);
+    return validator;
+}
+
+} // namespace
+
 TextField::TextField(QWidget *parent, const FieldSpec &row)
     : QLineEdit(parent),
       Designed(this)
 {
     setObjectName(QString::fromUtf8(row.name));
     setMaxLength(std::numeric_limits<int>::max()); // Qt stops at 32767 by default
+    setValidator(oneLineValidator());
     setDesignFont(this, row.font);
     QPalette pal = palette();
     setEdgesForWhitePage(pal);
@@ -164,6 +194,7 @@ ComboList::ComboList(QWidget *parent, const ListSpec &row)
     if (row.editable) {
         auto *edit = new QLineEdit(this);
         edit->setMaxLength(std::numeric_limits<int>::max());
+        edit->setValidator(oneLineValidator());
         edit->setCompleter(lentCompleter());
         setLineEdit(edit);                    // the list is now editable
         setInsertPolicy(QComboBox::NoInsert); // Enter never adds the typed text as an item

@@ -88,7 +88,8 @@ struct FieldSpec
     QString accessibleDescription;
 };
 
-// A one-line text field without length limit that keeps its text when disabled.
+// A one-line text field without length limit that keeps its text when disabled. Line breaks,
+// tabs and other control characters typed, pasted or set become spaces.
 class TextField : public QLineEdit, public Designed, private DesignFont
 {
     Q_OBJECT
@@ -117,7 +118,7 @@ struct ListSpec
 // A drop-down list whose text is empty until something is picked or typed.
 // picked() reports a pick with the mouse or the arrow keys; typing, Enter, leaving the
 // field and the mouse wheel report nothing, and an editable list keeps its typed text
-// exactly as typed.
+// exactly as typed, on one line as a text field does.
 class ComboList : public QComboBox, public Designed, private DesignFont
 {
     Q_OBJECT

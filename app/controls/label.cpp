@@ -1,6 +1,7 @@
 #include "controls/label.h"
 
 #include "controls/crisp.h"
+#include "controls/oneline.h"
 #include "controls/paintcache.h"
 #include "controls/palette.h"
 #include "controls/stacking.h"
@@ -14,7 +15,8 @@
 Label::Label(QWidget *parent, const LabelSpec &row)
     : QLabel(parent),
       Designed(this),
-      m_autoSize(row.autoSize)
+      m_autoSize(row.autoSize),
+      m_maxWidth(row.autoSize && row.maxWidth > 0 ? px(row.maxWidth) : 0)
 {
     setObjectName(QString::fromUtf8(row.name));
     setTextFormat(Qt::PlainText); // pupils type their names: never markup
@@ -82,7 +84,30 @@ void Label::fit()
         return;
     // An auto-sized label keeps its left and top and takes the size of its text.
     const int frame = 2 * frameWidth();
-    setDesignSize(textSize(font(), text()) + QSize(frame, frame));
+    if (m_maxWidth) {
+        // Laid out in the design's pixels, so elided alike at every zoom.
+        m_shownFrom = text();
+        m_shown = oneLine(m_shownFrom);
+        const int room = qMax(0, m_maxWidth - frame);
+        const QString line = m_shown;
+        // An elided text may measure a pixel wider than the room it was elided to, its last
+        // glyph then cut by the box: elided shorter until it fits whole.
+        for (int width = room; width >= 0 && textSize(font(), m_shown).width() > room; --width)
+            m_shown = QFontMetrics(font()).elidedText(line, Qt::ElideRight, width);
+    }
+    setDesignSize(textSize(font(), shownText()) + QSize(frame, frame));
+}
+
+void Label::setMaxWidth(int twips)
+{
+    m_maxWidth = m_autoSize && twips > 0 ? px(twips) : 0;
+    fit();
+}
+
+QString Label::shownText() const
+{
+    // A text given through QLabel itself, past this class, is drawn as it is.
+    return m_maxWidth && m_shownFrom == text() ? m_shown : text();
 }
 
 QRect Label::designContentsRect() const
@@ -105,7 +130,7 @@ void Label::paintEvent(QPaintEvent *)
                           .arg(f.key(), QString::number(int(f.kerning()) * 16 + int(f.hintingPreference())),
                                QString::number(opt.palette.color(foregroundRole()).rgba(), 16), enabled,
                                QString::number(flags), QString::number(int(frameShape())))
-            + text();
+            + shownText();
     if (const qreal z = zoom(); z != 1.0)
         key += QStringLiteral("|zoom %1").arg(z, 0, 'g', 10);
     QPainter p(this);
@@ -117,14 +142,15 @@ void Label::paintContents(QPainter &painter) const
     // As QLabel paints plain text, its frame then drawn black whatever the text colour.
     QStyleOption opt;
     opt.initFrom(this);
-    const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const QString shown = shownText();
+    const Qt::LayoutDirection direction = shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
     int flags = QStyle::visualAlignment(direction, QLabel::alignment())
             | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
     if (wordWrap())
         flags |= Qt::TextWordWrap;
     const qreal z = zoom();
     if (z == 1.0) {
-        style()->drawItemText(&painter, contentsRect(), flags, opt.palette, isEnabled(), text(), foregroundRole());
+        style()->drawItemText(&painter, contentsRect(), flags, opt.palette, isEnabled(), shown, foregroundRole());
         if (frameShape() != QFrame::Box)
             return;
         // A pen's line of one pixel lies on whole device pixels only at one of them per pixel.
@@ -140,7 +166,7 @@ void Label::paintContents(QPainter &painter) const
     // Laid out in the design's own pixels, drawn at the zoom; the frame on whole device pixels.
     painter.save();
     painter.scale(z, z);
-    style()->drawItemText(&painter, designContentsRect(), flags, opt.palette, isEnabled(), text(), foregroundRole());
+    style()->drawItemText(&painter, designContentsRect(), flags, opt.palette, isEnabled(), shown, foregroundRole());
     painter.restore();
     if (frameShape() == QFrame::Box)
         fillFrame(painter, rect(), wholeDevicePixels(painter, 1, z), Qt::black);

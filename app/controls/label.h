@@ -21,6 +21,8 @@ struct LabelSpec
     QColor background = {}; // invalid: transparent
     Qt::Alignment align = Qt::AlignLeft;
     bool autoSize = false; // grows right and down to fit its text on one line
+    int maxWidth = 0;      // twips: an auto-sized label grows up to this width, its text then on one
+                           // line and elided with "…" when longer; 0: no limit
     bool wrap = true;      // fixed boxes wrap at spaces
     bool border = false;   // single black line around the box
     bool hidden = false;
@@ -37,9 +39,15 @@ public:
     // Sets the text (always plain) and re-fits an auto-sized label.
     void setText(const QString &text);
     void setTextColor(const QColor &color);
+    // The greatest width of an auto-sized label, as LabelSpec::maxWidth, and re-fits it.
+    void setMaxWidth(int twips);
 
     // Where the text is laid out, in the design's pixels of the label.
     QRect designContentsRect() const;
+
+    // The text as drawn: text() itself, but for a label with a greatest width, on one line and
+    // elided with "…" when wider. text(), what a screen reader says, stays whole.
+    QString shownText() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -48,4 +56,7 @@ private:
     void fit();
     void paintContents(QPainter &painter) const;
     bool m_autoSize;
+    int m_maxWidth;      // in the design's pixels; 0: none
+    QString m_shown;     // shownText() of a label with a greatest width,
+    QString m_shownFrom; // made from this text
 };

@@ -46,7 +46,11 @@ private:
         const QStyleHints *hints = QGuiApplication::styleHints();
         const bool inTime = press->timestamp() - m_release.timestamp <= ulong(hints->mouseDoubleClickInterval());
         const QPointF moved = press->globalPosition() - m_release.at;
-        const bool near = moved.manhattanLength() <= hints->mouseDoubleClickDistance();
+        // A finger's second tap lands farther from its first than a mouse's second click.
+        const QInputDevice *device = press->device();
+        const bool byFinger = device && device->type() == QInputDevice::DeviceType::TouchScreen;
+        const int distance = byFinger ? hints->touchDoubleTapDistance() : hints->mouseDoubleClickDistance();
+        const bool near = moved.manhattanLength() <= distance;
         m_swallowing = press->button() == Qt::LeftButton && inTime && near;
         return m_swallowing;
     }

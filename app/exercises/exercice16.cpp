@@ -67,11 +67,17 @@ ComboList *answerList(QWidget *parent, const char *name, const Twips &box, const
                           .accessibleName = accessibleName});
 }
 
+// The font of the correction's answers; those of the lists answered wrong are underlined.
+QFont correctionFont(bool wrong)
+{
+    return msSans(9.75, wrong ? Bold | Underline : Bold);
+}
+
 // An answer of the correction, under the letter of its karyotype.
 Label *correctionLabel(QWidget *parent, const char *name, const Twips &box, const QString &text)
 {
     return new Label(parent,
-                     {.name = name, .text = text, .box = box, .font = msSans(9.75, Bold), .color = correctionRed});
+                     {.name = name, .text = text, .box = box, .font = correctionFont(false), .color = correctionRed});
 }
 
 // The expected texts of Combo1 to Combo6, in the order of their numbers.
@@ -169,13 +175,17 @@ bool Exercice16::validate()
     return exercice16Right(answers());
 }
 
-// The answers of the lists answered wrong are marked in a brighter red.
+// The answers of the lists answered wrong are marked in a brighter red, and underlined: the two
+// reds are close, and closer still to a colour-blind pupil.
 void Exercice16::showCorrection()
 {
     Frame2->show();
     const std::array<bool, 6> marks = exercice16Marks(answers());
     const std::array<Label *, 6> labels = corrections();
-    for (int i = 0; i < 6; ++i)
-        if (!marks[i])
+    for (int i = 0; i < 6; ++i) {
+        if (!marks[i]) {
             labels[i]->setTextColor(QColor(0xff, 0x00, 0x00));
+            labels[i]->setFont(correctionFont(true));
+        }
+    }
 }

@@ -62,6 +62,17 @@ FrameDesign design()
 // The three nuclei, for screen readers: the nucleus of cell c is nucleusNames[c - 1].
 const QString nucleusNames[] = {u"Noyau de la cellule-oeuf"_s, u"Noyau de l'ovule"_s, u"Noyau du spermatozoïde"_s};
 
+// The tints of karyotypes 2 and 3 look alike to a red-green colour-blind pupil, and all three
+// are pale beside the white of a nucleus that has none: a painted nucleus also shows the number
+// of its tag, and the karyotype on view the name of its tag. Hidden until then.
+Label *tagNumber(QWidget *parent, const char *name, const Twips &box, const QFont &font)
+{
+    auto *number = new Label(
+            parent, {.name = name, .box = box, .font = font, .align = Qt::AlignHCenter, .wrap = false, .hidden = true});
+    number->setAttribute(Qt::WA_TransparentForMouseEvents); // drops go to the cell beneath
+    return number;
+}
+
 } // namespace
 
 QColor exercice17TagColour(int tag)
@@ -103,13 +114,16 @@ Exercice17::Exercice17()
     new Label(this, {.name = "Label6", .text = u"Spermatozoïde"_s, .box = {5880, 1800},  .font = heading, .autoSize = true});
     imgCellule[2] = new Picture(this, {.name = "imgCellule(3)", .source = asset("spermatozoide.svg"), .box = {4320, 2160, 3315, 1215}});
     rond1 = new Shape(this, {.name = "rond1", .kind = oval, .box = {6240, 2280, 1215, 975}, .fill = Qt::white});
+    lblRond[2] = tagNumber(this, "lblRond1", {6240, 2610, 1215, 285}, heading);
     imgCellule[1] = new Picture(this, {.name = "imgCellule(2)", .source = asset("cellule.svg"), .box = {11040, 2040, 1695, 1665}});
     rond2 = new Shape(this, {.name = "rond2", .kind = circle, .box = {11280, 2280, 1215, 1215}, .fill = Qt::white});
+    lblRond[1] = tagNumber(this, "lblRond2", {11280, 2730, 1215, 285}, heading);
     auto *image8 = new Picture(this, {.name = "Image8", .source = asset("fleche_bas_droite.svg"), .box = {7200, 3480, 1425, 1305}});
     auto *image9 = new Picture(this, {.name = "Image9", .source = asset("fleche_bas_gauche.svg"), .box = {9960, 3480, 1305, 1305}});
     new Label(this, {.name = "Label2", .text = u"Fécondation"_s, .box = {8640, 3960}, .font = heading, .autoSize = true});
     imgCellule[0] = new Picture(this, {.name = "imgCellule(1)", .source = asset("cellule.svg"), .box = {8520, 4800, 1695, 1665}});
     rond3 = new Shape(this, {.name = "rond3", .kind = circle, .box = {8760, 5040, 1215, 1215}, .fill = Qt::white});
+    lblRond[0] = tagNumber(this, "lblRond3", {8760, 5490, 1215, 285}, heading);
     new Label(this, {.name = "Label9", .text = u"Cellule-oeuf"_s,     .box = {8640, 6480},  .font = heading, .align = centre, .autoSize = true});
     new Label(this, {.name = "Label1", .text = u"Individu de sexe"_s, .box = {11040, 5160}, .font = text,    .autoSize = true});
     auto *image3 = new Picture(this, {.name = "Image3", .source = asset("fleche_droite.svg"), .box = {10320, 5640, 690, 180}});
@@ -118,6 +132,7 @@ Exercice17::Exercice17()
     img2 =   new Picture(this, "img2", display,                  karyotypeDrawing(karyotype2));
     img3 =   new Picture(this, "img3", {3360, 6360, 3960, 4215}, karyotypeDrawing(karyotype3));
     cadre1 = new Shape(this, {.name = "cadre1", .kind = rectangle, .box = display, .fill = Qt::white, .border = {}});
+    lblCaryotype = tagNumber(this, "lblCaryotype", {4905, 6435, 1440, 255}, arial(9, Bold)); // where no karyotype has a chromosome
     new Label(this, {.name = "Label4", .text = label4Text, .box = {7680, 7560, 2535, 450}, .font = hint, .align = centre});
     new Picture(this, {.name = "Image1", .source = asset("triangle_bas.svg"), .box = {8760, 8040, 180, 180}});
     imgCaryo[0] = new Picture(this, {.name = "imgCaryo(1)", .source = asset("caryotype1.svg"), .box = {8040, 8280, 1560, 375}});
@@ -195,6 +210,8 @@ void Exercice17::onTagPressed(int tag)
     img2->setVisible(tag == 2);
     img3->setVisible(tag == 3);
     cadre1->hide(); // for good: the area shows the last one asked for
+    lblCaryotype->setText(u"caryotype %1"_s.arg(tag));
+    lblCaryotype->show();
 }
 
 void Exercice17::onCellDrop(int cell, QWidget *, int tag)
@@ -209,6 +226,8 @@ void Exercice17::paintNucleus(int cell, int tag)
 {
     Shape *nucleus = nucleusOf(cell);
     nucleus->setFillColor(exercice17TagColour(tag));
+    lblRond[cell - 1]->setText(QString::number(tag));
+    lblRond[cell - 1]->show();
     setAccessibleText(nucleus, nucleusNames[cell - 1], u"Couleur du caryotype %1"_s.arg(tag));
 }
 

@@ -40,6 +40,8 @@ private:
     Shape *rond1, *rond2, *rond3;      // the nuclei of the spermatozoon, the ovum, the egg cell
     Picture *img1, *img2, *img3;       // the karyotypes of the tags 1 to 3
     Shape *cadre1;
+    std::array<Label *, 3> lblRond; // the tag's number on the nucleus of cells 1 to 3: lblRond3, lblRond2, lblRond1
+    Label *lblCaryotype;            // the name of the tag whose karyotype is on view
     ComboList *cb1;
     std::array<Label *, 7> lblRep;      // lblRep1 to lblRep7
     std::array<int, 3> m_cellTags = {}; // the tag last dropped on each cell, 0 while none

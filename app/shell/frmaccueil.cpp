@@ -7,12 +7,15 @@
 #include "controls/panel.h"
 #include "controls/picture.h"
 #include "controls/shape.h"
+#include "controls/touch.h"
 #include "framework/exercisewindow.h"
 #include "session/sessionstate.h"
 #include "shell/exerciseregistry.h"
 #include "shell/exercisepreparation.h"
 #include "shell/frmauteur.h"
 #include "shell/frmbilan.h"
+
+#include <QEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -83,6 +86,7 @@ frmAccueil::frmAccueil()
         imgFeurouge[n - 1] = new Picture(Frame2,  {.name = redName.constData(),   .source = red,       .box = {lightLeft, lightTop, 480, 480},              .hidden = true, .accessibleName = u"Exercice %1 échoué"_s.arg(n)});
         // clang-format on
         connect(chkExo[n], &QCheckBox::toggled, this, [this, n] { onChkExoClick(n); });
+        Touch::tapGoesTo(lblExo[n], chkExo[n]); // a finger ticks the entry on its title too
     }
 
     // The keyboard walks the entries in their order, then reaches "&Quitter".
@@ -106,12 +110,18 @@ void frmAccueil::onChkExoClick(int n)
     if (!chkExo[n]->isChecked())
         return;
     // A focused control that is disabled hands the focus on to the next entry, which a screen
-    // reader would then read out before the exercise: no entry holds it while the exercise is
-    // open, and the menu gives it back when the exercise ends.
-    chkExo[n]->clearFocus();
+    // reader would then read out before the exercise: no control holds it while the exercise is
+    // open (a screen reader may tick a box without moving the focus there), and the menu gives
+    // it to the first entry still to do when it comes back in front or the exercise ends.
+    if (QWidget *focus = focusWidget())
+        focus->clearFocus();
     chkExo[n]->setEnabled(false);
     lblExo[n]->setEnabled(false);
     if (ExerciseWindow *window = createExerciseWindow(n)) {
+        m_exercises.removeAll(nullptr);
+        m_exercises.append(window);
+        // Back on the menu, the keyboard waits where the work goes on.
+        connect(window, &QObject::destroyed, this, &frmAccueil::focusFirstOpenEntry);
         // What its first paint would make, made before it is on the screen: its first frame there
         // holds it all.
         makeReadyToShow(window);
@@ -134,8 +144,9 @@ void frmAccueil::releaseMenuEntry(int n)
 }
 
 // The keyboard waits on the first exercise still to do, so that a key pressed on coming back
-// to the menu goes on with the work; Quitter, which ends it, only once every entry is done.
-// Set while an exercise covers the menu, it takes effect when the menu comes back in front.
+// to the menu goes on with the work; Quitter, which ends it, only once every entry is done and
+// no exercise is open. Set while an exercise covers the menu, it takes effect when the menu
+// comes back in front.
 void frmAccueil::focusFirstOpenEntry()
 {
     for (int n = 1; n <= exerciseCount; ++n) {
@@ -144,11 +155,41 @@ void frmAccueil::focusFirstOpenEntry()
             return;
         }
     }
-    cmdQuitter->setFocus(Qt::OtherFocusReason);
+    if (!openExercise())
+        cmdQuitter->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason); // on the menu itself, on no control
 }
 
+// Reached while an exercise is open, the menu has given the keyboard to no control (see
+// onChkExoClick); Qt would hand it to the first control that takes it, Quitter among them.
+void frmAccueil::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !focusWidget())
+        focusFirstOpenEntry();
+    SealedWindow::changeEvent(event);
+}
+
+// The exercise opened last among those still open, if any.
+ExerciseWindow *frmAccueil::openExercise() const
+{
+    for (auto it = m_exercises.crbegin(); it != m_exercises.crend(); ++it)
+        if (*it && (*it)->isVisible())
+            return *it;
+    return nullptr;
+}
+
+// The report is the end of the work: it opens once no exercise is open, and shows every result.
+// An exercise left open behind the menu (the pupil switched windows) comes back in front
+// instead, to be finished or abandoned.
 void frmAccueil::onCmdQuitterClick()
 {
+    if (ExerciseWindow *exercise = openExercise()) {
+        exercise->setWindowState(exercise->windowState() & ~Qt::WindowMinimized);
+        exercise->raise();
+        exercise->activateWindow();
+        return;
+    }
     (new frmBilan)->show();
     closeWindow();
 }

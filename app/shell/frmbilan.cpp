@@ -11,7 +11,11 @@
 #include "shell/exerciseregistry.h"
 #include "shell/reportprint.h"
 
+#include <QGuiApplication>
 #include <QIcon>
+#include <QStyleHints>
+
+#include <initializer_list>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +31,11 @@ const QString cmdPrintDescription = u"Imprime le bilan sur l'imprimante par déf
 const QString cmdQuitterToolTip = u"Pour quitter l'application"_s;
 const QString lblImpressionText = u"L'impression n'a pas pu se faire : vérifie l'imprimante puis clique de nouveau "
                                   u"sur le bouton Imprimer."_s;
+// The page is in the queue: clicking again would print it twice.
+const QString printPausedText = u"L'impression est en attente : l'imprimante est en pause, ta page sortira quand "
+                                u"elle sera remise en marche."_s;
+const QString printHeldText = u"L'impression est en attente : ta page est retenue dans la file de l'imprimante, elle "
+                              u"sortira quand elle sera libérée."_s;
 
 // The report's labels take the size of their text unless they are given one.
 Label *autoSizedLabel(QWidget *parent, const QString &name, const QString &text, Twips box, const QFont &font,
@@ -36,6 +45,47 @@ Label *autoSizedLabel(QWidget *parent, const QString &name, const QString &text,
     return new Label(
             parent,
             {.name = objectName.constData(), .text = text, .box = box, .font = font, .color = color, .autoSize = true});
+}
+
+// The identity the pupil typed, on one line; past its greatest width (twips) elided with "…".
+Label *identityLabel(QWidget *parent, const char *name, const QString &text, Twips box, int maxWidth)
+{
+    return new Label(parent,
+                     {.name = name,
+                      .text = text,
+                      .box = box,
+                      .font = arial(14.25, Bold),
+                      .autoSize = true,
+                      .maxWidth = maxWidth});
+}
+
+// A label of the header's first row and the twips it keeps from the text before it once a long
+// name has pushed it along: a space after a caption, as the design has after "Note :", and
+// more between two items.
+struct RowItem
+{
+    Label *label;
+    int gap;
+};
+constexpr int captionGap = 75;
+constexpr int itemGap = 240;
+
+// The heading of the advice column, on the first name's line: the first name ends short of it.
+constexpr int adviceHeadingLeft = 5880;
+constexpr int adviceHeadingGap = 120;
+
+// Each label of the row stays where the design places it unless the text before it runs into
+// it; it then begins its gap after that text. A long name pushes the rest of the row to the
+// right instead of covering it, and whatever fits its room keeps its place.
+void keepApart(std::initializer_list<RowItem> row)
+{
+    int end = 0;
+    for (const RowItem &item : row) {
+        const QRect box = item.label->designBox();
+        if (end > box.left())
+            item.label->moveInDesign({end + px(item.gap), box.top()});
+        end = item.label->designBox().left() + item.label->designBox().width();
+    }
 }
 
 // Top of table row k (1 to 20), in twips.
@@ -56,23 +106,25 @@ frmBilan::frmBilan()
     setBackground(this, Qt::white);
     setClientArea(12870, 10725);
 
-    const QFont identity = arial(14.25, Bold);
     const QFont score = arial(14.25);
     const QFont mark = arial(12);
+    // Past their greatest widths the names and the class are elided: the first row, however far
+    // a long name pushes it along (keepApart), stays within the table; the first name, a line
+    // lower, ends where the score begins (its room at the design's places, see onLoad).
     // clang-format off
-    lblNom    = autoSizedLabel(this, "lblNom",        u"Nom"_s,     {360, 0},   identity);
-    lblPrenom = autoSizedLabel(this, "lblPrenom",     u"Prénom"_s,  {360, 240}, identity);
-    lblClasse = autoSizedLabel(this, "lblClasse",     u"3ème "_s,   {1680, 0},  identity);
-                autoSizedLabel(this, "lblTitreScore", u"score :"_s, {3240, 0},  score);
-    lblScore  = autoSizedLabel(this, "lblScore",      u"0 %"_s,     {4200, 0},  score);
-                autoSizedLabel(this, "Label22",       u"Note :"_s,  {5640, 0},  mark);
-    lblNote   = autoSizedLabel(this, "lblNote",       u"0/20"_s,    {6360, 0},  mark, markRed);
+    lblNom        = identityLabel (this, "lblNom",        u"Nom"_s,     {360, 0},   5280);
+    lblPrenom     = identityLabel (this, "lblPrenom",     u"Prénom"_s,  {360, 240}, 2880);
+    lblClasse     = identityLabel (this, "lblClasse",     u"3ème "_s,   {1680, 0},  2100);
+    lblTitreScore = autoSizedLabel(this, "lblTitreScore", u"score :"_s, {3240, 0},  score);
+    lblScore      = autoSizedLabel(this, "lblScore",      u"0 %"_s,     {4200, 0},  score);
+    Label22       = autoSizedLabel(this, "Label22",       u"Note :"_s,  {5640, 0},  mark);
+    lblNote       = autoSizedLabel(this, "lblNote",       u"0/20"_s,    {6360, 0},  mark, markRed);
     // clang-format on
     // The heading of the advice column.
     new Label(this,
               {.name = "Label11",
                .text = u"Notions à revoir"_s,
-               .box = {5880, 360, 1905, 300},
+               .box = {adviceHeadingLeft, 360, 1905, 300},
                .font = msSans(12, Bold),
                .color = navy,
                .align = Qt::AlignHCenter});
@@ -136,6 +188,17 @@ void frmBilan::onLoad()
     const int n = state.succeededCount();
     lblScore->setText(u"%1 %"_s.arg(5 * n));
     lblNote->setText(u"%1/20"_s.arg(n));
+    keepApart({{lblNom, 0},
+               {lblClasse, itemGap},
+               {lblTitreScore, itemGap},
+               {lblScore, captionGap},
+               {Label22, itemGap},
+               {lblNote, captionGap}});
+    // The first name may pass under the surname and the class, as designed, but never under the
+    // score or the mark, wherever a long surname has pushed them.
+    const int scoreLeft = lblTitreScore->designBox().left() * twipsPerPixel;
+    lblPrenom->setMaxWidth(qMin(scoreLeft, adviceHeadingLeft - adviceHeadingGap)
+                           - lblPrenom->designBox().left() * twipsPerPixel);
 
     for (int k = 1; k <= exerciseCount; ++k) {
         if (state.result(k) == ExerciseResult::Succeeded) {
@@ -150,21 +213,60 @@ void frmBilan::onLoad()
     }
 }
 
-// The page shows the report without its buttons, nor an earlier print's failure.
+// One press, one page: while a print is under way, and for a double click's time after, the
+// button does nothing, whether clicked or pressed from the keyboard. It stays enabled, so that
+// the focus, and the keys that follow, stay on it.
 void frmBilan::onCmdPrintClick()
 {
-    const bool hadFocus = cmdPrint->hasFocus();
+    if (printUnderWay
+        || (sinceLastPrint.isValid()
+            && !sinceLastPrint.hasExpired(QGuiApplication::styleHints()->mouseDoubleClickInterval())))
+        return;
+    lblImpression->hide();
+    setCursor(Qt::BusyCursor);
+    printUnderWay = new DefaultPrinterJob(
+            windowTitle(), [this](const QPageLayout &page) { return printedPage(page); }, this);
+    connect(printUnderWay, &DefaultPrinterJob::finished, this, &frmBilan::onPrintFinished);
+    printUnderWay->start();
+}
+
+// The page shows the report without its buttons, nor an earlier print's message. Hiding a
+// button takes the keyboard's focus from it: it is given back, wherever the pupil had moved it.
+QByteArray frmBilan::printedPage(const QPageLayout &page)
+{
+    QWidget *const focused = focusWidget();
+    const bool hadFocus = focused && focused->hasFocus();
     cmdQuitter->hide();
     cmdPrint->hide();
-    lblImpression->hide();
-
-    const bool printed = printWindowOnDefaultPrinter(*this);
-
+    const QByteArray pdf = pdfPageOf(*this, page);
     cmdQuitter->show();
     cmdPrint->show();
-    lblImpression->setVisible(!printed);
     if (hadFocus)
-        cmdPrint->setFocus(Qt::OtherFocusReason);
+        focused->setFocus(Qt::OtherFocusReason);
+    return pdf;
+}
+
+void frmBilan::onPrintFinished(PrintOutcome outcome)
+{
+    printUnderWay->deleteLater();
+    printUnderWay = nullptr;
+    sinceLastPrint.start();
+    unsetCursor();
+    switch (outcome) {
+    case PrintOutcome::Sent:
+        lblImpression->hide();
+        return;
+    case PrintOutcome::Paused:
+        lblImpression->setText(printPausedText);
+        break;
+    case PrintOutcome::Held:
+        lblImpression->setText(printHeldText);
+        break;
+    case PrintOutcome::Failed:
+        lblImpression->setText(lblImpressionText);
+        break;
+    }
+    lblImpression->show();
 }
 
 void frmBilan::onCmdQuitterClick()

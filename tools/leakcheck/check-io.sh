@@ -302,13 +302,15 @@ echo "check-io: helixor3 driven through a whole run ($opened exercise windows op
 # has no window manager: the start-up windows are given the keyboard as one would give it
 # (xdotool windowfocus); the menu and the exercises take it themselves. The report must then
 # match the snapshot tool's rendering for the results, but for the focus mark around its
-# focused control. HELIXOR_CHECK_IO_KEYS=0 leaves this run out.
+# focused control. A key that brings a window up does nothing there pressed again within the
+# double-click time: the run waits that long after each window comes. HELIXOR_CHECK_IO_KEYS=0
+# leaves this run out.
 declare -A tabs
 for window in $(grep -E '^Exercice[0-9]+$' <<<"$windows"); do
   tabs[$window]=$(snap --tab-order "$window" 2>/dev/null | tr '\n' ' ')
 done
 at=0   # where the keyboard is in the window's list
-focusOn() { xdotool windowfocus --sync "$1" 2>/dev/null || true; sleep 0.2; }
+focusOn() { xdotool windowfocus --sync "$1" 2>/dev/null || true; sleep 0.6; }
 tabTo() { # window-name control
   local list=(${tabs[$1]}) i to=-1
   for i in "${!list[@]}"; do [ "${list[$i]}" = "$2" ] && to=$i; done
@@ -353,14 +355,14 @@ if [ "${HELIXOR_CHECK_IO_KEYS:-1}" != 0 ]; then
     # The menu waits on the first exercise still to do.
     xdotool key space
     ex=$(awaitOther "$menu") || fail "keys: Space on the menu did not open Exercice$n"
-    sleep 0.3; at=0
+    sleep 0.6; at=0
     if [ "$n" = 2 ] && [ -z "$abandoned" ]; then
       abandoned=1
       tabTo "Exercice$n" imgAbandon; xdotool key Return
       onlyWindow "$menu" || fail "keys: Abandon did not lead back to the menu from Exercice$n"
-      sleep 0.3; xdotool key space
+      sleep 0.6; xdotool key space
       ex=$(awaitOther "$menu") || fail "keys: Space on the menu did not open Exercice$n again"
-      sleep 0.3; at=0
+      sleep 0.6; at=0
     fi
     IFS='|' read -r _ right wrong <<<"$row"
     if answeredRight "$n"; then answerByKeys "Exercice$n" "$right"; results+="R"
@@ -372,7 +374,7 @@ if [ "${HELIXOR_CHECK_IO_KEYS:-1}" != 0 ]; then
     if ! answeredRight "$n"; then xdotool key Return; sleep 0.2; fi
     xdotool key space
     onlyWindow "$menu" || fail "keys: Exercice$n did not lead back to the menu"
-    sleep 0.3
+    sleep 0.6
   done
   # Every exercise done: the menu waits on Quitter.
   xdotool key Return
