@@ -273,7 +273,8 @@ void AccessibilityTest::picturePressedAsALeftClick()
     const QStringList leftClick {u"left press"_qs, u"click"_qs};
     QCOMPARE(heard, pressed ? leftClick : QStringList());
     QVERIFY(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()).isEmpty());
-    QCOMPARE(p->focusPolicy(), Qt::NoFocus);
+    // Reached by the keyboard's Tab once something listens to it, never by a click.
+    QCOMPARE(p->focusPolicy(), picture == u"decoration" ? Qt::NoFocus : Qt::TabFocus);
 }
 
 // A list is named for what it asks whatever it holds; what it holds is its value.

@@ -91,7 +91,7 @@ private slots:
     void pictureTakesNoFocusAndStaysInColourWhenDisabled();
     void keptDrawingIsPaintedOncePerSize();
 
-    void enterNeverPressesAButton();
+    void enterPressesOnlyTheFocusedButton();
     void altMnemonicPressesAButton();
 
     void textFieldHasNoLengthLimit();
@@ -353,7 +353,9 @@ void ControlsTest::pictureTakesNoFocusAndStaysInColourWhenDisabled()
     QCOMPARE(stretched->grab().toImage(), before);
 }
 
-void ControlsTest::enterNeverPressesAButton()
+// No button is the window's default: Return in a field presses none. Return on the focused
+// button presses it, as the space bar does, for a pupil without a mouse; held down, once.
+void ControlsTest::enterPressesOnlyTheFocusedButton()
 {
     Bench bench;
     auto *field =
@@ -369,13 +371,19 @@ void ControlsTest::enterNeverPressesAButton()
     field->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    QCOMPARE(clicks.count(), 0);
     button->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
-    QCOMPARE(clicks.count(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(clicks.count(), 2);
     QVERIFY(!button->isDefault());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // the space bar does press it
-    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.count(), 3);
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return);
+    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(QApplication::focusWidget(), &repeated);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(clicks.count(), 4);
 }
 
 void ControlsTest::altMnemonicPressesAButton()

@@ -6,6 +6,7 @@
 #include "testsupport.h"
 
 #include "controls/designwindow.h"
+#include "controls/focusmark.h"
 #include "controls/fonts.h"
 #include "controls/preparation.h"
 #include "framework/exercisewindow.h"
@@ -95,6 +96,9 @@ QImage grab(QWidget *window)
 {
     if (!window || !QTest::qWaitForWindowExposed(window))
         return {};
+    // The mark of the keyboard's focus that the tick by Space brings is no part of what is made ready.
+    if (QWidget *mark = FocusMark::shownMark(window))
+        mark->hide();
     const QImage image = window->grab().toImage();
     delete window;
     TestSupport::settle();

@@ -180,9 +180,9 @@ void ProtocolTest::opening()
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(w));
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->txtAnswer));
 
-    // The picture buttons take no keyboard focus.
+    // The picture buttons take the focus from the keyboard only: a click leaves it where it is.
     for (const char *name : {"imgAbandon", "imgValidation", "imgCorrection", "imgContinuer"})
-        QCOMPARE(frameButton(w, name)->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(frameButton(w, name)->focusPolicy(), Qt::TabFocus);
 }
 
 void ProtocolTest::phases_data()

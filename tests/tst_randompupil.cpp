@@ -1,6 +1,8 @@
 // A restless pupil: a seeded walk through the whole program, from the title window to the
 // report, made of random clicks (left, right and middle buttons, single and double) anywhere
-// and on every kind of control, key presses, typing of awkward texts, picks in lists, whole
+// and on every kind of control, key presses, the keyboard's own way (Tab to a control, then
+// Space, Return, Esc or its right click: pictures pressed, drags taken and dropped by keys),
+// typing of awkward texts, picks in lists, whole
 // drags (press, moves, release) from each drag source onto its targets, beside them and out
 // of the window, window closes and window switching, with the frame's buttons pressed in any
 // order. After every event the rules that hold the run together are checked: the windows'
@@ -462,7 +464,8 @@ QString RunRules::check()
     if (QWidget *grabber = QWidget::mouseGrabber())
         add(QStringLiteral("%1 of %2 is left holding the mouse")
                     .arg(grabber->objectName(), grabber->window()->objectName()));
-    if (DragDrop::anyDragUnderWay())
+    // A source taken with a key is carried with the buttons up, until a key drops or lets it go.
+    if (DragDrop::anyDragHeldByTheMouse())
         add(QStringLiteral("a drag is still under way after the buttons were released"));
     m_previous = session();
     return broken.join(QStringLiteral("\n  "));
@@ -880,6 +883,7 @@ private:
     void clickAt(QWidget *w, QPoint pos, Qt::MouseButton button = Qt::LeftButton, bool twice = false);
     void clickOn(QWidget *control, Qt::MouseButton button = Qt::LeftButton);
     void pressKey(QWidget *w, const KeyPress &key);
+    void byKeys(QWidget *w);
     void typeInto(QWidget *w);
     void pickInList(QWidget *w);
     void drag(QWidget *w);
@@ -1047,6 +1051,24 @@ void Pupil::pressKey(QWidget *w, const KeyPress &key)
     // Waiting for it here keeps every effect within its own event, and the walk replayable.
     if (key.modifiers & Qt::AltModifier)
         QTest::qWait(150);
+}
+
+// The way of a pupil without a mouse: Tab (or Shift+Tab) a few times, then the key that presses,
+// takes or drops what the keyboard is on, Esc, or the keyboard's right click.
+void Pupil::byKeys(QWidget *window)
+{
+    static const KeyPress moves[] = {{Qt::Key_Tab, Qt::NoModifier, "\t"}, {Qt::Key_Backtab, Qt::ShiftModifier, ""}};
+    static const KeyPress acts[] = {{Qt::Key_Space, Qt::NoModifier, " "},
+                                    {Qt::Key_Return, Qt::NoModifier, "\r"},
+                                    {Qt::Key_Escape, Qt::NoModifier, ""},
+                                    {Qt::Key_F10, Qt::ShiftModifier, ""},
+                                    {Qt::Key_Menu, Qt::NoModifier, ""}};
+    QPointer<QWidget> w = window; // a key may close it
+    const KeyPress &move = moves[chance(80) ? 0 : 1];
+    for (int tabs = 1 + below(6); tabs > 0 && w && w->isVisible(); --tabs)
+        pressKey(w, move);
+    if (w && w->isVisible())
+        pressKey(w, acts[below(chance(70) ? 2 : int(std::size(acts)))]);
 }
 
 // Clicks into a text field (or an editable list) and types, or pastes a very long text.
@@ -1497,8 +1519,10 @@ void Pupil::actAnywhere(QWidget *w)
     else if (roll < 58) {
         if (QWidget *c = anyControl(w, true))
             clickOn(c, anyButton(85));
-    } else if (roll < 70)
+    } else if (roll < 64)
         pressKey(w, keys[below(int(std::size(keys)))]);
+    else if (roll < 70)
+        byKeys(w);
     else if (roll < 80)
         typeInto(w);
     else if (roll < 90)

@@ -10,6 +10,9 @@
 //                                       height shown (in the screen's pixels; a control's from
 //                                       the window's top left corner; a check box's, its box and
 //                                       text only), for drivers that click on controls
+//   snapshot --tab-order NAME           the controls the keyboard reaches, one a line: first
+//                                       the one with the focus as the window opens, then
+//                                       where each Tab leads, for drivers that use keys alone
 //   snapshot --report NOM PRENOM CLASSE RESULTS FILE.png
 //                                       the report for a run: RESULTS has one letter per
 //                                       exercise, R right, W wrong, - not done ("RRW-…")
@@ -25,6 +28,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -93,6 +97,34 @@ static bool listGeometry(const QString &name)
         const QRect box = QRectF(QPointF(c->mapTo(w, area.topLeft())) * ratio, QSizeF(area.size()) * ratio).toRect();
         std::printf("%s %d %d %d %d %d\n", qPrintable(c->objectName()), box.x(), box.y(), box.width(), box.height(),
                     int(c->isVisibleTo(w)));
+    }
+    delete w;
+    return true;
+}
+
+// The named control the keyboard is on: a list, not the field inside it.
+static const QWidget *namedControl(const QWidget *widget)
+{
+    while (widget && (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_"))))
+        widget = widget->parentWidget();
+    return widget;
+}
+
+static bool listTabOrder(const QString &name)
+{
+    QWidget *w = shownWindow(name);
+    if (!w)
+        return false;
+    for (int i = 0; i < 100 && QApplication::activeWindow() != w; ++i)
+        QCoreApplication::processEvents();
+    const QWidget *first = namedControl(QApplication::focusWidget());
+    for (const QWidget *at = first; at && at != w;) {
+        std::printf("%s\n", qPrintable(at->objectName()));
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &tab);
+        at = namedControl(QApplication::focusWidget());
+        if (at == first)
+            break;
     }
     delete w;
     return true;
@@ -187,6 +219,8 @@ int main(int argc, char *argv[])
     }
     if (args.value(0) == QLatin1String("--geometry") && args.size() == 2)
         return listGeometry(args[1]) ? 0 : 1;
+    if (args.value(0) == QLatin1String("--tab-order") && args.size() == 2)
+        return listTabOrder(args[1]) ? 0 : 1;
     if (args.value(0) == QLatin1String("--report") && args.size() == 6)
         return renderReport(args.mid(1, 3), args[4], args[5]) ? 0 : 1;
     if (args.size() == 2)
@@ -194,6 +228,7 @@ int main(int argc, char *argv[])
     std::fprintf(
             stderr,
             "usage: snapshot [--scale N] [--screen WIDTHxHEIGHT] NAME FILE.png | --all DIR | --list | --geometry NAME\n"
+            "                | --tab-order NAME"
             "                | --report NOM PRENOM CLASSE RESULTS FILE.png\n");
     return 2;
 }

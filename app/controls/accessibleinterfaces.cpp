@@ -77,14 +77,12 @@ public:
     QString localizedActionDescription(const QString &name) const override { return kitText(name, true); }
     void doAction(const QString &name) override
     {
-        QPointer<Picture> picture = this->picture();
+        Picture *picture = this->picture();
         if (!picture->isEnabled() || !picture->isVisible())
             return;
         if (runAccessibleAction(picture, name) || name != pressAction() || !presses())
             return;
-        emit picture->mousePressed(Qt::LeftButton, picture->rect().center());
-        if (picture)
-            emit picture->clicked();
+        picture->pressAsClick();
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };

@@ -1,5 +1,6 @@
 #include "controls/appearance.h"
 
+#include "controls/focusmark.h"
 #include "controls/fonts.h"
 #include "controls/kitstyle.h"
 #include "controls/palette.h"
@@ -51,6 +52,7 @@ void applyAppearance(QApplication &app)
     // a desktop theme would pad them past those boxes. The kit's style zooms it with each window.
     app.setStyle(new KitStyle);
     app.installEventFilter(new ToolTipFont(&app));
+    FocusMark::watch();
 
     QPalette pal;
     pal.setColor(QPalette::Window, QColor(0xf0, 0xf0, 0xf0));

@@ -4,6 +4,8 @@
 // that the pupil did in it.
 #pragma once
 
+#include "controls/focusmark.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -55,6 +57,7 @@ public:
         AtDesignSize &operator=(const AtDesignSize &) = delete;
 
     private:
+        FocusMark::Away m_markAway; // the keyboard's mark is no part of the design
         QPointer<DesignWindow> m_window;
         qreal m_zoom;
         QPoint m_origin;

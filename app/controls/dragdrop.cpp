@@ -8,16 +8,19 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
 int dragsUnderWay = 0;
+int dragsCarried = 0; // of them, taken with the button up
 
 // The image under the pointer: an icon, or the outline of the dragged control's box. It
 // never takes the mouse, so the pointer is always over what lies beneath it.
@@ -60,6 +63,19 @@ protected:
 private:
     QPixmap m_icon;
 };
+
+// Space or Return, without modifiers: what presses a button.
+bool isPressKey(const QKeyEvent *key)
+{
+    const bool plain = !(key->modifiers() & ~Qt::KeypadModifier);
+    return plain && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+}
+
+// The keyboard's right click.
+bool isMenuKey(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+}
 
 bool isMouseEvent(QEvent::Type type)
 {
@@ -104,6 +120,9 @@ void DragDrop::addSource(QWidget *source, int index, const DragIcon &icon)
 {
     m_sources.append({source, index, icon});
     source->installEventFilter(this);
+    if (source->focusPolicy() == Qt::NoFocus)
+        source->setFocusPolicy(Qt::TabFocus);
+    updateTargetFocus();
     addAccessibleAction(source,
                         {QStringLiteral("take"), QStringLiteral("prendre"),
                          QStringLiteral("Prend cet élément, pour le déposer ensuite sur une cible"),
@@ -112,7 +131,9 @@ void DragDrop::addSource(QWidget *source, int index, const DragIcon &icon)
 
 void DragDrop::addTarget(QWidget *target, int index)
 {
-    m_targets.append({target, index});
+    m_targets.append({target, index, target->focusPolicy() == Qt::NoFocus});
+    target->installEventFilter(this);
+    updateTargetFocus();
     addAccessibleAction(target,
                         {QStringLiteral("drop"), QStringLiteral("déposer ici"),
                          QStringLiteral("Dépose ici l'élément pris"), [this, target] { dropOn(target); }});
@@ -146,6 +167,18 @@ bool DragDrop::anyDragUnderWay()
     return dragsUnderWay > 0;
 }
 
+bool DragDrop::anyDragHeldByTheMouse()
+{
+    return dragsUnderWay > dragsCarried;
+}
+
+void DragDrop::setCarried(bool carried)
+{
+    if (carried != m_carried)
+        dragsCarried += carried ? 1 : -1;
+    m_carried = carried;
+}
+
 bool DragDrop::otherButtonsActOn(const QWidget *control) const
 {
     if (!control->isEnabled() || !isSignalConnected(QMetaMethod::fromSignal(&DragDrop::sourcePressed)))
@@ -166,10 +199,38 @@ bool DragDrop::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+// The targets are in the keyboard's way only while something can be dropped on them.
+void DragDrop::updateTargetFocus()
+{
+    const bool dragsLeft = std::any_of(m_sources.cbegin(), m_sources.cend(),
+                                       [](const Source &s) { return s.widget && s.widget->isEnabled(); });
+    for (const Target &t : std::as_const(m_targets))
+        if (t.widget && t.focusGiven)
+            t.widget->setFocusPolicy(dragsLeft ? Qt::TabFocus : Qt::NoFocus);
+}
+
 bool DragDrop::sourceEvent(const Source &source, QEvent *event)
 {
-    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return sourceKey(source, static_cast<QKeyEvent *>(event));
+    case QEvent::ContextMenu:
+        // The context-menu key, as the window system or sourceKey() sends it; the mouse's right
+        // button is heard as its press.
+        if (static_cast<QContextMenuEvent *>(event)->reason() != QContextMenuEvent::Keyboard)
+            return false;
+        if (source.widget->isEnabled())
+            emit sourcePressed(source.index, Qt::RightButton);
+        return true;
+    case QEvent::EnabledChange:
+        updateTargetFocus();
         return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        break;
+    default:
+        return false;
+    }
     // A disabled control's press would go on to the window behind it: it stops here.
     if (!source.widget->isEnabled())
         return true;
@@ -183,6 +244,39 @@ bool DragDrop::sourceEvent(const Source &source, QEvent *event)
     else
         emit sourcePressed(source.index, mouse->button());
     return true;
+}
+
+bool DragDrop::sourceKey(const Source &source, QKeyEvent *key)
+{
+    if (isMenuKey(key)) {
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, source.widget->rect().center(),
+                               source.widget->mapToGlobal(source.widget->rect().center()), key->modifiers());
+        QCoreApplication::sendEvent(source.widget, &menu);
+        return true;
+    }
+    if (!isPressKey(key))
+        return false;
+    if (!key->isAutoRepeat())
+        take(source.widget);
+    return true;
+}
+
+// A key while a source is carried: Space on a target drops it there; on a source it takes
+// nothing more. Every other key goes on as usual.
+bool DragDrop::carriedKey(QObject *watched, QKeyEvent *key)
+{
+    if (!isPressKey(key))
+        return false;
+    for (const Target &t : std::as_const(m_targets))
+        if (t.widget == watched) {
+            if (!key->isAutoRepeat())
+                dropOn(t.widget);
+            return true;
+        }
+    for (const Source &s : std::as_const(m_sources))
+        if (s.widget == watched)
+            return true;
+    return false;
 }
 
 // During a drag this filter watches the whole program.
@@ -211,7 +305,7 @@ bool DragDrop::dragEvent(QObject *watched, QEvent *event)
         } else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
             // A screen reader's click on a source: the source is taken, for its next click.
             if (!m_carried && QAccessible::isActive() && boxInWindow(m_source).contains(at) && !targetAt(at)) {
-                m_carried = true;
+                setCarried(true);
                 tellReader(m_source);
                 return true;
             }
@@ -234,7 +328,14 @@ bool DragDrop::dragEvent(QObject *watched, QEvent *event)
             cancel();
             return true;
         }
-        return !m_carried;
+        return m_carried ? carriedKey(watched, static_cast<QKeyEvent *>(event)) : true;
+    // The drag image goes with the keyboard from target to target.
+    case QEvent::FocusIn:
+        if (m_carried)
+            for (const Target &t : std::as_const(m_targets))
+                if (t.widget == watched)
+                    follow(boxInWindow(t.widget).center());
+        return false;
     case QEvent::ShortcutOverride:
         if (m_carried && static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
             return false;
@@ -328,7 +429,7 @@ void DragDrop::cancel()
     qApp->removeEventFilter(this);
     --dragsUnderWay;
     m_dragging = false;
-    m_carried = false;
+    setCarried(false);
     m_source = nullptr;
     if (m_image)
         m_image->hide();
@@ -363,7 +464,7 @@ void DragDrop::take(QWidget *source)
     for (const Source &s : std::as_const(m_sources))
         if (s.widget == source) {
             start(s, boxInWindow(source).center());
-            m_carried = true;
+            setCarried(true);
             tellReader(source);
             return;
         }

@@ -37,6 +37,11 @@
 //   there: on a target, a drop. With none on, a click that ends over its source drops nothing.
 //   While a source is carried so, keys other than Esc go on as usual: the screen reader's
 //   commands are keys.
+// - The keyboard takes that path too, for a pupil without a mouse: Tab reaches the enabled
+//   sources, and the targets while a source can be dragged, in the window's order; Space (or
+//   Return) on a source takes it, Tab carries the focus and the drag image to a target, and Space
+//   there drops it; Esc lets it go. The context-menu key or Shift+F10 on an enabled source (the
+//   keyboard's right click) emits sourcePressed() with the right button.
 #pragma once
 
 #include <QList>
@@ -45,6 +50,7 @@
 #include <QPoint>
 #include <QPointer>
 
+class QKeyEvent;
 class QWidget;
 
 // A picture carried under the pointer: a resource and its size in the design's pixels, drawn at
@@ -76,6 +82,8 @@ public:
     QList<QWidget *> targets() const;
     // Whether a drag is under way in any window of the program.
     static bool anyDragUnderWay();
+    // Whether one of them is carried with a mouse button held (not taken by a key or an action).
+    static bool anyDragHeldByTheMouse();
     // Whether a press of another button than the left one acts on the control: it is an
     // enabled source and the window listens to sourcePressed().
     bool otherButtonsActOn(const QWidget *control) const;
@@ -100,15 +108,20 @@ private:
     {
         QPointer<QWidget> widget;
         int index = 0;
+        bool focusGiven = false; // it takes the focus only as a target
     };
 
     bool sourceEvent(const Source &source, QEvent *event);
+    bool sourceKey(const Source &source, QKeyEvent *key);
+    bool carriedKey(QObject *watched, QKeyEvent *key);
+    void updateTargetFocus();
     bool dragEvent(QObject *watched, QEvent *event);
     void start(const Source &source, QPoint inWindow);
     void follow(QPoint inWindow);
     void finish(QPoint inWindow);
     void deliver(const Target *target);
     void cancel();
+    void setCarried(bool carried);
     void take(QWidget *source);
     void dropOn(QWidget *target);
     QRect boxInWindow(const QWidget *widget) const;

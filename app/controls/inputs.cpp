@@ -61,6 +61,19 @@ void PushButton::zoomChanged()
     showIcon();
 }
 
+// A key held down presses it once.
+void PushButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 CheckBox::CheckBox(QWidget *parent, const CheckSpec &row)
     : QCheckBox(parent),
       Designed(this)

@@ -27,7 +27,8 @@ struct ButtonSpec
     QSize iconSize; // its size in pixels
 };
 
-// A push button that is never the window's default button: Enter does not press it.
+// A push button that is never the window's default button: Return elsewhere in the window does
+// not press it. Return on the button itself, when it has the focus, presses it, as Space does.
 class PushButton : public QPushButton, public Designed, private DesignFont
 {
     Q_OBJECT
@@ -36,6 +37,7 @@ public:
 
 protected:
     void zoomChanged() override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void showIcon();

@@ -10,11 +10,13 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QSvgRenderer>
 #include <QtMath>
 #include <cmath>
@@ -171,6 +173,54 @@ bool Picture::reactsToMouse() const
 {
     return isSignalConnected(QMetaMethod::fromSignal(&Picture::clicked))
             || isSignalConnected(QMetaMethod::fromSignal(&Picture::mousePressed));
+}
+
+// A picture that something listens to is a button for the keyboard as well: Tab reaches it.
+void Picture::connectNotify(const QMetaMethod &signal)
+{
+    if ((signal == QMetaMethod::fromSignal(&Picture::clicked)
+         || signal == QMetaMethod::fromSignal(&Picture::mousePressed))
+        && focusPolicy() == Qt::NoFocus)
+        setFocusPolicy(Qt::TabFocus);
+    QWidget::connectNotify(signal);
+}
+
+void Picture::pressAsClick()
+{
+    QPointer<Picture> self(this);
+    emit mousePressed(Qt::LeftButton, rect().center());
+    if (self)
+        emit clicked();
+}
+
+// As a push button takes them: Return at once, Space once let go; a key held down acts once.
+void Picture::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    if (!reactsToMouse() || !plain || (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat())
+        return;
+    if (key == Qt::Key_Space)
+        m_spacePressed = true;
+    else
+        pressAsClick();
+}
+
+void Picture::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Space || !m_spacePressed || event->isAutoRepeat()) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    m_spacePressed = false;
+    event->accept();
+    if (isEnabled() && isVisible())
+        pressAsClick();
 }
 
 void Picture::setBorder(bool border)

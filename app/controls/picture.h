@@ -1,6 +1,7 @@
 // Pictures: an SVG or bitmap resource, or a drawing made in code, shown at its natural
-// size or stretched to its box. A picture takes clicks and reports mouse presses, never
-// takes the keyboard focus and keeps its colours when disabled.
+// size or stretched to its box. A picture takes clicks and reports mouse presses and keeps its
+// colours when disabled. One that reacts to them is reached with Tab too, never by a click
+// (the mouse moves no focus), and Space or Return on it does what a left click does.
 #pragma once
 
 #include "controls/designed.h"
@@ -52,6 +53,10 @@ public:
     // an image.
     virtual bool reactsToMouse() const;
 
+    // What a left click does: the press in the middle, then the click (the keyboard's and
+    // assistive technology's press).
+    void pressAsClick();
+
 signals:
     void clicked();                                               // left press and release inside
     void mousePressed(Qt::MouseButton button, const QPoint &pos); // pos in the widget's pixels
@@ -60,12 +65,16 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void connectNotify(const QMetaMethod &signal) override;
 
 private:
     QString m_source;
     PictureDrawing m_drawing;
     bool m_stretch = true;
     bool m_leftPressed = false;
+    bool m_spacePressed = false;
     bool m_border = false;
 };
 

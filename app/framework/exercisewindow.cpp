@@ -71,6 +71,9 @@ void ExerciseWindow::showEvent(QShowEvent *event)
     if (!m_stacked) {
         m_stacked = true;
         stackFrameAndInputs();
+        if (!m_initialFocus)
+            m_initialFocus = firstOwnControl();
+        frameButtonsLastForTheKeyboard(m_initialFocus);
         if (m_initialFocus)
             m_initialFocus->setFocus(Qt::OtherFocusReason);
     }
@@ -95,6 +98,41 @@ void ExerciseWindow::stackFrameAndInputs()
     for (QWidget *w : children)
         if (qobject_cast<QComboBox *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractButton *>(w))
             w->raise();
+}
+
+// The keyboard reaches the window's own controls in their order from where it starts, then
+// Validation, Correction, Continuer and Abandon, as many as show: the frame's buttons go just
+// before the control it starts on.
+void ExerciseWindow::frameButtonsLastForTheKeyboard(QWidget *start)
+{
+    QWidget *last = start ? start->previousInFocusChain() : previousInFocusChain();
+    // Qt orders only controls that take the focus.
+    while ((last == this || last->focusPolicy() == Qt::NoFocus) && last != start)
+        last = last->previousInFocusChain();
+    if (last == imgAbandon || last == start)
+        return;
+    for (QWidget *button : std::initializer_list<QWidget *> {imgValidation, imgCorrection, imgContinuer, imgAbandon}) {
+        if (button != last)
+            setTabOrder(last, button);
+        last = button;
+    }
+}
+
+// Where the keyboard starts: the first of the window's own controls that a click gives the focus
+// to, else the first the keyboard reaches (a picture to press, a drag source). Qt would start on
+// the control that follows the window in its chain, which the frame's buttons now lead.
+QWidget *ExerciseWindow::firstOwnControl() const
+{
+    QWidget *reached = nullptr;
+    for (QWidget *w = imgAbandon->nextInFocusChain(); w != imgAbandon; w = w->nextInFocusChain()) {
+        if (w == imgValidation || w == this || !w->isEnabled() || !w->isVisibleTo(this))
+            continue;
+        if (w->focusPolicy() & Qt::ClickFocus)
+            return w;
+        if (!reached && (w->focusPolicy() & Qt::TabFocus))
+            reached = w;
+    }
+    return reached;
 }
 
 // Each step runs at most once per opening: a second click of a double click, landing on a
@@ -171,10 +209,15 @@ void ExerciseWindow::recordResult(bool right)
         menu->showLight(number(), right);
 }
 
+// The keyboard goes back to the menu beneath, as a window manager gives it back; in a session
+// without one (a kiosk's), a pupil without a mouse would be left with no window to type in.
 void ExerciseWindow::leaveExercise()
 {
     m_leaving = true;
+    const QPointer<QWidget> menu = MenuLink::window();
     closeWindow();
+    if (menu && menu->isVisible())
+        menu->activateWindow();
 }
 
 Label *ExerciseWindow::correctionAnswer(const char *name, const Twips &box, const QString &text)

@@ -129,6 +129,8 @@ private:
     void showVerdict();
     void leaveExercise();
     void stackFrameAndInputs();
+    void frameButtonsLastForTheKeyboard(QWidget *start);
+    QWidget *firstOwnControl() const;
 
     FrameDesign m_design;
     ExercisePhase m_phase = ExercisePhase::Answering;

@@ -1,6 +1,7 @@
 #include "framework/menulink.h"
 
 #include <QPointer>
+#include <QWidget>
 
 namespace {
 QPointer<QObject> s_owner;
@@ -24,4 +25,9 @@ void MenuLink::attach(QObject *owner, MenuLink *link)
 MenuLink *MenuLink::current()
 {
     return s_owner && s_link ? s_link : nullptr;
+}
+
+QWidget *MenuLink::window()
+{
+    return current() ? qobject_cast<QWidget *>(s_owner.data()) : nullptr;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 class QObject;
+class QWidget;
 
 class MenuLink
 {
@@ -19,4 +20,6 @@ public:
     static void attach(QObject *owner, MenuLink *link);
     // The open menu, or nullptr once it has closed.
     static MenuLink *current();
+    // The open menu's window, or nullptr.
+    static QWidget *window();
 };

@@ -98,6 +98,7 @@ frmAccueil::frmAccueil()
 
     connect(cmdQuitter, &QPushButton::clicked, this, &frmAccueil::onCmdQuitterClick);
     connect(Image2, &Picture::clicked, this, &frmAccueil::onImage2Click);
+    setTabOrder(cmdQuitter, Image2); // the ladybird, a button for the keyboard once connected, comes last
     MenuLink::attach(this, this);
     // The pupil reads the menu before he ticks: time enough to make the exercises ready.
     prepareExercises(this);

@@ -9,6 +9,7 @@
 #include "shell/frminfo1.h"
 
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -71,6 +72,20 @@ void frmPresentation::paintEvent(QPaintEvent *)
         loadBundledFonts();
         QFontDatabase::families();
     });
+}
+
+// The keys the window hears while no control has the focus; a key held down goes on once.
+void frmPresentation::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    if (!plain || (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space)) {
+        DesignWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat())
+        onImage1Click();
 }
 
 void frmPresentation::onTimer1Tick()

@@ -1,4 +1,5 @@
-// The title window: the program's name over a chromosome; a click on the picture goes on.
+// The title window: the program's name over a chromosome; a click on the picture goes on, and
+// so do Return and Space, for a pupil without a mouse.
 #pragma once
 
 #include "controls/designwindow.h"
@@ -18,6 +19,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void onTimer1Tick();

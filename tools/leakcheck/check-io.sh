@@ -10,8 +10,10 @@
 # screenshot must match the snapshot tool's rendering of the report for the same results.
 # Every window, as first shown, must lie where the snapshot tool puts it on a screen of the
 # same size and look as it renders it: the controls are clicked where that tool places them.
-# Then the report's Quitter, after which the program must end by itself. runtimecheck shows
-# its box and is closed with Enter. Needs: strace, xvfb-run, xdotool, ImageMagick.
+# Then the report's Quitter, after which the program must end by itself; then the same run by
+# keys alone, as a pupil who cannot use a mouse makes it (HELIXOR_CHECK_IO_KEYS=0 leaves it
+# out). runtimecheck shows its box and is closed with Enter. Needs: strace, xvfb-run, xdotool,
+# ImageMagick.
 #
 # HELIXOR_CHECK_IO_SHOTS=DIR keeps screenshots of every exercise answered and validated.
 # HELIXOR_CHECK_IO_EXPECT=RWR-… replaces the results the report is compared with (one letter
@@ -126,12 +128,13 @@ clickOn() { # window-name control [x-window] [pause]
 # may differ by a shade between the two platforms; a control or a text drawn elsewhere, or the
 # design at another origin or zoom, differs by hundreds of pixels. It waits a few seconds for
 # the window to be drawn so, and prints the count last seen.
+# MASK_MARGIN=N blacks out N pixels more around each control (the keyboard's focus mark).
 differsBy() { # window-name x-window expected.png [control…]
   local window=$1 id=$2 expected=$3; shift 3
-  local masks=() control x y width height differing=""
+  local masks=() control x y width height differing="" m=${MASK_MARGIN:-0}
   for control; do
     read -r x y width height <<<"${places["$window/$control"]:?no control $control in $window}"
-    masks+=(-draw "rectangle $x,$y $((x + width - 1)),$((y + height - 1))")
+    masks+=(-draw "rectangle $((x - m)),$((y - m)) $((x + width - 1 + m)),$((y + height - 1 + m))")
   done
   xdotool windowfocus --sync "$id" 2>/dev/null || true
   [ ${#masks[@]} -eq 0 ] || convert "$expected" -fill black "${masks[@]}" "$expected"
@@ -289,6 +292,107 @@ if kill -0 "$app" 2>/dev/null; then kill "$app"; fail "helixor3 did not end on t
 wait "$app" || fail "helixor3 ended with an error"
 echo "check-io: helixor3 driven through a whole run ($opened exercise windows opened, answered and validated;" \
   "${#checked[@]} windows drawn and placed as the snapshot tool draws and places them)"
+
+# ---- helixor3 by keys alone -------------------------------------------------------------------
+# The same run by a pupil who cannot use a mouse: xdotool key presses and typing only. Each
+# control is reached with Tab, in the order the snapshot tool lists from where the window's
+# keyboard starts (`snapshot --tab-order`); pictures, boxes and buttons are pressed with Space,
+# lists stepped with Down, drags taken with Space on the source and dropped with Space on the
+# target; exercise 2 is first left with Abandon, and every wrong answer is corrected. The display
+# has no window manager: the start-up windows are given the keyboard as one would give it
+# (xdotool windowfocus); the menu and the exercises take it themselves. The report must then
+# match the snapshot tool's rendering for the results, but for the focus mark around its
+# focused control. A key that brings a window up does nothing there pressed again within the
+# double-click time: the run waits that long after each window comes. HELIXOR_CHECK_IO_KEYS=0
+# leaves this run out.
+declare -A tabs
+for window in $(grep -E '^Exercice[0-9]+$' <<<"$windows"); do
+  tabs[$window]=$(snap --tab-order "$window" 2>/dev/null | tr '\n' ' ')
+done
+at=0   # where the keyboard is in the window's list
+focusOn() { xdotool windowfocus --sync "$1" 2>/dev/null || true; sleep 0.6; }
+tabTo() { # window-name control
+  local list=(${tabs[$1]}) i to=-1
+  for i in "${!list[@]}"; do [ "${list[$i]}" = "$2" ] && to=$i; done
+  [ "$to" -ge 0 ] || fail "the keyboard never reaches $2 in $1 (${tabs[$1]})"
+  for _ in $(seq 1 $(( (to - at + ${#list[@]}) % ${#list[@]} ))); do xdotool key Tab; done
+  at=$to; sleep 0.05
+}
+answerByKeys() { # window-name steps
+  local step
+  IFS=';' read -ra steps <<<"$2"
+  for step in "${steps[@]}"; do
+    case $step in
+      @*) tabTo "$1" "${step#@}"; xdotool key space ;;
+      *'>'*) tabTo "$1" "${step%%>*}"; xdotool key space; sleep 0.1; tabTo "$1" "${step#*>}"; xdotool key space ;;
+      *=*) tabTo "$1" "${step%%=*}"; xdotool type --delay 40 "${step#*=}" ;;
+      *'#'*) tabTo "$1" "${step%%#*}"; for _ in $(seq 0 "${step#*#}"); do xdotool key Down; done ;;
+      *+*) tabTo "$1" "${step%%+*}"; for _ in $(seq 0 "${step#*+}"); do xdotool key Down; done ;;
+      *) fail "unknown step $step" ;;
+    esac
+    sleep 0.1
+  done
+}
+if [ "${HELIXOR_CHECK_IO_KEYS:-1}" != 0 ]; then
+  env LANG=C LC_ALL=C "$build/app/helixor3" &
+  app=$!
+  w=$(await '^Lumivel3$'); [ -n "$w" ] || fail "keys: frmPresentation did not show"
+  focusOn "$w"; xdotool key Return
+  w=$(await '^Informations$'); [ -n "$w" ] || fail "keys: Return on the title window did not go on"
+  focusOn "$w"; xdotool key Return
+  w=$(await '^Génétique 3ème$'); [ -n "$w" ] || fail "keys: Return on J'ai lu did not go on"
+  focusOn "$w"
+  xdotool type --delay 40 "Durand"; xdotool key Tab; xdotool type --delay 40 "Lea"; xdotool key Tab
+  xdotool type --delay 40 "B"; xdotool key alt+s
+  menu=$(await '^Génétique 3ème - Unité'); [ -n "$menu" ] || fail "keys: Alt+S did not open the menu"
+  onlyWindow "$menu" || fail "keys: the menu is not alone on screen"
+  focusOn "$menu"
+  results="" abandoned=""
+  for n in $(seq 1 20); do
+    row=""
+    for r in "${answers[@]}"; do [ "${r%%|*}" = "$n" ] && row=$r; done
+    if ! grep -qx "Exercice$n" <<<"$windows" || [ -z "$row" ]; then results+="-"; continue; fi
+    # The menu waits on the first exercise still to do.
+    xdotool key space
+    ex=$(awaitOther "$menu") || fail "keys: Space on the menu did not open Exercice$n"
+    sleep 0.6; at=0
+    if [ "$n" = 2 ] && [ -z "$abandoned" ]; then
+      abandoned=1
+      tabTo "Exercice$n" imgAbandon; xdotool key Return
+      onlyWindow "$menu" || fail "keys: Abandon did not lead back to the menu from Exercice$n"
+      sleep 0.6; xdotool key space
+      ex=$(awaitOther "$menu") || fail "keys: Space on the menu did not open Exercice$n again"
+      sleep 0.6; at=0
+    fi
+    IFS='|' read -r _ right wrong <<<"$row"
+    if answeredRight "$n"; then answerByKeys "Exercice$n" "$right"; results+="R"
+    else answerByKeys "Exercice$n" "$wrong"; results+="W"; fi
+    tabTo "Exercice$n" imgValidation; xdotool key space; sleep 0.3
+    # The verdict has the keyboard: Tab leads to Correction after a wrong answer, else to
+    # Continuer; Correction, once pressed, hands it on to Continuer.
+    xdotool key Tab
+    if ! answeredRight "$n"; then xdotool key Return; sleep 0.2; fi
+    xdotool key space
+    onlyWindow "$menu" || fail "keys: Exercice$n did not lead back to the menu"
+    sleep 0.6
+  done
+  # Every exercise done: the menu waits on Quitter.
+  xdotool key Return
+  w=$(await '^Helixor3 - Bilan$'); [ -n "$w" ] || fail "keys: Return on Quitter did not open the report"
+  snap --report Durand Lea B "${HELIXOR_CHECK_IO_EXPECT:-$results}" "$logs/frmBilan-expected.png" >/dev/null 2>&1
+  focused=$(snap --tab-order frmBilan 2>/dev/null | head -1)
+  differing=$(MASK_MARGIN=6 differsBy frmBilan "$w" "$logs/frmBilan-expected.png" $focused)
+  if ! [[ "$differing" =~ ^[0-9]+$ ]] || [ "$differing" -gt 20 ]; then
+    keep=$(keepImages frmBilan)
+    kill "$app" 2>/dev/null || true
+    fail "keys: the report does not show the run's results ${HELIXOR_CHECK_IO_EXPECT:-$results}: $differing pixels differ (images in $keep)"
+  fi
+  xdotool key alt+q
+  for _ in $(seq 1 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.2; done
+  if kill -0 "$app" 2>/dev/null; then kill "$app"; fail "keys: helixor3 did not end on the report's Alt+Q"; fi
+  wait "$app" || fail "keys: helixor3 ended with an error"
+  echo "check-io: helixor3 driven through a whole run by keys alone; the report shows $results ($differing pixels apart)"
+fi
 
 # ---- runtimecheck: its box, closed with Enter ---------------------------------------------
 strace -f -qq -o "$logs/runtimecheck.log" -e trace="$traced" "$build/runtimecheck/runtimecheck" &
