@@ -97,11 +97,11 @@ void answer(QWidget *window, const QString &steps)
 QWidget *inFront(const QString &name)
 {
     QWidget *w = nullptr;
-    QTest::qWaitFor([&] {
+    const bool inFront = QTest::qWaitFor([&] {
         w = window(name);
         return w && QApplication::activeWindow() == w;
     });
-    return w && QApplication::activeWindow() == w ? w : nullptr;
+    return inFront ? w : nullptr;
 }
 
 } // namespace
