@@ -1148,8 +1148,9 @@ void Pupil::actOnPopup(QWidget *popup)
     } else if (roll < 80) {
         const KeyPress key = keys[below(int(std::size(keys)))];
         note(QStringLiteral("key %1 on the open list").arg(QKeySequence(key.key).toString()));
-        // To the list's widget: a key that closes the list (F4, Alt+Up) ends its window under
-        // QTest's window path, between the shortcut and the key it delivers there.
+        // To the list's widget. Sent to the list's window through QTest's window path, a key
+        // that closes the list (Alt+F4) crashed inside that path one walk in two (seed 146,
+        // after the shortcut it had handled); the list and its window are left whole by it.
         const QPointer<QWidget> list = popup->focusWidget() ? popup->focusWidget() : popup;
         QTest::sendKeyEvent(QTest::Press, list, key.key, QString::fromUtf8(key.text), key.modifiers);
         if (list)
