@@ -173,9 +173,12 @@ void frmAccueil::changeEvent(QEvent *event)
 // The exercise opened last among those still open, if any.
 ExerciseWindow *frmAccueil::openExercise() const
 {
-    for (auto it = m_exercises.crbegin(); it != m_exercises.crend(); ++it)
-        if (*it && (*it)->isVisible())
-            return *it;
+    for (auto it = m_exercises.crbegin(); it != m_exercises.crend(); ++it) {
+        // Asked again as one is deleted (its destroyed()): by then it is an exercise no more.
+        auto *exercise = qobject_cast<ExerciseWindow *>(it->data());
+        if (exercise && exercise->isVisible())
+            return exercise;
+    }
     return nullptr;
 }
 

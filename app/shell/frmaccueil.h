@@ -41,5 +41,5 @@ private:
     std::array<Picture *, 20> imgFeurouge {};
     QPushButton *cmdQuitter = nullptr;
     QPointer<frmAuteur> m_auteur;
-    QList<QPointer<ExerciseWindow>> m_exercises; // the exercise windows opened, in their order
+    QList<QPointer<QWidget>> m_exercises; // the exercise windows opened, in their order
 };
