@@ -773,6 +773,10 @@ QString RunRules::checkFit(DesignWindow *window)
     for (QWidget *c : controls) {
         if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_")) || !c->isVisibleTo(window))
             continue;
+        // A drag's image goes with the pointer, which may stand at the screen's very edge; it is
+        // never acted on.
+        if (c->objectName() == QLatin1String("dragImage"))
+            continue;
         const QRect placed(c->mapToGlobal(QPoint(0, 0)), c->size());
         const QRect seen = dynamic_cast<Designed *>(c) ? placed & design : placed;
         if (!seen.isEmpty() && !screen->geometry().contains(seen))
