@@ -21,27 +21,7 @@ unset SESSION_MANAGER
 
 fail() { echo "limits: $*" >&2; [ -z "${app:-}" ] || kill "$app" 2>/dev/null || true; exit 1; }
 
-snap() { QT_QPA_PLATFORM= "$build/tools/snapshot" --screen "$screen" "$@"; }
-windows=$(snap --list 2>/dev/null)
-declare -A places
-for window in frmPresentation frmInfo1 frmId frmAccueil frmBilan $(grep -E '^Exercice[0-9]+$' <<<"$windows"); do
-  while read -r name x y width height shown; do
-    places["$window/$name"]="$x $y $width $height"
-  done < <(snap --geometry "$window" 2>/dev/null)
-done
-
-# Clicks the middle of a control, in its window (given its X id) or on the screen.
-clickOn() { # window-name control [x-window]
-  local place=${places["$1/$2"]:-}
-  [ -n "$place" ] || fail "no control $2 in $1"
-  read -r x y width height <<<"$place"
-  if [ -n "${3:-}" ]; then xdotool mousemove --window "$3" $((x + width / 2)) $((y + height / 2)) click 1
-  else xdotool mousemove $((x + width / 2)) $((y + height / 2)) click 1; fi
-}
-await() { timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1 || true; }
-shown() { { xdotool search --onlyvisible --class helixor3 2>/dev/null || true; } | sort; }
-onlyWindow() { for _ in $(seq 1 100); do [ "$(shown)" = "$1" ] && return 0; sleep 0.1; done; return 1; }
-awaitOther() { for _ in $(seq 1 100); do a=$(shown | grep -vx "$1" | head -1); [ -n "$a" ] && { echo "$a"; return 0; }; sleep 0.1; done; return 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/../leakcheck/drive.sh"
 
 # What the process holds, once it has had a moment to draw the window and its work after it.
 status() { awk '/^(VmPeak|VmSize|VmRSS|Threads):/ { v[$1] = $2 } END {
